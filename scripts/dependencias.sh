@@ -1,0 +1,41 @@
+# Sourced by run.sh and test.sh: installs the Debian packages the build needs
+# when any is missing. Safe to run again; does nothing when all are present.
+
+VADRO_PAQUETES=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-qpa-plugins libgl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
+  fonts-dejavu-core fontconfig
+)
+
+vadro_instalar_dependencias() {
+  local faltan=()
+  local p
+  for p in "${VADRO_PAQUETES[@]}" "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+      faltan+=("$p")
+    fi
+  done
+  if [ ${#faltan[@]} -eq 0 ]; then
+    return 0
+  fi
+  echo "Instalando paquetes: ${faltan[*]}" >&2
+  local sudo=""
+  if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null 2>&1; then
+      sudo="sudo"
+    else
+      echo "Faltan paquetes (${faltan[*]}) y no hay permisos para instalarlos." >&2
+      return 1
+    fi
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  if ! $sudo apt-get install -y -q --no-install-recommends "${faltan[@]}" >&2; then
+    $sudo apt-get update -q >&2
+    $sudo apt-get install -y -q --no-install-recommends "${faltan[@]}" >&2
+  fi
+}
+
+vadro_nucleos() {
+  nproc 2>/dev/null || echo 2
+}

@@ -1,0 +1,180 @@
+#pragma once
+// The engine state of one repetition: the bus table, the berths, the entry
+// queue, the 20-slot event table, the counters and accumulators, the
+// downstream section, the upstream vehicles and the generation's work tables.
+// A run keeps one Motor per worker; every table is sized before the first
+// repetition, so nothing is allocated while a repetition runs.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "common/aleatorio.h"
+#include "generation/derivados.h"
+#include "model/datosparadero.h"
+
+namespace vadro {
+
+class Interfaz;
+
+inline constexpr int kMaxSitios = 6;
+inline constexpr int kMaxEventos = 20;
+inline constexpr double kTInfinito = 9.0e30;
+
+// Event types.
+enum TipoEvento : int16_t {
+  evLibre = 0,
+  evLlegada = 1,
+  evFinTransf = 2,
+  evSitioLibre = 4,
+  evReloj = 5,
+  evEnSitio = 6,
+  evAvance = 7,
+  evDecide = 12,
+  evSalidaDS = 15,
+  evCruceDS = 16,
+};
+
+// Arrays indexed by berth run 1..6; index 0 is unused unless a Part says so.
+struct Bus {
+  uint8_t TipoDet = 0;  // 1 SS, 2 BB, 3 SB (single stop), 4 passing bus, 0 none
+  double tLlegada = 0;  // reaches the entrance of the stop area, s
+  double tEspCola = 0;  // time in the entry queue, s
+  uint8_t nSuben[kMaxSitios + 1] = {};
+  uint8_t nBajan[kMaxSitios + 1] = {};
+  uint8_t yaDetuvo = 0;
+  uint8_t lleno = 0;
+  double tDet[kMaxSitios + 1] = {};
+  double tSal[kMaxSitios + 1] = {};
+  double tLleg[kMaxSitios + 1] = {};
+};
+
+struct Evento {
+  int16_t bus = 0;
+  int16_t sitio = 0;
+  int16_t tipo = evLibre;
+  char marca = '0';
+  double tiempo = kTInfinito;
+};
+
+// One record of the downstream list.
+struct RegistroDS {
+  int16_t bus = 0;
+  double tListo = 0;
+  double tCruce = 0;
+  double demDS = 0;
+  double tSalida = 0;
+};
+
+// One vehicle of the upstream set-up.
+struct VehiculoUS {
+  uint8_t tipoUS = 0;  // 1 bus, 2 turning car, 3 straight car
+  double tLlegUS = 0;
+  double tIniUS = 0;
+  double tSalUS = 0;
+};
+
+// Run values and the user's requests. The buttons of the windows set the
+// requests; the poll after every event reads and clears them.
+struct ControlCorrida {
+  int16_t NRep = 1;
+  int16_t NCorrida = 0;
+  bool SimAnim = false;
+  bool AnimCorrida = false;
+  bool PidDetener = false;
+  bool PidContinuar = false;
+  bool PidInterrumpir = false;
+  bool PidTerminar = false;
+  bool PidSinAnim = false;
+  bool ConDetalle = false;
+  bool AvisoAjuste = false;  // the generation's warning was shown in this run
+};
+
+struct Motor {
+  // What the repetition reads.
+  const Configuracion* cfg = nullptr;
+  const Preparacion* prep = nullptr;
+  ControlCorrida* ctl = nullptr;
+  Interfaz* ui = nullptr;
+  Generador rng;
+
+  // Bus table: buses 1..Linic+nBus; ListaBus[0] is unused.
+  std::vector<Bus> ListaBus;
+  int16_t Linic = 0;
+  int16_t nBus = 0;
+  Bus* BusN(int n) {
+    return n >= 1 && n < static_cast<int>(ListaBus.size()) ? &ListaBus[static_cast<size_t>(n)] : nullptr;
+  }
+  const Bus* BusN(int n) const {
+    return n >= 1 && n < static_cast<int>(ListaBus.size()) ? &ListaBus[static_cast<size_t>(n)] : nullptr;
+  }
+
+  // Berths.
+  uint8_t EstSitio[kMaxSitios + 1] = {};
+  int16_t BusSitio[kMaxSitios + 1] = {};
+  double TSitio[kMaxSitios + 1] = {};
+  double OcupSitio[kMaxSitios + 1] = {};
+  double DetSitio[kMaxSitios + 1] = {};
+
+  // Entry queue: a run of consecutive bus numbers from ColaPrim.
+  int16_t ColaPrim = 0;
+  int16_t LCola = 0;
+  Bus* PColaPrim = nullptr;
+
+  // Event table, slots 1..20 (slot 0 unused).
+  Evento Eventos[kMaxEventos + 1];
+  int EvActual = 0;
+  double TUltEvento = 0;
+  double reloj = 0;
+  int16_t busUlt = 0;
+  bool FinForzado = false;
+
+  // Counts and clocks of the repetition.
+  int nBusObj = 0;
+  int nSalidos = 0;
+  int nSalMed = 0;
+  int nLlegUS = 0;
+  double T0Med = 0;
+  double TMedido = 0;
+  int LColaFin = 0;
+  bool ColaFinTomada = false;
+
+  // Accumulators.
+  double AreaCola = 0, TUltCola = 0;
+  double TCrit = 0, TIniCrit = 0;
+  bool SinCrit = true;
+  double SumEspCola = 0, SumEspCola2 = 0;
+  int nEspCola = 0;
+  int UltBusCap = 0, nIntCap = 0, nIntSat = 0;
+  double BusesSat = 0, TiempoSat = 0;
+  int nEspInt = 0;
+  double DetTotal = 0;
+  int BajSub = 0;
+  double SumEspInt = 0, SumEspInt2 = 0;
+  double SumDemPax = 0, SumDemPax2 = 0;
+  double SumDemDS = 0, SumDemDS2 = 0;
+  int nDemDS = 0;
+
+  // Downstream section.
+  uint8_t capDS = 0;
+  int nRegDS = 0;
+  int nColaDS = 0;
+  bool BloqDS = false;
+  double hSatDS = 0, tRecDS = 0;
+  int FinRojoDS = 0;
+  std::vector<RegistroDS> RegDS;  // records 1..; RegDS[0] unused
+  int16_t TablaRojos[21] = {};
+
+  // Upstream set-up.
+  std::vector<VehiculoUS> VehUS;  // vehicles 1..nVehUS; VehUS[0] unused
+
+  // Generation work tables (single and multiple stops).
+  int totSS = 0, totBB = 0, totSBs = 0, totSBb = 0;
+  std::vector<uint8_t> nDetBus;  // per transferring bus, 1..nBusPara
+  int nBusDet[kMaxSitios + 1] = {};
+  int MatTipoSec[kMaxSitios + 1][4] = {};
+  // PlanBus[b][j][t]: bus b has a stop of class t (1 SS, 2 BB, 3 SB) at berth j.
+  std::vector<std::array<std::array<uint8_t, 4>, kMaxSitios + 1>> PlanBus;
+  std::vector<int16_t> listaPos;  // the buses making a p-th stop (PlanParadas)
+};
+
+}  // namespace vadro

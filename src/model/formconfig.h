@@ -1,0 +1,112 @@
+#pragma once
+// The configuration dialog as the core sees it: its controls by name, their
+// texts, ticks, visibility and limits. The dependent-field behaviours, the
+// configuration-file reader and the three steps of OK (CamposLlenos,
+// ValidarConfig, AceptarConfig) work on this interface, so the same code runs
+// behind the Qt dialog and behind the batch runner, which has no window.
+#include <string>
+#include <string_view>
+
+#include "model/datosparadero.h"
+
+namespace vadro {
+
+class Interfaz;
+
+// Every control of the dialog that the core reads or writes.
+enum class CtlConfig {
+  // Page "Paradero"
+  FileId, N, Long, Lcrit, fsbus,
+  modelo, hay2Pistas, HaySemUS, HaySemDS, AltaFormalidad, D_BETA, Det_Unica, ProxSal,
+  uniforme, Pasan, Segregado,
+  // Page "Demanda"
+  tsim, Linic, DdaS, DdaB, q, PPara, Detxb, ed_sb1, ed_bs1, p2_sb1, p2_bs1, PBLL,
+  DdaSbus, DdaBbus, Lp2_sb1, Lp2_bs1,
+  // Page "Semáforo Arriba"
+  tc, tv, dpar, qa, pctv, Uf_bus, f_vira, d_prom, Ufsbas,
+  // Page "Semáforo Abajo"
+  tc2, tv2, D_DS, Lpi, D_PA, Df_bus, Dfsbas,
+};
+
+class FormularioConfig {
+ public:
+  virtual ~FormularioConfig() = default;
+
+  // Text of an edit or spin edit (UTF-8; FileId as typed).
+  virtual std::string Texto(CtlConfig c) const = 0;
+  virtual void FijaTexto(CtlConfig c, std::string_view texto) = 0;
+  // Tick of a check box. Setting it runs no behaviour: callers run the
+  // matching AlClic... themselves, as a click would.
+  virtual bool Marcado(CtlConfig c) const = 0;
+  virtual void FijaMarcado(CtlConfig c, bool si) = 0;
+  virtual void FijaVisible(CtlConfig c, bool si) = 0;
+  virtual bool Visible(CtlConfig c) const = 0;
+  virtual void FijaHabilitado(CtlConfig c, bool si) = 0;
+  // Whole-number limits of a numeric edit (Part of the numeric edit's rule).
+  virtual void FijaLimites(CtlConfig c, long minimo, long maximo) = 0;
+  // The demand radio group: true = "media por bus", false = "por hora".
+  virtual bool PorBus() const = 0;
+  virtual void FijaPorBus(bool si) = 0;
+  virtual void FijaTitulo(std::string_view titulo) = 0;
+};
+
+// Dependent fields (click and exit behaviours of the dialog).
+void AlClicAltaFormalidad(FormularioConfig& f);
+void AlClicDetUnica(FormularioConfig& f);  // also on entering Detxb
+void AlSalirN(FormularioConfig& f);
+void AlSalirEdSb1(FormularioConfig& f);
+void AlSalirEdBs1(FormularioConfig& f);
+void AlCambiarEdBs1(FormularioConfig& f);
+void AlSalirQa(FormularioConfig& f);
+void AlClicModelo(FormularioConfig& f, const Configuracion& cfg, Interfaz& ui);
+void AlClicRGPax(FormularioConfig& f);
+
+// The dialog filled for the new command (design values, the defaults of
+// fsbus, Ufsbas, Dfsbas, Uf_bus, Df_bus and their range limits).
+void LlenarNueva(FormularioConfig& f, const Configuracion& cfg);
+// The dialog filled from the stored configuration (modify command).
+void LlenarConfig(FormularioConfig& f, const Configuracion& cfg);
+
+// The three steps of OK; each returns false after showing its message (or,
+// for a text that is not a number, after ui.ErrorEstandar), with nothing stored.
+bool CamposLlenos(const FormularioConfig& f, Interfaz& ui);
+bool ValidarConfig(FormularioConfig& f, const Configuracion& cfg, Interfaz& ui);
+bool AceptarConfig(const FormularioConfig& f, Configuracion& cfg, Interfaz& ui);
+// OK as a whole: CamposLlenos, ValidarConfig, AceptarConfig.
+bool AceptarDialogoConfig(FormularioConfig& f, Configuracion& cfg, Interfaz& ui);
+// The close box after a file read.
+void RestaurarConfig(Configuracion& cfg);
+
+// A dialog without a window: the batch runner and the tests fill and accept it.
+class FormularioConfigMemoria : public FormularioConfig {
+ public:
+  FormularioConfigMemoria();
+  std::string Texto(CtlConfig c) const override;
+  void FijaTexto(CtlConfig c, std::string_view texto) override;
+  bool Marcado(CtlConfig c) const override;
+  void FijaMarcado(CtlConfig c, bool si) override;
+  void FijaVisible(CtlConfig c, bool si) override;
+  bool Visible(CtlConfig c) const override;
+  void FijaHabilitado(CtlConfig c, bool si) override;
+  bool Habilitado(CtlConfig c) const;
+  void FijaLimites(CtlConfig c, long minimo, long maximo) override;
+  long Minimo(CtlConfig c) const;
+  long Maximo(CtlConfig c) const;
+  bool PorBus() const override { return porBus_; }
+  void FijaPorBus(bool si) override { porBus_ = si; }
+  void FijaTitulo(std::string_view titulo) override { titulo_ = std::string(titulo); }
+  const std::string& Titulo() const { return titulo_; }
+
+ private:
+  static constexpr int kN = static_cast<int>(CtlConfig::Dfsbas) + 1;
+  std::string texto_[kN];
+  bool marca_[kN] = {};
+  bool visible_[kN];
+  bool habilitado_[kN];
+  long min_[kN] = {};
+  long max_[kN] = {};
+  bool porBus_ = false;
+  std::string titulo_ = "Nueva Configuración";
+};
+
+}  // namespace vadro
