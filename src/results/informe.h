@@ -1,0 +1,27 @@
+#pragma once
+// The results report, as the bytes of the file (CP437, CR LF).
+#include <string>
+
+#include "engine/motor.h"
+#include "generation/derivados.h"
+#include "model/datosparadero.h"
+#include "results/estadisticas.h"
+
+namespace vadro {
+
+// Date and time of the report header, already formatted (at most 15
+// characters each).
+struct FechaHora {
+  std::string fecha;  // dd/mm/yyyy unless the locale gives its own short date
+  std::string hora;   // hh:mm:ss unless the locale gives its own long time
+};
+FechaHora FechaHoraActual();
+
+// The whole report of a run: header, stop data, results, the table of
+// modified parameters and, with ctl.ConDetalle, the per-bus detail of the
+// last repetition `ultima`. With NRep > 1 it first replaces the current
+// results by the across-run means (PromedioCorridas).
+std::string EscribeResultados(const Configuracion& cfg, const Preparacion& prep, Estadisticas& e,
+                              const Motor& ultima, const ControlCorrida& ctl, const FechaHora& cuando);
+
+}  // namespace vadro
