@@ -25,8 +25,4 @@ enum class FinEjecucion {
 FinEjecucion Ejecutar(Configuracion& cfg, ControlCorrida& ctl, Interfaz& ui, const std::string& archivoResultados,
                       bool anexar);
 
-// The engine state of the repetition being run, for the windows (animation
-// redraws, the Sin Animación request); nullptr when no run is in progress.
-const Motor* MotorEnCurso();
-
 }  // namespace vadro

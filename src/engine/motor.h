@@ -87,6 +87,9 @@ struct ControlCorrida {
   bool PidSinAnim = false;
   bool ConDetalle = false;
   bool AvisoAjuste = false;  // the generation's warning was shown in this run
+  // The engine state of the repetition in progress, for the windows
+  // (animation repaint); nullptr outside a run.
+  const struct Motor* enCurso = nullptr;
 };
 
 struct Motor {
