@@ -1,0 +1,34 @@
+#pragma once
+// How the main window opens the four data-entry dialogs. Each function
+// creates its dialog over `principal` (placed as the main window's commands
+// say), applies the window's hints and captions, fills it, disables the main
+// window and shows the dialog window-modally without blocking. Closing the
+// dialog by any button or its close box deletes it and enables and shows the
+// main window again. The returned pointer is for tests (nullptr when the
+// dialog was not shown).
+#include <QDialog>
+#include <QWidget>
+#include <string>
+
+#include "model/datosparadero.h"
+
+namespace vadro {
+
+class Interfaz;
+
+// New configuration: IniciarValores, the design values and the defaults.
+QDialog* AbreConfigNueva(QWidget* principal, Configuracion& cfg, Interfaz& ui);
+// Open: reads `archivo` into the dialog (LeerConfig); on a failure shows the
+// standard wording and shows no dialog.
+QDialog* AbreConfigArchivo(QWidget* principal, Configuracion& cfg, Interfaz& ui, const std::string& archivo);
+// Modify: the dialog filled from the stored configuration.
+QDialog* AbreConfigModificar(QWidget* principal, Configuracion& cfg, Interfaz& ui);
+// Temporary parameters, defaults and ranges.
+QDialog* AbreTemporales(QWidget* principal, Configuracion& cfg, Interfaz& ui);
+QDialog* AbreDefectos(QWidget* principal, Configuracion& cfg, Interfaz& ui);
+QDialog* AbreRangos(QWidget* principal, Configuracion& cfg, Interfaz& ui);
+
+// Placement of a dialog over the main window.
+void ColocaSobrePrincipal(QWidget* dialogo, QWidget* principal);
+
+}  // namespace vadro
