@@ -29,11 +29,18 @@ class ListaComponentes {
 };
 
 // Applies the lines of window `digito` of a hint file. A missing file shows
-// message 00040 through ui.
+// message 00040 through ui; one that is there but cannot be read throws
+// FalloEstandar. Lines of other windows, numbers at or beyond the count,
+// components that take no hint and lines whose number field is not a number
+// are skipped.
 void CargarHints(ListaComponentes& lista, int digito, const std::string& rutaHnt, Interfaz& ui);
 // The same for a caption file; a missing file is ignored. A number at or
 // beyond the component count sets the window's caption.
 void CargarCaps(ListaComponentes& lista, int digito, const std::string& rutaCap);
+
+// The same rules over a file's content already read.
+void AplicarHints(ListaComponentes& lista, int digito, std::string_view contenido);
+void AplicarCaps(ListaComponentes& lista, int digito, std::string_view contenido);
 
 // The dump files' contents (8-bit text, CR LF), and writing them to a file in
 // the working directory (throws FalloEstandar on a file error).

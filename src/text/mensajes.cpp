@@ -1,29 +1,32 @@
 #include "text/mensajes.h"
 
 #include "common/archivos.h"
-#include "common/codificacion.h"
 #include "text/interfaz.h"
+#include "text/lineas.h"
 
 namespace vadro {
 
+namespace {
+constexpr size_t kAnchoCodigo = 5;
+}  // namespace
+
 std::optional<std::string> BuscaMensaje(std::string_view contenido, std::string_view codigo) {
+  if (codigo.size() != kAnchoCodigo) return std::nullopt;
   for (const std::string& linea : PartirLineas(contenido)) {
     std::string_view l(linea);
-    std::string_view cod = l.substr(0, 5);
-    if (cod != codigo) continue;
-    std::string_view texto = l.size() > 5 ? l.substr(5, 255) : std::string_view();
-    return TextoArchivoAUtf8(texto);
+    if (l.substr(0, kAnchoCodigo) == codigo) return TextoDeLinea(l.substr(kAnchoCodigo));
   }
   return std::nullopt;
 }
 
 Boton Interfaz::Mensaje(std::string_view codigo, char tipo) {
   Estado(" ");
-  if (!ExisteArchivo(ArchivoMensajes())) {
+  std::string ruta = RutaLectura(ArchivoMensajes());
+  if (!ArchivoPresente(ruta)) {
     ErrorSimple(kSinArchivoMensajes);
     return Boton::Ninguno;
   }
-  std::optional<std::string> texto = BuscaMensaje(LeeArchivo(ArchivoMensajes()), codigo);
+  std::optional<std::string> texto = BuscaMensaje(LeeArchivo(ruta), codigo);
   if (!texto) {
     ErrorSimple(std::string(kSinDescripcion) + std::string(codigo));
     return Boton::Ninguno;

@@ -11,8 +11,9 @@ namespace vadro {
 inline constexpr std::string_view kSinArchivoMensajes = "No se encontró archivo VADRO.MSG";
 inline constexpr std::string_view kSinDescripcion = "No se encontró descripción del error ";
 
-// The text of the first line whose code matches, as UTF-8; nothing when no
-// line matches. Throws FalloEstandar when the file cannot be read.
+// The text of the first line of the file's content whose code matches, as
+// UTF-8 and unchanged (a blank after the code included); nothing when no line
+// matches.
 std::optional<std::string> BuscaMensaje(std::string_view contenidoArchivo, std::string_view codigo);
 
 }  // namespace vadro
