@@ -5,6 +5,7 @@
 // the run control given with FijaControl.
 #include <QWidget>
 
+#include "controls/componentesqt.h"
 #include "engine/motor.h"
 #include "text/interfaz.h"
 
@@ -41,6 +42,10 @@ class TForm3 : public QWidget {
 
   bool RepintaAnim() const;
   void FijaRepintaAnim(bool si);
+
+  // The window's ordered component list (window digit 5): the main window
+  // applies the hint file to it before it shows a results file.
+  ComponentesQt& Componentes();
 
  signals:
   // Sin Animación was pressed: the main window unticks its animation item
