@@ -17,6 +17,14 @@ struct FechaHora {
 };
 FechaHora FechaHoraActual();
 
+// True when some parameter differs from its default for the stop's operating
+// mode (the table of modified parameters would have a row).
+bool HayModificados(const Configuracion& cfg);
+
+// The downstream-signal delay recorded for bus i (initial-queue buses
+// included in the numbering), or -1 when none was recorded.
+double DemoraDS(const Motor& m, int i);
+
 // The whole report of a run: header, stop data, results, the table of
 // modified parameters and, with ctl.ConDetalle, the per-bus detail of the
 // last repetition `ultima`. With NRep > 1 it first replaces the current

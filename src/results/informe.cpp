@@ -1,0 +1,37 @@
+#include "results/informe.h"
+
+#include "common/codificacion.h"
+#include "results/texto_informe.h"
+
+namespace vadro {
+
+TextoInforme& TextoInforme::operator<<(std::string_view utf8) {
+  bytes_.append(Utf8ACp437(utf8));
+  return *this;
+}
+
+std::string Repite(std::string_view pieza, int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s.append(pieza);
+  return s;
+}
+
+std::string Guion(int w) {
+  std::string s = "-.-";
+  if (static_cast<int>(s.size()) < w) s.append(static_cast<size_t>(w) - s.size(), ' ');
+  return s;
+}
+
+std::string EscribeResultados(const Configuracion& cfg, const Preparacion& prep, Estadisticas& e,
+                              const Motor& ultima, const ControlCorrida& ctl, const FechaHora& cuando) {
+  if (ctl.NRep > 1) PromedioCorridas(e, cfg.dp.N);
+  TextoInforme t;
+  EscribeCabecera(t, cuando);
+  EscribeDatosParadero(t, cfg, prep, ultima);
+  EscribeSecciones(t, cfg, prep, e, ultima, ctl);
+  TablaModificados(t, cfg);
+  if (ctl.ConDetalle) EscribeDetalle(t, cfg, ultima);
+  return t.Tomar();
+}
+
+}  // namespace vadro
