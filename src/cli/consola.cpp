@@ -1,0 +1,50 @@
+#include "cli/consola.h"
+
+#include <ostream>
+
+#include "common/archivos.h"
+#include "common/fallo.h"
+#include "text/mensajes.h"
+
+namespace vadro {
+
+InterfazConsola::InterfazConsola(std::ostream& err, bool conDetalle) : err_(err), conDetalle_(conDetalle) {}
+
+std::string LineaMensaje(const std::string& archivoMensajes, std::string_view codigo) {
+  std::string linea(codigo);
+  try {
+    if (ExisteArchivo(archivoMensajes)) {
+      if (auto texto = BuscaMensaje(LeeArchivo(archivoMensajes), codigo)) linea += " " + *texto;
+    }
+  } catch (const FalloEstandar&) {
+    // An unreadable message file leaves the code alone, as a missing one does.
+  }
+  return linea;
+}
+
+Boton InterfazConsola::Mensaje(std::string_view codigo, char tipo) {
+  std::lock_guard<std::mutex> bloqueo(mutex_);
+  err_ << LineaMensaje(ArchivoMensajes(), codigo) << '\n';
+  if (tipo == 'E') {
+    huboError_ = true;
+    ultimoCodigo_ = std::string(codigo);
+  }
+  if (tipo != 'C' && tipo != 'Q') return Boton::OK;
+  // The per-bus detail only on request; a fitted mode probability is accepted.
+  if (codigo == "00570") return conDetalle_ ? Boton::Si : Boton::No;
+  if (codigo == "00360" || codigo == "00390" || codigo == "00420") return Boton::Si;
+  return Boton::No;
+}
+
+void InterfazConsola::ErrorSimple(std::string_view texto) {
+  std::lock_guard<std::mutex> bloqueo(mutex_);
+  err_ << texto << '\n';
+}
+
+void InterfazConsola::ErrorEstandar(std::string_view texto) {
+  std::lock_guard<std::mutex> bloqueo(mutex_);
+  huboError_ = true;
+  err_ << "Error: " << texto << '\n';
+}
+
+}  // namespace vadro

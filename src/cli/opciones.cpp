@@ -1,0 +1,85 @@
+#include "cli/opciones.h"
+
+#include <CLI/CLI.hpp>
+#include <ostream>
+#include <thread>
+
+namespace vadro {
+
+std::string SalidaPorDefecto(const std::string& configuracion) {
+  auto barra = configuracion.find_last_of('/');
+  auto punto = configuracion.find_last_of('.');
+  if (punto != std::string::npos && (barra == std::string::npos || punto > barra) &&
+      punto != (barra == std::string::npos ? 0 : barra + 1))
+    return configuracion.substr(0, punto) + ".res";
+  return configuracion + ".res";
+}
+
+namespace {
+
+void Etiquetas(CLI::App& app) {
+  auto f = app.get_formatter();
+  f->label("Usage", "Uso");
+  f->label("OPTIONS", "opciones");
+  f->label("Positionals", "Argumentos");
+  f->label("REQUIRED", "(obligatorio)");
+  f->label("TEXT", "TEXTO");
+  f->label("INT", "N");
+  f->label("UINT", "N");
+  f->column_width(34);
+}
+
+std::string EnEspanol(const CLI::ParseError& e) {
+  const std::string& que = e.what();
+  if (dynamic_cast<const CLI::RequiredError*>(&e)) return "falta el archivo de configuración (CONFIG.dat).";
+  if (dynamic_cast<const CLI::ExtrasError*>(&e)) return "argumentos de más o no reconocidos: " + que.substr(que.find(':') + 1);
+  if (dynamic_cast<const CLI::ConversionError*>(&e) || dynamic_cast<const CLI::ValidationError*>(&e))
+    return "valor no válido en una opción: " + que;
+  if (dynamic_cast<const CLI::ArgumentMismatch*>(&e)) return "a una opción le falta su valor: " + que;
+  return que;
+}
+
+}  // namespace
+
+std::optional<int> AnalizaOpciones(int argc, const char* const* argv, OpcionesLote& op, std::ostream& salida,
+                                   std::ostream& errores) {
+  CLI::App app("Simula una configuración de paradero (.dat) y escribe el informe de resultados (.res),\n"
+               "el mismo que escribe VADRO, sin ventanas.",
+               "vadro-lote");
+  Etiquetas(app);
+  const std::string g = "Opciones";
+  app.set_help_flag("-h,--ayuda", "Muestra esta ayuda y termina")->group(g);
+  app.add_option("CONFIG", op.configuracion, "Archivo de configuración del paradero (.dat)")->required()->type_name("");
+  app.add_option("-o,--salida", op.salida, "Archivo de resultados (por defecto: CONFIG con extensión .res)")
+      ->type_name("ARCHIVO.res")->group(g);
+  app.add_option("-r,--repeticiones", op.repeticiones, "Número de repeticiones, 1..999 (por defecto: el del archivo)")
+      ->check(CLI::Range(1, 999).description(""))->type_name("N")->group(g);
+  app.add_option("-s,--semilla", op.semilla, "Semilla de la corrida, 0..4294967295 (por defecto: la hora del día)")
+      ->type_name("S")->group(g);
+  app.add_flag("-d,--detalle", op.detalle, "Incluye el resumen detallado por bus (sólo con una repetición)")->group(g);
+  app.add_flag("--anexar", op.anexar, "Añade el informe al final de un archivo de resultados existente")->group(g);
+  app.add_option("-j,--hilos", op.hilos, "Hilos para las repeticiones (por defecto: los núcleos de la máquina)")
+      ->check(CLI::Range(1, 1024).description(""))->type_name("N")->group(g);
+  app.add_option("--defectos", op.defectos, "Archivo de parámetros por defecto (por defecto: VADRO.DEF)")
+      ->type_name("ARCHIVO")->group(g);
+  app.add_option("--mensajes", op.mensajes, "Archivo de mensajes (por defecto: VADRO.MSG)")->type_name("ARCHIVO")->group(g);
+  app.footer("Códigos de salida: 0 informe escrito; 1 la configuración o una verificación previa rechazó la\n"
+             "corrida; 2 error de uso, de archivo o de formato. La semilla usada se muestra siempre.");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    salida << app.help();
+    return 0;
+  } catch (const CLI::ParseError& e) {
+    errores << "vadro-lote: " << EnEspanol(e) << "\nUse --ayuda para ver las opciones.\n";
+    return 2;
+  }
+  if (op.hilos == 0) {
+    unsigned n = std::thread::hardware_concurrency();
+    op.hilos = n == 0 ? 1 : static_cast<int>(n);
+  }
+  if (op.salida.empty()) op.salida = SalidaPorDefecto(op.configuracion);
+  return std::nullopt;
+}
+
+}  // namespace vadro

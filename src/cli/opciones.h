@@ -1,0 +1,30 @@
+#pragma once
+// The batch runner's command line.
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+namespace vadro {
+
+struct OpcionesLote {
+  std::string configuracion;             // CONFIG.dat
+  std::string salida;                    // results file; empty: CONFIG with .res
+  std::optional<int> repeticiones;       // 1..999; default: line 68 of the file
+  std::optional<uint32_t> semilla;       // run seed; default: from the time of day
+  bool detalle = false;                  // per-bus detail (one repetition only)
+  bool anexar = false;                   // append instead of replacing
+  int hilos = 0;                         // 0: the machine's cores
+  std::string defectos;                  // defaults file; empty: VADRO.DEF as found
+  std::string mensajes;                  // message file; empty: VADRO.MSG as found
+};
+
+// Parses the command line. Returns nothing when the run should go on, or the
+// exit status (0 after the usage text, 2 after a usage error, both printed).
+std::optional<int> AnalizaOpciones(int argc, const char* const* argv, OpcionesLote& op, std::ostream& salida,
+                                   std::ostream& errores);
+
+// The results file of a configuration: the same name with the extension .res.
+std::string SalidaPorDefecto(const std::string& configuracion);
+
+}  // namespace vadro
