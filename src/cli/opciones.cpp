@@ -33,8 +33,20 @@ std::string EnEspanol(const CLI::ParseError& e) {
   const std::string& que = e.what();
   if (dynamic_cast<const CLI::RequiredError*>(&e)) return "falta el archivo de configuración (CONFIG.dat).";
   if (dynamic_cast<const CLI::ExtrasError*>(&e)) return "argumentos de más o no reconocidos: " + que.substr(que.find(':') + 1);
-  if (dynamic_cast<const CLI::ConversionError*>(&e) || dynamic_cast<const CLI::ValidationError*>(&e))
-    return "valor no válido en una opción: " + que;
+  if (dynamic_cast<const CLI::ConversionError*>(&e)) {
+    auto p = que.find("convert: ");
+    return "valor no válido: " + (p == std::string::npos ? que : que.substr(p + 9));
+  }
+  if (dynamic_cast<const CLI::ValidationError*>(&e)) {
+    // "--opcion: Value X not in range A to B"
+    auto dosPuntos = que.find(':');
+    auto valor = que.find("Value ");
+    auto fin = que.find(" not in range");
+    if (dosPuntos != std::string::npos && valor != std::string::npos && fin != std::string::npos)
+      return "valor no válido: " + que.substr(0, dosPuntos) + " = " + que.substr(valor + 6, fin - valor - 6) +
+             " (fuera de rango)";
+    return "valor no válido: " + que;
+  }
   if (dynamic_cast<const CLI::ArgumentMismatch*>(&e)) return "a una opción le falta su valor: " + que;
   return que;
 }

@@ -1,0 +1,176 @@
+#include "cli/lote.h"
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "cli/opciones.h"
+#include "common/archivos.h"
+#include "support/grabadora.h"
+
+namespace vadro {
+namespace {
+
+using prueba::CarpetaTemporal;
+using prueba::RutaFuente;
+
+std::string Ejemplo(const std::string& nombre) { return RutaFuente("examples/" + nombre); }
+
+// A copy of an example with some of its 82 lines replaced (1-based).
+std::string Variante(const std::string& carpeta, const std::string& ejemplo,
+                     std::initializer_list<std::pair<int, std::string>> cambios) {
+  std::vector<std::string> lineas = PartirLineas(LeeArchivo(Ejemplo(ejemplo)));
+  for (const auto& [n, texto] : cambios) lineas.at(static_cast<size_t>(n - 1)) = texto;
+  std::string contenido;
+  for (const auto& l : lineas) contenido += l + "\r\n";
+  std::string ruta = carpeta + "/variante.dat";
+  EscribeArchivo(ruta, contenido);
+  return ruta;
+}
+
+// The report without its two header lines, which carry the date and time.
+std::string SinFecha(const std::string& ruta) {
+  std::string s = LeeArchivo(ruta);
+  for (int i = 0; i < 2; ++i) s.erase(0, s.find('\n') + 1);
+  return s;
+}
+
+struct Corrida {
+  int salida;
+  std::string err;
+};
+
+Corrida Corre(std::vector<std::string> args) {
+  FijarDirectorioDatos(VADRO_BIN_DIR);
+  std::vector<const char*> argv{"vadro-lote"};
+  for (const auto& a : args) argv.push_back(a.c_str());
+  std::ostringstream out, err;
+  OpcionesLote op;
+  if (auto s = AnalizaOpciones(static_cast<int>(argv.size()), argv.data(), op, out, err)) return {*s, err.str()};
+  int s = EjecutaLote(op, err);
+  return {s, err.str()};
+}
+
+TEST(Lote, UsoYCodigosDeSalida) {
+  struct Caso {
+    std::vector<std::string> args;
+    int salida;
+    std::string dice;
+  } casos[] = {
+      {{}, 2, "falta el archivo de configuración"},
+      {{"-r", "0", "x.dat"}, 2, "valor no válido"},
+      {{"-r", "1000", "x.dat"}, 2, "valor no válido"},
+      {{"--semilla", "abc", "x.dat"}, 2, "valor no válido"},
+      {{"--desconocida", "x.dat"}, 2, "no reconocidos"},
+      {{"a.dat", "b.dat"}, 2, "no reconocidos"},
+      {{"/no/existe.dat"}, 2, "File not found"},
+  };
+  for (const auto& c : casos) {
+    Corrida r = Corre(c.args);
+    EXPECT_EQ(r.salida, c.salida) << r.err;
+    EXPECT_NE(r.err.find(c.dice), std::string::npos) << r.err;
+  }
+  std::ostringstream out, err;
+  OpcionesLote op;
+  const char* ayuda[] = {"vadro-lote", "--ayuda"};
+  EXPECT_EQ(AnalizaOpciones(2, ayuda, op, out, err), 0);
+  EXPECT_NE(out.str().find("--repeticiones"), std::string::npos);
+}
+
+TEST(Lote, SalidaPorDefectoJuntoALaConfiguracion) {
+  EXPECT_EQ(SalidaPorDefecto("dir/estudio.dat"), "dir/estudio.res");
+  EXPECT_EQ(SalidaPorDefecto("estudio"), "estudio.res");
+  EXPECT_EQ(SalidaPorDefecto("dir.v2/estudio"), "dir.v2/estudio.res");
+}
+
+TEST(Lote, ArchivoInvalidoNoEscribeNada) {
+  std::string dir = CarpetaTemporal();
+  std::string res = dir + "/r.res";
+  EscribeArchivo(res, "anterior");
+  // Letters in the bus-flow line: the read stops with the standard wording.
+  Corrida r = Corre({"-s", "1", "-o", res, Variante(dir, "paradero-aislado.dat", {{2, "noventa"}})});
+  EXPECT_EQ(r.salida, 2);
+  EXPECT_NE(r.err.find("'noventa' is not a valid integer value"), std::string::npos) << r.err;
+  EXPECT_EQ(LeeArchivo(res), "anterior");
+}
+
+TEST(Lote, RechazosDeLaConfiguracionYDeLasVerificaciones) {
+  std::string dir = CarpetaTemporal();
+  std::string res = dir + "/r.res";
+  EscribeArchivo(res, "anterior");
+  // A berth shorter than a bus plus 2 m is refused by the dialog's checks; an
+  // explicit share above 100 % by the pre-run checks.
+  Corrida dialogo = Corre({"-s", "1", "-o", res, Variante(dir, "paradero-aislado.dat", {{10, "5"}})});
+  EXPECT_EQ(dialogo.salida, 1);
+  EXPECT_NE(dialogo.err.find("00204 "), std::string::npos) << dialogo.err;
+  Corrida previa = Corre(
+      {"-s", "1", "-o", res, Variante(dir, "paradero-aislado.dat", {{76, "1"}, {79, "60"}, {80, "50"}})});
+  EXPECT_EQ(previa.salida, 1);
+  EXPECT_NE(previa.err.find("00130 "), std::string::npos) << previa.err;
+  EXPECT_EQ(LeeArchivo(res), "anterior");
+}
+
+TEST(Lote, MensajeSinArchivoMuestraElCodigo) {
+  std::string dir = CarpetaTemporal();
+  Corrida r = Corre({"-s", "1", "--mensajes", dir + "/no-hay.msg", "-o", dir + "/r.res",
+                     Variante(dir, "paradero-aislado.dat", {{10, "5"}})});
+  EXPECT_EQ(r.salida, 1);
+  EXPECT_NE(r.err.find("00204\n"), std::string::npos) << r.err;
+}
+
+TEST(Lote, MismaSemillaMismoInformeConCualquierNumeroDeHilos) {
+  std::string dir = CarpetaTemporal();
+  for (const char* ej : {"paradero-aislado.dat", "paradero-4-sitios-multiple.dat", "paradero-con-semaforos.dat"}) {
+    ASSERT_EQ(Corre({"-s", "99", "-r", "12", "-j", "1", "-o", dir + "/a.res", Ejemplo(ej)}).salida, 0);
+    ASSERT_EQ(Corre({"-s", "99", "-r", "12", "-j", "4", "-o", dir + "/b.res", Ejemplo(ej)}).salida, 0);
+    ASSERT_EQ(Corre({"-s", "100", "-r", "12", "-j", "4", "-o", dir + "/c.res", Ejemplo(ej)}).salida, 0);
+    EXPECT_EQ(SinFecha(dir + "/a.res"), SinFecha(dir + "/b.res")) << ej;
+    EXPECT_NE(SinFecha(dir + "/a.res"), SinFecha(dir + "/c.res")) << ej;
+  }
+}
+
+TEST(Lote, AnexarYReemplazar) {
+  std::string dir = CarpetaTemporal();
+  std::string res = dir + "/r.res";
+  EscribeArchivo(res, "anterior\r\n");
+  ASSERT_EQ(Corre({"-s", "5", "-r", "2", "--anexar", "-o", res, Ejemplo("paradero-aislado.dat")}).salida, 0);
+  std::string anexado = LeeArchivo(res);
+  EXPECT_EQ(anexado.rfind("anterior\r\nVADRO Versi", 0), 0u);
+  ASSERT_EQ(Corre({"-s", "5", "-r", "2", "-o", res, Ejemplo("paradero-aislado.dat")}).salida, 0);
+  std::string reemplazado = LeeArchivo(res);
+  EXPECT_EQ(reemplazado.rfind("VADRO Versi", 0), 0u);
+  EXPECT_EQ(anexado.substr(std::string("anterior\r\n").size()).size(), reemplazado.size());
+}
+
+TEST(Lote, DetalleSoloConUnaRepeticion) {
+  std::string dir = CarpetaTemporal();
+  Corrida varias = Corre({"-s", "3", "-r", "2", "-d", "-o", dir + "/r.res", Ejemplo("paradero-aislado.dat")});
+  EXPECT_EQ(varias.salida, 2);
+  EXPECT_NE(varias.err.find("--detalle"), std::string::npos);
+  EXPECT_FALSE(ExisteArchivo(dir + "/r.res"));
+
+  ASSERT_EQ(Corre({"-s", "3", "-r", "1", "-d", "-o", dir + "/con.res", Ejemplo("paradero-aislado.dat")}).salida, 0);
+  ASSERT_EQ(Corre({"-s", "3", "-r", "1", "-o", dir + "/sin.res", Ejemplo("paradero-aislado.dat")}).salida, 0);
+  EXPECT_NE(LeeArchivo(dir + "/con.res").find("RESUMEN DETALLADO"), std::string::npos);
+  EXPECT_EQ(LeeArchivo(dir + "/sin.res").find("RESUMEN DETALLADO"), std::string::npos);
+}
+
+TEST(Lote, ElProgramaDevuelveSuCodigo) {
+  // The real executable: exit status and the seed always printed.
+  std::string dir = CarpetaTemporal();
+  std::string cmd = std::string(VADRO_BIN_DIR) + "/vadro-lote -r 1 -o " + dir + "/r.res " +
+                    Ejemplo("paradero-aislado.dat") + " 2>" + dir + "/err.txt";
+  int st = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(st));
+  EXPECT_EQ(WEXITSTATUS(st), 0);
+  EXPECT_NE(LeeArchivo(dir + "/err.txt").find("Semilla de la corrida: "), std::string::npos);
+  st = std::system((std::string(VADRO_BIN_DIR) + "/vadro-lote 2>/dev/null").c_str());
+  EXPECT_EQ(WEXITSTATUS(st), 2);
+}
+
+}  // namespace
+}  // namespace vadro
