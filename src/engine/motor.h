@@ -87,9 +87,21 @@ struct ControlCorrida {
   bool PidSinAnim = false;
   bool ConDetalle = false;
   bool AvisoAjuste = false;  // the generation's warning was shown in this run
+  // The run seed: every repetition's stream derives from it. Taken from the
+  // clock at the run command unless the caller fixed it.
+  uint32_t semillaCorrida = 0;
+  bool semillaFijada = false;
   // The engine state of the repetition in progress, for the windows
   // (animation repaint); nullptr outside a run.
   const struct Motor* enCurso = nullptr;
+};
+
+// Why the engine itself cut a repetition short (the user's requests aside).
+enum class Falla : uint8_t {
+  Ninguna,
+  TablaLlena,    // an event could not be scheduled (00540)
+  OrdenEventos,  // two simultaneous events of one bus in the wrong slot order (00550)
+  Limite,        // the clock passed the bound with buses still inside
 };
 
 struct Motor {
@@ -130,6 +142,10 @@ struct Motor {
   double reloj = 0;
   int16_t busUlt = 0;
   bool FinForzado = false;
+  Falla falla = Falla::Ninguna;
+
+  // True while the animation is drawn; every drawing call is behind it.
+  bool AnimOn() const { return ctl && ctl->SimAnim && ui; }
 
   // Counts and clocks of the repetition.
   int nBusObj = 0;
@@ -178,6 +194,10 @@ struct Motor {
   // PlanBus[b][j][t]: bus b has a stop of class t (1 SS, 2 BB, 3 SB) at berth j.
   std::vector<std::array<std::array<uint8_t, 4>, kMaxSitios + 1>> PlanBus;
   std::vector<int16_t> listaPos;  // the buses making a p-th stop (PlanParadas)
+
+  // Work tables of the marking of full buses, kept between repetitions.
+  std::vector<int> cargaNeta;
+  std::vector<int16_t> ordenLlenos;
 };
 
 }  // namespace vadro

@@ -1,0 +1,146 @@
+#include "engine/bucle.h"
+
+#include "common/numeros.h"
+#include "engine/aguasabajo.h"
+#include "engine/codigos.h"
+#include "engine/eventos.h"
+#include "engine/llegadas.h"
+#include "engine/sitios.h"
+#include "engine/transferencia.h"
+#include "text/interfaz.h"
+
+namespace vadro {
+
+namespace {
+
+constexpr double kTick = 13.0;
+
+void Despachar(Motor& m, int i) {
+  const Evento& e = m.Eventos[i];
+  switch (e.tipo) {
+    case evLlegada: Llegada(m, i); break;
+    case evFinTransf: FinTransf(m, i); break;
+    case evSitioLibre: SitioLibre(m, i); break;
+    case evReloj: MostrarReloj(m, m.reloj); break;
+    case evEnSitio: EnSitio(m, i); break;
+    case evAvance: Avance(m, i); break;
+    case evDecide: Decidir(m, e.bus, e.sitio, e.tiempo); break;
+    case evSalidaDS: SalidaDiferida(m, i); break;
+    case evCruceDS: CruceDS(m, i); break;
+    default: break;  // codes never scheduled are consumed without effect
+  }
+}
+
+void Prologo(Motor& m) {
+  const DatosParadero& dp = m.cfg->dp;
+  ControlCorrida& ctl = *m.ctl;
+  m.reloj = 0;
+  IniciarConstantesDS(m);
+  m.ui->MuestraCorrida(ctl.NCorrida);
+  if (ctl.NRep > 1) ctl.SimAnim = false;
+  ctl.AnimCorrida = ctl.SimAnim;
+  if (m.Linic >= 1) {
+    m.ColaPrim = 1;
+    m.PColaPrim = m.BusN(1);
+    m.LCola = m.Linic;
+    EntrarDesdeCola(m, 0);
+  }
+  if (ctl.NRep > 1 || !ctl.SimAnim) ProgramarEvento(m, evReloj, 0, kTick, 0);
+  if (m.AnimOn()) {
+    m.ui->RelojAnim(16, 352, 0);
+    m.ui->DibujaCola(m);
+  }
+  const int primero = m.Linic + 1;
+  const Bus* p = m.BusN(primero);
+  const double t = dp.HaySemUS && p ? p->tLlegada : Intervalo(m);
+  ProgramarEvento(m, evLlegada, 0, t, primero);
+  // Only a full table in the prologue itself could have cut the repetition.
+  m.FinForzado = m.falla != Falla::Ninguna;
+  m.ColaFinTomada = false;
+  m.LColaFin = 0;
+}
+
+}  // namespace
+
+double LimiteReloj(const Motor& m) { return 10 * m.cfg->dp.tsim * 3600 + 3600; }
+
+FinRepeticion SimularCorrida(Motor& m) {
+  ControlCorrida& ctl = *m.ctl;
+  Prologo(m);
+  const double fin = m.cfg->dp.tsim * 3600;
+  const double limite = LimiteReloj(m);
+  do {
+    const int i = ProximoEvento(m);
+    m.EvActual = i;
+    if (i == 0) continue;
+    const double previo = m.reloj;
+    m.reloj = m.Eventos[i].tiempo;
+    m.busUlt = m.Eventos[i].bus;
+    if (m.reloj < previo) {
+      m.ui->FijaRepintaAnim(false);
+      m.ui->Mensaje(kMsgRelojAtras, 'E');
+      return FinRepeticion::Abortada;
+    }
+    if (m.AnimOn()) m.ui->DibujaSemaforos(m, m.reloj);
+    Despachar(m, i);
+    if (m.AnimOn()) {
+      m.ui->RelojAnim(16, 352, static_cast<long>(Round(m.reloj)));
+      m.ui->ResumenAnim(m);
+      m.ui->DibujaSitios(m);
+      m.ui->DibujaSemaforos(m, m.reloj);
+    }
+    m.TUltEvento = m.reloj;
+    if ((m.reloj >= fin && !m.ColaFinTomada) || (m.reloj < fin && m.busUlt == m.nBusObj)) {
+      m.LColaFin = m.LCola > 0 ? m.LCola : 0;
+      m.ColaFinTomada = true;
+    }
+    Sondear(m);
+    LiberarEvento(m, i);
+    if (!m.FinForzado && m.nSalidos != m.nBusObj && m.reloj > limite) {
+      // Nobody may be there to press Terminar: the repetition must end.
+      m.ui->Mensaje(kMsgLimiteTiempo, 'E');
+      m.falla = Falla::Limite;
+      m.FinForzado = true;
+    }
+  } while (m.nSalidos != m.nBusObj && !m.FinForzado);
+
+  m.TMedido = m.reloj - m.T0Med;
+  if (ctl.PidTerminar) return FinRepeticion::Terminada;
+  if (m.FinForzado) return FinRepeticion::Interrumpida;
+  return FinRepeticion::Completa;
+}
+
+void MostrarReloj(Motor& m, double t) {
+  // TUltEvento still holds the time of the event before the tick.
+  if (!m.AnimOn()) m.ui->MuestraTiempo(static_cast<long>(Round(m.TUltEvento)));
+  ProgramarEvento(m, evReloj, 0, t + kTick, 0);
+}
+
+void Sondear(Motor& m) {
+  ControlCorrida& ctl = *m.ctl;
+  ctl.PidDetener = ctl.PidContinuar = ctl.PidInterrumpir = ctl.PidTerminar = ctl.PidSinAnim = false;
+  m.ui->ProcesarEventos();
+  if (ctl.PidDetener) {
+    const bool animada = ctl.SimAnim;
+    while (!(ctl.PidTerminar || ctl.PidInterrumpir || ctl.PidContinuar || (animada && ctl.PidSinAnim))) {
+      // Without a user nobody could end the pause: it ends at once.
+      if (!m.ui->HayUsuario()) break;
+      m.ui->EsperarEventos();
+    }
+  }
+  if (ctl.PidSinAnim) {
+    // Off for the rest of the run, also past the measurement origin; the
+    // monitor's clock starts ticking from here.
+    ctl.SimAnim = false;
+    ctl.AnimCorrida = false;
+    if (!HayEvento(m, evReloj, 0, 0)) ProgramarEvento(m, evReloj, 0, m.reloj + kTick, 0);
+  }
+  if (ctl.PidTerminar) {
+    m.FinForzado = true;
+    ctl.NCorrida = 0;
+  } else if (ctl.PidInterrumpir) {
+    m.FinForzado = true;
+  }
+}
+
+}  // namespace vadro

@@ -1,0 +1,135 @@
+#include "engine/llegadas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/eventos.h"
+#include "text/interfaz.h"
+
+namespace vadro {
+
+double Intervalo(Motor& m) {
+  const Derivados& der = m.prep->der;
+  if (m.cfg->dp.uniforme) return der.hMedio;
+  // A share p (the degree of saturation) of the headways is the saturation
+  // headway; the others add an exponential part of mean hMedio.
+  const double p = 1 / (der.hMedio * der.fsbusS);
+  const double u = (1 + m.rng.Entero(32766)) / 32767.0;
+  const double v = std::max(p, u);
+  double r = (1 - v) / (1 - p);
+  if (r == 0) r = 0.0001;
+  return der.hSat - der.hMedio * std::log(r);
+}
+
+void Llegada(Motor& m, int slot) {
+  const Evento& e = m.Eventos[slot];
+  const double t = e.tiempo;
+  const int b = e.bus;
+  const DatosParadero& dp = m.cfg->dp;
+  const Derivados& der = m.prep->der;
+  Bus* p = m.BusN(b);
+
+  if (!dp.HaySemUS) {
+    if (p) p->tLlegada = t;
+    ProgramarEvento(m, evLlegada, 0, t + Intervalo(m), b + 1);
+  } else if (!p) {
+    ProgramarEvento(m, evLlegada, 0, t + Intervalo(m), b + 1);
+  } else {
+    ++m.nLlegUS;
+    const Bus* sig = m.BusN(b + 1);
+    if (sig && m.nLlegUS < m.nBusObj)
+      ProgramarEvento(m, evLlegada, 0, sig->tLlegada, b + 1);
+    else
+      ProgramarEvento(m, evLlegada, 0, t + Intervalo(m), b + 1);
+  }
+
+  const int N = dp.N;
+  if (m.LCola == 0 && m.EstSitio[N] == 0) {
+    double entrada = t + der.tLong;
+    if (b != 1 && b <= m.Linic + m.nBus) entrada = std::max(entrada, m.BusN(b - 1)->tSal[N] + der.hSat);
+    ProgramarEvento(m, evEnSitio, N, entrada, b);
+    m.EstSitio[N] = 3;
+    m.TSitio[N] = t;
+    if (b == m.Linic + 1) MarcarOrigen(m, t + der.tLong);
+    if (m.AnimOn()) m.ui->MueveBus(m, b, 0, '0', 1);
+  } else {
+    Encolar(m, b, t);
+  }
+}
+
+void Encolar(Motor& m, int bus, double t) {
+  MedirCola(m, m.LCola, t);
+  if (m.LCola == 0) {
+    m.ColaPrim = static_cast<int16_t>(bus);
+    m.PColaPrim = m.BusN(bus);
+  }
+  ++m.LCola;
+  if (m.AnimOn()) m.ui->DibujaCola(m);
+  MedirCrit(m, m.LCola, t);
+}
+
+void EntrarDesdeCola(Motor& m, double t) {
+  if (m.LCola <= 0) return;
+  const Derivados& der = m.prep->der;
+  const int N = m.cfg->dp.N;
+  --m.LCola;
+  if (m.ColaPrim > m.Linic && m.PColaPrim) {
+    // The interval that ends now still had the head in the queue.
+    MedirCola(m, m.LCola + 1, t);
+    Bus& p = *m.PColaPrim;
+    p.tEspCola = std::max(0.0, t - p.tLlegada);
+    if (m.ColaPrim <= m.Linic + m.nBus) {
+      m.SumEspCola += p.tEspCola;
+      m.SumEspCola2 += p.tEspCola * p.tEspCola;
+      ++m.nEspCola;
+    }
+    if (m.ColaPrim == m.Linic + 1) MarcarOrigen(m, t + der.tLong);
+    MedirCrit(m, m.LCola, t);
+  }
+  ProgramarEvento(m, evEnSitio, N, t + der.tLong, m.ColaPrim);
+  m.EstSitio[N] = 3;
+  m.TSitio[N] = t;
+  if (m.AnimOn()) {
+    m.ui->MueveBus(m, m.ColaPrim, 0, '0', 1);
+    m.ui->DibujaCola(m);
+    if (m.LCola == 0) m.ui->BorraCola(m);
+  }
+  ++m.ColaPrim;
+  m.PColaPrim = m.BusN(m.ColaPrim);
+}
+
+void MarcarOrigen(Motor& m, double T) {
+  if (m.Linic == 0) return;
+  m.T0Med = T;
+  m.TIniCrit = T;
+  m.TUltCola = T;
+  // The queue figures cover the measured period only.
+  m.AreaCola = 0;
+  m.TCrit = 0;
+  m.ctl->SimAnim = m.ctl->AnimCorrida;
+}
+
+void MedirCola(Motor& m, int n, double t) {
+  n = std::max(n, 0);
+  // An update before the origin (which may lie ahead of the clock) counts nothing.
+  if (m.TUltCola <= t) {
+    m.AreaCola += (t - m.TUltCola) * n;
+    m.TUltCola = t;
+  }
+}
+
+void MedirCrit(Motor& m, int n, double t) {
+  n = std::max(n, 0);
+  const double x = m.prep->der.qPasa / m.cfg->dp.fsbus;
+  const double s = n / (1 - x);
+  const double Lcrit = m.cfg->dp.Lcrit;
+  if (s > Lcrit && m.SinCrit) {
+    m.TIniCrit = t;
+    m.SinCrit = false;
+  } else if (s <= Lcrit && !m.SinCrit) {
+    m.TCrit += std::max(0.0, t - m.TIniCrit);
+    m.SinCrit = true;
+  }
+}
+
+}  // namespace vadro

@@ -1,0 +1,173 @@
+#include "engine/sitios.h"
+
+#include "engine/eventos.h"
+#include "engine/salida.h"
+#include "engine/llegadas.h"
+#include "engine/transferencia.h"
+#include "results/estadisticas.h"
+#include "text/interfaz.h"
+
+namespace vadro {
+
+bool TieneParada(const Motor& m, int k, int b) {
+  const Bus* p = m.BusN(b);
+  return p && p->nSuben[k] + p->nBajan[k] > 0;
+}
+
+bool ParadaAdelante(const Motor& m, int b, int k) {
+  const Bus* p = m.BusN(b);
+  if (!p) return false;
+  // At berth 1 there is nothing ahead, whatever the bus still has to do.
+  if (m.cfg->dp.ProxSal) return k > 1 && p->yaDetuvo == 0;
+  for (int j = 1; j < k; ++j)
+    if (p->nSuben[j] + p->nBajan[j] > 0) return true;
+  return false;
+}
+
+bool Ocupado(const Motor& m, int k) { return k > 1 && m.EstSitio[k - 1] != 0; }
+
+void EnSitio(Motor& m, int slot) {
+  const Evento& e = m.Eventos[slot];
+  const double t = e.tiempo;
+  const int b = e.bus;
+  const int k = e.sitio;
+  const int N = m.cfg->dp.N;
+  Bus* p = m.BusN(b);
+  if (m.AnimOn()) {
+    m.ui->MueveBus(m, b, k, '0', 0);
+    m.ui->DibujaCola(m);
+  }
+  // The berth it came from is clear, whichever of this event and the
+  // berth-cleared event comes first.
+  if (k < N && m.EstSitio[k + 1] == 4) {
+    m.EstSitio[k + 1] = 0;
+    m.BusSitio[k + 1] = 0;
+  }
+  if (p) p->tLleg[k] = t;
+  m.BusSitio[k] = static_cast<int16_t>(b);
+
+  if (m.cfg->dp.ProxSal) {
+    const bool para = p && p->yaDetuvo == 0 && (Ocupado(m, k) || k == 1);
+    if (!para) {
+      Decidir(m, b, k, t);
+      return;
+    }
+    if (k != N) {
+      // The single stop was generated at the entrance berth.
+      p->nSuben[k] = p->nSuben[N];
+      p->nBajan[k] = p->nBajan[N];
+      p->nSuben[N] = 0;
+      p->nBajan[N] = 0;
+    }
+  } else if (!TieneParada(m, k, b) && ParadaAdelante(m, b, k) && Ocupado(m, k)) {
+    // Stuck behind an occupied berth: make the nearest stop ahead here.
+    for (int j = k - 1; j >= 1; --j) {
+      if (p->nSuben[j] != 0 || p->nBajan[j] != 0) {
+        p->nSuben[k] = p->nSuben[j];
+        p->nBajan[k] = p->nBajan[j];
+        p->nSuben[j] = 0;
+        p->nBajan[j] = 0;
+        break;
+      }
+    }
+  }
+
+  if (TieneParada(m, k, b)) {
+    const double d = TiempoTransf(m, k, b);
+    p->tDet[k] = d;
+    ProgramarEvento(m, evFinTransf, k, t + d, b);
+    m.EstSitio[k] = 2;
+    p->yaDetuvo = 1;
+    if (k == N && b > m.Linic) MideCapacidad(m, b);
+  } else {
+    Decidir(m, b, k, t);
+  }
+}
+
+void Decidir(Motor& m, int b, int k, double t) {
+  if (ParadaAdelante(m, b, k))
+    Avanzar(m, b, k, t);
+  else
+    Salir(m, b, k, t);
+}
+
+void Avanzar(Motor& m, int b, int k, double t) {
+  if (Ocupado(m, k)) {
+    Esperar(m, b, k, 1);
+    return;
+  }
+  double mover = t;
+  if (b > 1 && b <= m.Linic + m.nBus) {
+    // Not closer than the minimum gap behind the previous bus.
+    const double r = m.BusN(b - 1)->tSal[k - 1] + m.prep->der.tSat;
+    if (t < r) {
+      Esperar(m, b, k, 1);
+      mover = r;
+    } else {
+      m.EstSitio[k] = 1;
+    }
+  } else {
+    m.EstSitio[k] = 1;
+  }
+  ProgramarEvento(m, evAvance, k, mover, b);
+}
+
+void Avance(Motor& m, int slot) {
+  const Evento& e = m.Eventos[slot];
+  const double t = e.tiempo;
+  const int b = e.bus;
+  const int k = e.sitio;
+  if (k == 0) {
+    EntrarDesdeCola(m, t);
+    return;
+  }
+  if ((m.EstSitio[k] != 1 && m.EstSitio[k] != 5) || m.BusSitio[k] != b) return;  // stale
+
+  const double tLong = m.prep->der.tLong;
+  // Berth cleared before the next berth reached: the tie rule needs the
+  // cleared event in the lower slot.
+  ProgramarEvento(m, evSitioLibre, k, t + tLong, b);
+  if (k > 1) {
+    ProgramarEvento(m, evEnSitio, k - 1, t + tLong, b);
+    m.EstSitio[k - 1] = 3;
+    m.TSitio[k - 1] = t;
+  }
+  if (Bus* p = m.BusN(b)) p->tSal[k] = t;
+  m.EstSitio[k] = 4;
+  if (b > m.Linic) m.OcupSitio[k] += t - m.TSitio[k];
+  if (m.AnimOn()) {
+    m.ui->BorraBus(m, k, '0', false);
+    m.ui->MueveBus(m, b, k, '0', 1);
+  }
+  Despertar(m, b, t, k);
+}
+
+void SitioLibre(Motor& m, int slot) {
+  const Evento& e = m.Eventos[slot];
+  if (m.EstSitio[e.sitio] == 4) m.EstSitio[e.sitio] = 0;
+  // The follower may already hold the berth; it is woken in any case.
+  Despertar(m, e.bus, e.tiempo, e.sitio);
+}
+
+void Despertar(Motor& m, int b, double t, int k) {
+  const int N = m.cfg->dp.N;
+  const double tSat = m.prep->der.tSat;
+  if (k < N) {
+    const int detras = m.BusSitio[k + 1];
+    if ((m.EstSitio[k + 1] == 1 || m.EstSitio[k + 1] == 5) && !HayEvento(m, evAvance, k + 1, detras))
+      ProgramarEvento(m, evAvance, k + 1, t + tSat, detras);
+  } else if (m.LCola > 0 && !HayEvento(m, evAvance, 0, b + 1) && !HayEvento(m, evEnSitio, N, b + 1) &&
+             m.BusSitio[N] != b + 1) {
+    ProgramarEvento(m, evAvance, 0, t + tSat, m.ColaPrim);
+  }
+}
+
+void Esperar(Motor& m, int b, int k, int estado) {
+  if (m.AnimOn()) m.ui->RotuloSitio(m, k, Rotulo::Espera);
+  m.EstSitio[k] = static_cast<uint8_t>(estado);
+  m.BusSitio[k] = static_cast<int16_t>(b);
+  ++m.nEspInt;
+  if (k == m.cfg->dp.N && b > m.Linic && m.BusN(b)) MideCapacidad(m, b);
+}
+
+}  // namespace vadro

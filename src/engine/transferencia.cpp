@@ -1,0 +1,107 @@
+#include "engine/transferencia.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/numeros.h"
+#include "engine/eventos.h"
+#include "text/interfaz.h"
+
+namespace vadro {
+
+namespace {
+
+bool Transfiere(const Bus& p, int j) { return p.nSuben[j] + p.nBajan[j] > 0; }
+
+}  // namespace
+
+int TipoParada(const Motor& m, int k, int b) {
+  const Bus* p = m.BusN(b);
+  if (!p) return 9;
+  const bool s = p->nSuben[k] > 0;
+  const bool a = p->nBajan[k] > 0;
+  if (s && !a) return 1;
+  if (!s && a) return 2;
+  if (s && a) return 3;
+  return 9;
+}
+
+double TiempoTransf(Motor& m, int k, int b) {
+  const Parametros& par = m.cfg->par;
+  const Bus& p = *m.BusN(b);
+  const int nS = p.nSuben[k];
+  const int nB = p.nBajan[k];
+  const int tipo = TipoParada(m, k, b);
+
+  const double Tfo = TiempoPerdido(m, m.prep->der.tasaFo, k, b);
+  const double Tfb = TiempoPerdido(m, m.prep->der.tasaFb, k, b);
+  const int d1 = m.cfg->dp.D_BETA ? 1 : 0;
+  const int d2 = nS > 3 ? 1 : 0;
+  const int d3 = p.lleno ? 1 : 0;
+  const int nBS = PuertaSubida(m, nB, d2, d3);
+  const int nBO = nB - nBS;
+
+  const double T0 = par.BETA0.actual + par.BETA0P.actual * d1;
+  const double TS = par.BETA1.actual + par.BETA1P.actual * d1 + par.BETA1PP.actual * d2;
+  const double TB1 = par.BETA2.actual * std::exp(-par.BETA2P.actual * nBS) + par.BETA2PP.actual * d3;
+  const double TB2 = par.BETA2.actual * std::exp(-par.BETA2P.actual * nBO) + par.BETA2PP.actual * d3;
+
+  switch (tipo) {
+    case 1: return nS == 0 ? 0 : Tfo + T0 + TS * nS;
+    case 2: return nB == 0 ? 0 : Tfb + T0 + std::max(TB1 * nBS, TB2 * nBO);
+    case 3: return Tfo + T0 + std::max(TS * nS + TB1 * nBS, TB2 * nBO);
+    default: return 0;
+  }
+}
+
+double TiempoPerdido(const Motor& m, double tasa, int k, int b) {
+  const DatosParadero& dp = m.cfg->dp;
+  const double MU = m.cfg->par.MU.actual;
+  const double Vbus = m.cfg->par.Vbus.actual;
+  const Bus& p = *m.BusN(b);
+  const double A = tasa * (MU + 1) / (2 * MU);  // acceleration rate, m/s2
+  const double B = MU * A;                       // braking rate
+
+  // The berth nearest the entrance where the bus transferred or halted.
+  int j = dp.N;
+  while (j > k && !Transfiere(p, j) && !(p.tLleg[j] < p.tSal[j])) --j;
+  bool paradaAdelante = false;
+  for (int i = 1; i < k; ++i) paradaAdelante = paradaAdelante || Transfiere(p, i);
+
+  const double L = dp.Long * (j - k);
+  const double D = 2 * A * B * (A + B);
+  const double Tb = j == k ? Vbus / (2 * B) : A * std::sqrt(L) / std::sqrt(D);
+  const double Ta = !paradaAdelante ? Vbus / (2 * A) : B * std::sqrt(L) / std::sqrt(D);
+  double extra = 0;
+  if (j > k && !Transfiere(p, j)) {
+    const double w = p.tSal[j] - p.tLleg[j];
+    if (w <= Tb) extra = Tb - w;
+  }
+  return Tb + Ta + extra;
+}
+
+int PuertaSubida(Motor& m, int nB, int d2, int d3) {
+  const Parametros& par = m.cfg->par;
+  int v;
+  if (par.NPuertas == 1) {
+    v = nB;
+  } else if (m.cfg->dp.modelo) {
+    v = 0;
+  } else {
+    const long long r = Round(par.C1.actual * nB + par.C2.actual * nB * d2 + par.C3.actual * d3 + par.C4.actual);
+    v = r < 0 ? 0 : r > nB ? nB : static_cast<int>(r);
+  }
+  m.BajSub += v;
+  return v;
+}
+
+void FinTransf(Motor& m, int slot) {
+  const Evento& e = m.Eventos[slot];
+  if (m.AnimOn()) m.ui->MuestraPuertas(m, e.sitio, TipoParada(m, e.sitio, e.bus));
+  // Decided after any other event of this instant at a berth nearer the exit.
+  ProgramarEvento(m, evDecide, e.sitio, e.tiempo, e.bus);
+  m.DetSitio[e.sitio] += 1;
+  m.DetTotal += 1;
+}
+
+}  // namespace vadro

@@ -1,0 +1,94 @@
+#pragma once
+// A small stop built by hand for the engine's tests: round numbers chosen so
+// that every time can be worked out on paper.
+//
+//   berth length 10 m, speed 5 m/s        -> tLong = 2 s
+//   saturation flow 360 bus/h             -> hSat = 10 s, tSat = 8 s
+//   MU = 1, fo = fb = 1 m/s2              -> lost time at a lone stop 2.5 + 2.5 s
+//   BETA0 = 5 s, BETA1 = 2 s/pax, BETA2 = 1.5 s/pax, two doors, no door model
+//   so a lone boarding stop of n passengers lasts 10 + 2 n s.
+#include <cmath>
+
+#include "engine/bucle.h"
+#include "engine/eventos.h"
+#include "engine/motor.h"
+#include "engine/repeticion.h"
+#include "support/grabadora.h"
+
+namespace vadro::prueba {
+
+struct Escenario {
+  Configuracion cfg;
+  Preparacion prep;
+  ControlCorrida ctl;
+  InterfazGrabadora ui;
+  Motor m;
+
+  Escenario(int N, int nBus, int Linic = 0, double hMedio = 60) {
+    DatosParadero& dp = cfg.dp;
+    dp.N = static_cast<int16_t>(N);
+    dp.Long = 10;
+    dp.fsbus = dp.fsbusEf = 360;
+    dp.tsim = 0.25;
+    dp.Linic = static_cast<int16_t>(Linic);
+    dp.uniforme = true;
+    dp.Lcrit = 3;
+    Parametros& par = cfg.par;
+    par.Vbus.actual = 5;
+    par.MU.actual = 1;
+    par.fo.actual = par.fb.actual = 1;
+    par.BETA0.actual = 5;
+    par.BETA1.actual = 2;
+    par.BETA2.actual = 1.5;
+    par.NPuertas = 2;
+    par.Lbus = 10;
+    Derivados& der = prep.der;
+    der.hMedio = hMedio;
+    der.qPasa = static_cast<int16_t>(std::lround(3600 / hMedio));
+    dp.q = der.qPasa;
+    der.nBus = der.nBusPara = static_cast<int16_t>(nBus);
+    ctl.NRep = 1;
+    ctl.NCorrida = 1;
+    m.cfg = &cfg;
+    m.prep = &prep;
+    m.ctl = &ctl;
+    m.ui = &ui;
+    m.Linic = static_cast<int16_t>(Linic);
+    m.nBus = static_cast<int16_t>(nBus);
+    m.ListaBus.assign(static_cast<size_t>(Linic + nBus + 1), Bus{});
+    Deriva();
+  }
+
+  // The derived times, as the pre-run chain computes them.
+  void Deriva() {
+    Derivados& der = prep.der;
+    der.tLong = cfg.dp.Long / cfg.par.Vbus.actual;
+    der.fsbusS = cfg.dp.fsbus / 3600;
+    der.hSat = 3600 / cfg.dp.fsbus;
+    der.tSat = 1 / der.fsbusS - der.tLong;
+    der.tasaFo = 2 * cfg.par.fo.actual / (1 + cfg.par.MU.actual);
+    der.tasaFb = 2 * cfg.par.fb.actual / (1 + cfg.par.MU.actual);
+  }
+
+  Bus& B(int n) { return *m.BusN(n); }
+
+  // A downstream signal: cycle 60 s, red 0..30, green 30..60; the bus crosses
+  // the stop line in 2 s (1800 ADE/h, one ADE per bus).
+  void SemaforoDS(int Lpi, double D_PA = 1) {
+    DatosParadero& dp = cfg.dp;
+    dp.HaySemDS = true;
+    dp.Lpi = static_cast<int16_t>(Lpi);
+    dp.Dfsbas = 1800;
+    dp.Df_bus = 1;
+    dp.D_PA = D_PA;
+    dp.tc2 = 60;
+    dp.tv2 = 30;
+    dp.D_DS = 0;
+  }
+
+  // Resets the state; the caller then puts the buses' stops in place.
+  void Reinicia() { ReiniciarCorrida(m); }
+  FinRepeticion Corre() { return SimularCorrida(m); }
+};
+
+}  // namespace vadro::prueba
