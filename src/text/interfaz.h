@@ -78,6 +78,8 @@ class Interfaz {
   virtual void ModoBotones(std::string_view modo) { (void)modo; }
   virtual void DibujaParadero(const Motor& m) { (void)m; }
   virtual void CierraAnimacion() {}
+  // Whether a repaint of the animation window redraws the stop (RepintaAnim).
+  virtual void FijaRepintaAnim(bool si) { (void)si; }
   virtual void DibujaSemaforos(const Motor& m, double t) { (void)m, (void)t; }
   virtual void RelojAnim(int x, int y, long segundos) { (void)x, (void)y, (void)segundos; }
   virtual void ResumenAnim(const Motor& m) { (void)m; }
