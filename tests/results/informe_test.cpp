@@ -9,6 +9,7 @@
 
 #include "common/archivos.h"
 #include "common/codificacion.h"
+#include "results/comparar.h"
 #include "results/fixtura.h"
 #include "support/grabadora.h"
 
@@ -54,14 +55,7 @@ struct Caso : Escenario {
   }
 };
 
-std::vector<std::string> Lineas(const std::string& bytes) {
-  std::vector<std::string> r;
-  const std::string texto = Cp437AUtf8(bytes);
-  size_t i = 0;
-  for (size_t j; (j = texto.find("\r\n", i)) != std::string::npos; i = j + 2) r.push_back(texto.substr(i, j - i));
-  EXPECT_EQ(i, texto.size()) << "the report ends with a line end";
-  return r;
-}
+std::vector<std::string> Lineas(const std::string& bytes) { return prueba::LineasInforme(bytes); }
 
 // The first line that begins with `inicio`, or "" when there is none.
 std::string Linea(const std::vector<std::string>& ls, const std::string& inicio) {
@@ -175,16 +169,7 @@ TEST(Informe, CasoPequenoByteAByte) {
   CierreCorrida(p.e, p.m, 905, 3);
   const std::string obtenido = EscribeResultados(p.cfg, p.prep, p.e, p.m, p.ctl, kCuando);
   const std::string esperado = LeeArchivo(prueba::RutaFuente("tests/results/data/pequeno.res"));
-  if (obtenido != esperado) {
-    const auto a = Lineas(obtenido), b = Lineas(esperado);
-    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
-      if (a[i] != b[i]) {
-        ADD_FAILURE() << "line " << i + 1 << "\n  got:      [" << a[i] << "]\n  expected: [" << b[i] << "]";
-        break;
-      }
-    EXPECT_EQ(a.size(), b.size());
-  }
-  EXPECT_TRUE(obtenido == esperado);
+  EXPECT_EQ(prueba::PrimeraDiferencia(obtenido, esperado), "");
 }
 
 TEST(Informe, Identificacion) {

@@ -1,0 +1,85 @@
+// Whole runs with a fixed seed against their committed reports. After a
+// deliberate change of the report, read the difference first, then rewrite
+// the reports with VADRO_REGENERAR_INFORMES=1.
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "cli/lote.h"
+#include "common/archivos.h"
+#include "results/comparar.h"
+#include "support/grabadora.h"
+
+namespace vadro {
+namespace {
+
+using prueba::RutaFuente;
+
+struct CasoDorado {
+  const char* configuracion;  // inside the source tree
+  uint32_t semilla;
+  bool detalle;
+  const char* informe;
+};
+
+const CasoDorado kCasos[] = {
+    {"examples/paradero-aislado.dat", 1, false, "tests/golden/paradero-aislado.res"},
+    {"examples/paradero-4-sitios-multiple.dat", 1, false, "tests/golden/paradero-4-sitios-multiple.res"},
+    {"examples/paradero-con-semaforos.dat", 1, false, "tests/golden/paradero-con-semaforos.res"},
+    {"tests/golden/una-corrida-detalle.dat", 7, true, "tests/golden/una-corrida-detalle.res"},
+    {"tests/golden/varias-saturado.dat", 11, false, "tests/golden/varias-saturado.res"},
+    {"tests/golden/un-sitio-semaforo-arriba.dat", 13, false, "tests/golden/un-sitio-semaforo-arriba.res"},
+};
+
+// The date and the time of the header are the only parts that change
+// between two runs of the same configuration and seed.
+std::string SinFechaHora(std::string s) {
+  for (const char* rotulo : {"Fecha : ", "Hora  : "}) {
+    const size_t i = s.find(rotulo);
+    const size_t fin = i == std::string::npos ? i : s.find("\r\n", i);
+    if (fin != std::string::npos) s.replace(i + 8, fin - i - 8, "#");
+  }
+  return s;
+}
+
+TEST(InformesDorados, IgualesByteAByte) {
+  FijarDirectorioDatos(VADRO_BIN_DIR);
+  const bool regenerar = std::getenv("VADRO_REGENERAR_INFORMES") != nullptr;
+  const std::string carpeta = prueba::CarpetaTemporal();
+  for (const CasoDorado& c : kCasos) {
+    SCOPED_TRACE(c.configuracion);
+    OpcionesLote op;
+    op.configuracion = RutaFuente(c.configuracion);
+    op.salida = carpeta + "/informe.res";
+    op.semilla = c.semilla;
+    op.detalle = c.detalle;
+    op.defectos = RutaFuente("data/VADRO.DEF");
+    op.mensajes = RutaFuente("data/VADRO.MSG");
+    std::ostringstream err;
+    ASSERT_EQ(EjecutaLote(op, err), kSalidaInforme) << err.str();
+    const std::string obtenido = LeeArchivo(op.salida);
+    if (regenerar) {
+      EscribeArchivo(RutaFuente(c.informe), obtenido);
+      continue;
+    }
+    const std::string esperado = LeeArchivo(RutaFuente(c.informe));
+    EXPECT_EQ(prueba::PrimeraDiferencia(SinFechaHora(obtenido), SinFechaHora(esperado)), "");
+  }
+}
+
+TEST(InformesDorados, CadaEjemploTieneSuInforme) {
+  std::set<std::string> cubiertos;
+  for (const CasoDorado& c : kCasos) cubiertos.insert(std::filesystem::path(c.configuracion).filename().string());
+  for (const auto& f : std::filesystem::directory_iterator(RutaFuente("examples")))
+    if (f.path().extension() == ".dat") {
+      EXPECT_TRUE(cubiertos.count(f.path().filename().string())) << f.path();
+    }
+}
+
+}  // namespace
+}  // namespace vadro
