@@ -123,7 +123,8 @@ void Semaforos(TextoInforme& t, const DatosParadero& dp) {
 }  // namespace
 
 void EscribeCabecera(TextoInforme& t, const FechaHora& cuando) {
-  t << "VADRO Versión " << "4.2  " << Repite(" ", 44) << "Fecha : ";
+  t << "VADRO Versión "
+    << "4.2  " << Repite(" ", 44) << "Fecha : ";
   t.Linea(cuando.fecha);
   t << Ancho("VORANTIS", 32) << Repite(" ", 31) << "Hora  : ";
   t.Linea(cuando.hora);
@@ -136,7 +137,8 @@ void EscribeCabecera(TextoInforme& t, const FechaHora& cuando) {
   t.Fin();
 }
 
-void EscribeDatosParadero(TextoInforme& t, const Configuracion& cfg, const Preparacion& prep, const Motor& m) {
+void EscribeDatosParadero(TextoInforme& t, const Configuracion& cfg, const Preparacion& prep,
+                          const Motor& m) {
   const DatosParadero& dp = cfg.dp;
   t.Fin();
   t.Linea("                                  DATOS DEL PARADERO");
@@ -158,7 +160,8 @@ void EscribeDatosParadero(TextoInforme& t, const Configuracion& cfg, const Prepa
   t << "      Longitud cola inicial : " << FmtEnt(dp.Linic, 6);
   t.Linea(" buses");
   t << "      Parámetros            : ";
-  t.Linea(HayModificados(cfg) ? "Hay valores definidos por el usuario (Ver Tabla)" : "Todos con valor por defecto");
+  t.Linea(HayModificados(cfg) ? "Hay valores definidos por el usuario (Ver Tabla)"
+                              : "Todos con valor por defecto");
   t << "      Período de simulación : " << FmtReal(dp.tsim * 60, 6) << " minutos ( " << FmtEnt(m.nBusObj);
   t.Linea(" buses )");
   if (m.nBusObj != prep.der.nBus) t.Linea("         ( Pista saturada en intersección aguas arriba )");

@@ -35,8 +35,8 @@ void EscribeDetalle(TextoInforme& t, const Configuracion& cfg, const Motor& m) {
   for (int i = m.Linic + 1; i <= nUlt; ++i) {
     const Bus* b = m.BusN(i);
     if (!b) continue;
-    t << "   " << FmtReal(i - m.Linic, 4, 0) << "   Llega:" << FmtReal(b->tLlegada, 10, 2) << "  En cola:"
-      << FmtReal(b->tEspCola, 10, 2);
+    t << "   " << FmtReal(i - m.Linic, 4, 0) << "   Llega:" << FmtReal(b->tLlegada, 10, 2)
+      << "  En cola:" << FmtReal(b->tEspCola, 10, 2);
     if (cfg.dp.HaySemDS) {
       const double ds = DemoraDS(m, i);
       if (ds > -1) t << "  DS:" << FmtReal(ds, 7, 2);

@@ -43,7 +43,9 @@ void MideCapacidad(Motor& m, int bus) {
   }
 }
 
-void InitAcumCorridas(Estadisticas& e) { e = Estadisticas{}; }
+void InitAcumCorridas(Estadisticas& e) {
+  e = Estadisticas{};
+}
 
 void CalculaCorrida(Motor& m, double tFin, int busUlt, ResultadoCorrida& r) {
   const DatosParadero& dp = m.cfg->dp;
@@ -52,7 +54,8 @@ void CalculaCorrida(Motor& m, double tFin, int busUlt, ResultadoCorrida& r) {
 
   // The factor credits the buses of the initial queue to the measured flow.
   if (m.nSalidos > 0)
-    r.FlujoPar = static_cast<double>(Trunc(static_cast<double>(der.qPasa) * (m.Linic + m.nSalidos) / m.nSalidos));
+    r.FlujoPar =
+        static_cast<double>(Trunc(static_cast<double>(der.qPasa) * (m.Linic + m.nSalidos) / m.nSalidos));
   else
     r.FlujoPar = der.qPasa;
 

@@ -38,7 +38,8 @@ std::string Corta15(const std::string& utf8) {
 
 std::string Formatea(const char* formato, const std::tm& tm, locale_t loc) {
   char buf[128];
-  const size_t n = loc ? strftime_l(buf, sizeof buf, formato, &tm, loc) : std::strftime(buf, sizeof buf, formato, &tm);
+  const size_t n =
+      loc ? strftime_l(buf, sizeof buf, formato, &tm, loc) : std::strftime(buf, sizeof buf, formato, &tm);
   return Corta15(TextoArchivoAUtf8(std::string(buf, n)));
 }
 

@@ -33,7 +33,8 @@ std::vector<Fila> Filas(const Configuracion& cfg) {
   const double vbus = static_cast<double>(Round(3.6 * p.Vbus.actual));
   const double vbusDef = static_cast<double>(Round(3.6 * p.Vbus.defecto));
   return {
-      {"Características de los buses :", "Largo medio [m]                    ", static_cast<double>(p.Lbus), 10},
+      {"Características de los buses :", "Largo medio [m]                    ", static_cast<double>(p.Lbus),
+       10},
       {nullptr, "Número de puertas                  ", static_cast<double>(p.NPuertas), 2},
       {nullptr, "Velocidad media [km/h]             ", vbus, vbusDef},
       {nullptr, "Flujo saturación paradero [bus/h]  ", cfg.dp.fsbus, p.fsbus.defecto},

@@ -28,7 +28,9 @@ struct Contexto {
 
 // Negative means and deviations come only from rounding; a negative zero
 // must print as 0.00 too.
-double NoNegativo(double v) { return v > 0 ? v : 0.0; }
+double NoNegativo(double v) {
+  return v > 0 ? v : 0.0;
+}
 
 void Titulo(TextoInforme& t, const Contexto& c) {
   t << "                RESULTADOS DE LA SIMULACION";
@@ -47,8 +49,8 @@ void FlujoYCapacidad(TextoInforme& t, const Contexto& c) {
   if (c.m.nSalidos > 0 && c.dp.Linic > 0) t << " (Incluye cola inicial)";
   t.Fin();
   if (c.e.nCorrCap > 0) {
-    t << "          Capacidad   " << (c.NRep > 1 ? "| Media" : "       ") << "    : " << FmtReal(r.CapPar, 6, 2)
-      << " buses/hr";
+    t << "          Capacidad   " << (c.NRep > 1 ? "| Media" : "       ") << "    : "
+      << FmtReal(r.CapPar, 6, 2) << " buses/hr";
     c.FinObs(t, c.e.nCorrCap);
     if (c.NRep > 1) {
       t << "                      | D.E.  (*): ";
@@ -131,9 +133,11 @@ void Cola(TextoInforme& t, const Contexto& c) {
     t << "        A los " << FmtEnt(Round(c.dp.tsim * 60), 4) << "  min       : ";
     if (hayFactor) {
       const long long b = Round(r.ColaFin * factor);
-      t << FmtEnt(b, 6) << " buses " << "( " << FmtEnt(Round(static_cast<double>(b) * porBus), 3);
+      t << FmtEnt(b, 6) << " buses "
+        << "( " << FmtEnt(Round(static_cast<double>(b) * porBus), 3);
     } else {
-      t << Guion(6) << " buses " << "( " << Guion(3);
+      t << Guion(6) << " buses "
+        << "( " << Guion(3);
     }
     t.Linea(" metros )");
   }
@@ -227,11 +231,12 @@ void DetencionesPorBus(TextoInforme& t, const Contexto& c) {
     << "   ║ " << C(6, r.nEspIntR) << "    " << C(6, r.nEspColaR);
   t.Linea("  │");
   t << "     │    Secundaria      │  " << C(6, r.nSSnR) << "    " << C(6, r.nBBnR) << "    " << C(6, r.nSBnR)
-    << "   ║ " << "         ";
+    << "   ║ "
+    << "         ";
   t.Linea("         │");
   const int paradas = r.nSS1R + r.nBB1R + r.nSB1R + r.nSSnR + r.nBBnR + r.nSBnR;
-  t << "     │    Total           │        Por pasajeros : " << C(4, paradas) << "   ║ Congestión: "
-    << C(4, r.nEspIntR + r.nEspColaR);
+  t << "     │    Total           │        Por pasajeros : " << C(4, paradas)
+    << "   ║ Congestión: " << C(4, r.nEspIntR + r.nEspColaR);
   t.Linea("  │");
   t.Linea("     └────────────────────┴───────────────────────────────╨───────────────────┘");
   t.Fin();
@@ -287,13 +292,13 @@ void Distribuciones(TextoInforme& t, const Contexto& c) {
   // The polygon's ends, for a mode above 1.
   auto extremo = [&](std::string_view rotSub, std::string_view rotBaj, bool minimo) {
     if (poliSub)
-      t << rotSub << FmtReal(minimo ? sub.xMin : sub.xMax, 3, 0) << "    Prob: "
-        << FmtReal(minimo ? sub.pMin : sub.pMax, 5, 3);
+      t << rotSub << FmtReal(minimo ? sub.xMin : sub.xMax, 3, 0)
+        << "    Prob: " << FmtReal(minimo ? sub.pMin : sub.pMax, 5, 3);
     else
       t << Repite(" ", 27);
     if (poliBaj)
-      t << rotBaj << FmtReal(minimo ? baj.xMin : baj.xMax, 3, 0) << "    Prob: "
-        << FmtReal(minimo ? baj.pMin : baj.pMax, 5, 3);
+      t << rotBaj << FmtReal(minimo ? baj.xMin : baj.xMax, 3, 0)
+        << "    Prob: " << FmtReal(minimo ? baj.pMin : baj.pMax, 5, 3);
     t.Fin();
   };
   if (poliSub || poliBaj) extremo("      Mín  :", "         Mín  :", true);
@@ -311,8 +316,8 @@ void Distribuciones(TextoInforme& t, const Contexto& c) {
 
 }  // namespace
 
-void EscribeSecciones(TextoInforme& t, const Configuracion& cfg, const Preparacion& prep, const Estadisticas& e,
-                      const Motor& m, const ControlCorrida& ctl) {
+void EscribeSecciones(TextoInforme& t, const Configuracion& cfg, const Preparacion& prep,
+                      const Estadisticas& e, const Motor& m, const ControlCorrida& ctl) {
   const Contexto c{cfg.dp, cfg.par, prep.der, prep, e, e.r, m, ctl.NRep};
   Titulo(t, c);
   FlujoYCapacidad(t, c);

@@ -39,8 +39,8 @@ std::string Guion(int w);
 // The sections, in the order of the report.
 void EscribeCabecera(TextoInforme& t, const FechaHora& cuando);
 void EscribeDatosParadero(TextoInforme& t, const Configuracion& cfg, const Preparacion& prep, const Motor& m);
-void EscribeSecciones(TextoInforme& t, const Configuracion& cfg, const Preparacion& prep, const Estadisticas& e,
-                      const Motor& m, const ControlCorrida& ctl);
+void EscribeSecciones(TextoInforme& t, const Configuracion& cfg, const Preparacion& prep,
+                      const Estadisticas& e, const Motor& m, const ControlCorrida& ctl);
 void TablaModificados(TextoInforme& t, const Configuracion& cfg);
 void EscribeDetalle(TextoInforme& t, const Configuracion& cfg, const Motor& m);
 

@@ -1,10 +1,10 @@
 #pragma once
 // Reading a report in tests: its lines as UTF-8, and the first line where two
 // reports differ.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "common/codificacion.h"
 
@@ -14,7 +14,8 @@ inline std::vector<std::string> LineasInforme(const std::string& bytes) {
   std::vector<std::string> r;
   const std::string texto = Cp437AUtf8(bytes);
   size_t i = 0;
-  for (size_t j; (j = texto.find("\r\n", i)) != std::string::npos; i = j + 2) r.push_back(texto.substr(i, j - i));
+  for (size_t j; (j = texto.find("\r\n", i)) != std::string::npos; i = j + 2)
+    r.push_back(texto.substr(i, j - i));
   EXPECT_EQ(i, texto.size()) << "the report ends with a line end";
   return r;
 }

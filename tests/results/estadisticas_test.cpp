@@ -1,8 +1,8 @@
 #include "results/estadisticas.h"
 
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "results/fixtura.h"
 
@@ -90,7 +90,8 @@ TEST(CierreCorrida, CapacidadConOchentaYCincoPorCiento) {
     int nIntCap, nIntSat;
     double tiempoSat;
     bool determinada;
-  } casos[] = {{20, 17, 600, true}, {20, 20, 600, true}, {39, 33, 600, false}, {20, 20, 0, false}, {0, 0, 600, false}};
+  } casos[] = {
+      {20, 17, 600, true}, {20, 20, 600, true}, {39, 33, 600, false}, {20, 20, 0, false}, {0, 0, 600, false}};
   for (const Caso& c : casos) {
     Escenario s;
     s.m.nIntCap = c.nIntCap;
@@ -217,9 +218,8 @@ Estadisticas Promedia(std::initializer_list<Corrida> corridas, int N = 2) {
 }
 
 TEST(PromedioCorridas, CadaMediaSobreLasCorridasDondeExiste) {
-  Estadisticas e = Promedia({{0, 900, 1.0, 3, 10, 8, 4},
-                             {100, 900, 2.0, 4, 20, 8, 5},
-                             {110, 0, 0, -1, 30, 9, 9}});
+  Estadisticas e =
+      Promedia({{0, 900, 1.0, 3, 10, 8, 4}, {100, 900, 2.0, 4, 20, 8, 5}, {110, 0, 0, -1, 30, 9, 9}});
   EXPECT_EQ(e.nCorridas, 3);
   EXPECT_EQ(e.nCorrCap, 2);
   EXPECT_DOUBLE_EQ(e.r.CapPar, 105);

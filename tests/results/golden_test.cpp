@@ -1,14 +1,14 @@
 // Whole runs with a fixed seed against their committed reports. After a
 // deliberate change of the report, read the difference first, then rewrite
 // the reports with VADRO_REGENERAR_INFORMES=1.
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "cli/lote.h"
 #include "common/archivos.h"
@@ -74,7 +74,8 @@ TEST(InformesDorados, IgualesByteAByte) {
 
 TEST(InformesDorados, CadaEjemploTieneSuInforme) {
   std::set<std::string> cubiertos;
-  for (const CasoDorado& c : kCasos) cubiertos.insert(std::filesystem::path(c.configuracion).filename().string());
+  for (const CasoDorado& c : kCasos)
+    cubiertos.insert(std::filesystem::path(c.configuracion).filename().string());
   for (const auto& f : std::filesystem::directory_iterator(RutaFuente("examples")))
     if (f.path().extension() == ".dat") {
       EXPECT_TRUE(cubiertos.count(f.path().filename().string())) << f.path();

@@ -1,11 +1,11 @@
 #include "results/informe.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <regex>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "common/archivos.h"
 #include "common/codificacion.h"
@@ -55,7 +55,9 @@ struct Caso : Escenario {
   }
 };
 
-std::vector<std::string> Lineas(const std::string& bytes) { return prueba::LineasInforme(bytes); }
+std::vector<std::string> Lineas(const std::string& bytes) {
+  return prueba::LineasInforme(bytes);
+}
 
 // The first line that begins with `inicio`, or "" when there is none.
 std::string Linea(const std::vector<std::string>& ls, const std::string& inicio) {
@@ -179,7 +181,8 @@ TEST(Informe, Identificacion) {
   } casos[] = {
       {"", {"      Identificación  : No especificada"}},
       {std::string(50, 'a'), {"      Identificación  : " + std::string(50, 'a'), "      ──────────────"}},
-      {std::string(50, 'a') + "b", {"      Identificación  : " + std::string(50, 'a'), std::string(24, ' ') + "b"}},
+      {std::string(50, 'a') + "b",
+       {"      Identificación  : " + std::string(50, 'a'), std::string(24, ' ') + "b"}},
   };
   for (const auto& c : casos) {
     Caso k;
@@ -190,8 +193,12 @@ TEST(Informe, Identificacion) {
   }
   // The identification is copied byte for byte, whatever its code page.
   Caso k;
-  k.cfg.dp.FileId = "Av. Espa\xF1" "a \xB0";
-  EXPECT_NE(k.Informe().find("Identificaci\xA2n  : Av. Espa\xF1" "a \xB0\r\n"), std::string::npos);
+  k.cfg.dp.FileId =
+      "Av. Espa\xF1"
+      "a \xB0";
+  EXPECT_NE(k.Informe().find("Identificaci\xA2n  : Av. Espa\xF1"
+                             "a \xB0\r\n"),
+            std::string::npos);
 }
 
 TEST(Informe, CodigoDeLineasYCaracteres) {
@@ -199,7 +206,7 @@ TEST(Informe, CodigoDeLineasYCaracteres) {
   const std::string r = k.Informe();
   EXPECT_NE(r.find("VADRO Versi\xA2n 4.2  "), std::string::npos);  // ó in CP437
   EXPECT_NE(r.find("\xC4\xC4\xC4"), std::string::npos);            // ─
-  EXPECT_NE(r.find("\xF9 Distribuci\xA2n"), std::string::npos);     // ∙
+  EXPECT_NE(r.find("\xF9 Distribuci\xA2n"), std::string::npos);    // ∙
   for (size_t i = 0; i < r.size(); ++i) {
     if (r[i] == '\n') {
       EXPECT_EQ(r[i - 1], '\r') << i;
@@ -239,7 +246,8 @@ TEST(Informe, UnaCorridaYVarias) {
     AcumulaCorrida(varias.e, varias.cfg.dp.N);
   }
   const auto l5 = Lineas(EscribeResultados(varias.cfg, varias.prep, varias.e, varias.m, varias.ctl, kCuando));
-  EXPECT_EQ(Linea(l5, "                RESULTADOS"), "                RESULTADOS DE LA SIMULACION ( Promedio de 5 corridas )");
+  EXPECT_EQ(Linea(l5, "                RESULTADOS"),
+            "                RESULTADOS DE LA SIMULACION ( Promedio de 5 corridas )");
   EXPECT_EQ(Linea(l5, "          Capacidad"), "          Capacidad   | Media    : 110.00 buses/hr (3 obs.)");
   EXPECT_EQ(Linea(l5, "                      | D.E."), "                      | D.E.  (*): 10.00  buses/hr");
   EXPECT_EQ(Linea(l5, "          Grado de"), "          Grado de saturación    : 27.27  %");
@@ -291,7 +299,8 @@ TEST(Informe, CeldasSinBuses) {
             "     │    Principal       │    -.-       -.-       -.-    ║   -.-       -.-   │");
   EXPECT_EQ(Linea(ls, "     │    Secundaria      │"),
             "     │    Secundaria      │    -.-       -.-       -.-    ║                   │");
-  EXPECT_EQ(Linea(ls, "     │    Total"), "     │    Total           │        Por pasajeros : -.-    ║ Congestión: -.-   │");
+  EXPECT_EQ(Linea(ls, "     │    Total"),
+            "     │    Total           │        Por pasajeros : -.-    ║ Congestión: -.-   │");
   EXPECT_EQ(Linea(ls, "     │    Secundarias   │"),
             "     │    Secundarias   │    -.-           -.-          -.-           -.-   │");
   EXPECT_EQ(Linea(ls, "      - Detención"), "      - Detención única en cualquier sitio");
@@ -303,7 +312,8 @@ TEST(Informe, Semaforos) {
   auto ls = Lineas(soloAbajo.Informe());
   EXPECT_EQ(Linea(ls, "      - Hay semáforo"), "      - Hay semáforo aguas abajo");
   EXPECT_EQ(Linea(ls, "          Distancia"), "          Distancia paradero-itersecc.  (m): 0      ");
-  EXPECT_EQ(Linea(ls, "     Demora en semáforo"), "     Demora en semáforo aguas abajo en pista del paradero [ seg ]  ");
+  EXPECT_EQ(Linea(ls, "     Demora en semáforo"),
+            "     Demora en semáforo aguas abajo en pista del paradero [ seg ]  ");
 
   Caso ambos;
   ambos.cfg.dp.HaySemUS = ambos.cfg.dp.HaySemDS = true;
@@ -311,8 +321,10 @@ TEST(Informe, Semaforos) {
   ambos.cfg.dp.pctv = 15;
   ls = Lineas(ambos.Informe());
   EXPECT_EQ(Linea(ls, "      - Hay semáforo"), "      - Hay semáforo aguas arriba. Características :");
-  EXPECT_EQ(Linea(ls, "      - Hay semáforo aguas abajo"), "      - Hay semáforo aguas abajo. Características :");
-  EXPECT_EQ(Linea(ls, "          Distancia paradero"), "          Distancia paradero-intersecc. (m): 80     ");
+  EXPECT_EQ(Linea(ls, "      - Hay semáforo aguas abajo"),
+            "      - Hay semáforo aguas abajo. Características :");
+  EXPECT_EQ(Linea(ls, "          Distancia paradero"),
+            "          Distancia paradero-intersecc. (m): 80     ");
   EXPECT_EQ(Linea(ls, "          % de"), "          % de automóviles que viran       : 15.00  ");
 
   Caso aislado;
@@ -336,7 +348,8 @@ TEST(Informe, PeriodoYBusesObjetivo) {
 TEST(Informe, ParametrosModificados) {
   Caso todos;
   auto ls = Lineas(todos.Informe());
-  EXPECT_EQ(Linea(ls, "      Parámetros            : "), "      Parámetros            : Todos con valor por defecto");
+  EXPECT_EQ(Linea(ls, "      Parámetros            : "),
+            "      Parámetros            : Todos con valor por defecto");
   EXPECT_EQ(Linea(ls, "     ∙ Parámetros modificados"), "");
   size_t i = Indice(ls, "     ∙ Distribución");
   EXPECT_EQ(ls.size(), i + 11);  // the distributions' block and three empty lines, no table
@@ -379,9 +392,12 @@ TEST(Informe, ParametrosModificados) {
   EXPECT_EQ(Linea(ls, "      Tipo"), "      Tipo                  : Formal sin andén segregado");
   EXPECT_EQ(Linea(ls, "      Características"), "      Características de los buses :");
   EXPECT_EQ(Linea(ls, "       - Largo"), "       - Largo medio [m]                       12           10   ");
-  EXPECT_EQ(Linea(ls, "       - Tpo muerto por"), "       - Tpo muerto por detención [s]          2            3    ");
-  EXPECT_EQ(Linea(ls, "       - % sólo subida"), "       - % sólo subida                         90           80   ");
-  EXPECT_EQ(Linea(ls, "      Porcentaje detenciones secundarias :"), "      Porcentaje detenciones secundarias :");
+  EXPECT_EQ(Linea(ls, "       - Tpo muerto por"),
+            "       - Tpo muerto por detención [s]          2            3    ");
+  EXPECT_EQ(Linea(ls, "       - % sólo subida"),
+            "       - % sólo subida                         90           80   ");
+  EXPECT_EQ(Linea(ls, "      Porcentaje detenciones secundarias :"),
+            "      Porcentaje detenciones secundarias :");
   EXPECT_EQ(Linea(ls, "      Modelo de uso"), "");
 }
 
@@ -494,7 +510,8 @@ TEST(Informe, DetalleDeBuses) {
   k.m.ListaBus[15].tLlegada = 99;
   k.ctl.ConDetalle = true;
   const auto ls = Lineas(k.Informe());
-  EXPECT_EQ(Linea(ls, "                RESULTADOS"), "                RESULTADOS DE LA SIMULACION ( Interrumpida a los 12 buses )");
+  EXPECT_EQ(Linea(ls, "                RESULTADOS"),
+            "                RESULTADOS DE LA SIMULACION ( Interrumpida a los 12 buses )");
   const size_t i = Indice(ls, "   RESUMEN DETALLADO");
   EXPECT_EQ(ls.at(i + 1), "   BUS  /  SITIO1         ");
   EXPECT_EQ(Utf8ACp437(ls.at(i + 2)).size(), 38u);  // 28 + 10 N characters
