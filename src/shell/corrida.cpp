@@ -1,0 +1,85 @@
+// The run command: the results file, then the run driver with the menus
+// disabled and the window kept alive by the run's poll.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <QFile>
+
+#include "animation/tform3.h"
+#include "common/archivos.h"
+#include "common/fallo.h"
+#include "engine/ejecutar.h"
+#include "shell/interfazqt.h"
+#include "shell/tform1.h"
+
+namespace vadro {
+
+namespace {
+
+// The report is written only when it is complete, but a file that cannot be
+// opened for appending or created must stop the command before the run, as
+// any file error does. The check leaves the file system as it was.
+void CompruebaResultados(const std::string& ruta, bool existe) {
+  int fd = existe ? ::open(ruta.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC)
+                  : ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) throw FalloEstandar::DesdeErrno(errno);
+  ::close(fd);
+  if (!existe) ::unlink(ruta.c_str());
+}
+
+}  // namespace
+
+void TForm1::Correr2Click() {
+  if (!cfg_.ConfigValida) {
+    ui_->Mensaje("00010", 'E');
+    return;
+  }
+  nombreOpenResult_ = QFile::decodeName(QByteArray::fromStdString(cfg_.ArchRes));
+  if (cfg_.ArchRes.empty()) {
+    Estado(QString());
+    std::optional<QString> nombre = Elige(DialogoOpenResult(false), nombreOpenResult_);
+    if (!nombre) return;
+    nombreOpenResult_ = *nombre;
+    cfg_.ArchRes = RutaLocal(*nombre);
+  }
+  bool anexar = false;
+  bool existe = ExisteArchivo(cfg_.ArchRes);
+  if (existe) {
+    switch (ui_->Mensaje("00530", 'Q')) {
+      case Boton::Si: anexar = true; break;
+      case Boton::No: anexar = false; break;
+      default: return;
+    }
+  } else if (cfg_.ArchRes.empty()) {
+    return;
+  }
+  CompruebaResultados(cfg_.ArchRes, existe);
+  EjecutaCorrida(cfg_.ArchRes, anexar);
+}
+
+void TForm1::EjecutaCorrida(const std::string& archivo, bool anexar) {
+  ctl_.NRep = cfg_.NRep;
+  ctl_.SimAnim = cfg_.SimAnim;
+  ctl_.PidDetener = ctl_.PidContinuar = ctl_.PidInterrumpir = ctl_.PidTerminar = ctl_.PidSinAnim = false;
+
+  // Whatever way the run ends, the window is left idle: panel closed,
+  // animation hidden, default cursor, menus enabled.
+  struct AlTerminar {
+    TForm1& f;
+    ~AlTerminar() {
+      f.enCorrida_ = false;
+      f.ctl_.enCurso = nullptr;
+      f.Pantalla_rep->CierraPanelCorrida();
+      if (f.form3_ && f.form3_->isVisible() && !f.isEnabled()) f.form3_->CierraAnimacion();
+      f.PonCursor(Cursor::Normal);
+      f.setEnabled(true);
+      f.HabilitarMenus(true);
+    }
+  } alTerminar{*this};
+  enCorrida_ = true;
+  HabilitarMenus(false);
+  Ejecutar(cfg_, ctl_, *ui_, archivo, anexar);
+}
+
+}  // namespace vadro

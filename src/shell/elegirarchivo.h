@@ -1,0 +1,33 @@
+#pragma once
+// The standard open and save dialogs of the main window, behind one function
+// so that a test can answer the choice of a file without a dialog.
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+namespace vadro {
+
+struct DialogoArchivo {
+  QString titulo;
+  QString extension;     // default extension, without the dot
+  QStringList filtros;   // Qt name filters, the first one selected
+  bool guardar = false;  // a save dialog (asks nothing before replacing: the command decides)
+  bool debeExistir = true;
+};
+
+// The three file dialogs of the main window.
+DialogoArchivo DialogoOpenInput();
+DialogoArchivo DialogoSaveInput();
+DialogoArchivo DialogoOpenResult(bool debeExistir);
+
+// Returns the chosen name, or nothing when the user cancels. `inicial` is the
+// name offered (it may be empty).
+using ElegirArchivo =
+    std::function<std::optional<QString>(QWidget* padre, const DialogoArchivo& d, const QString& inicial)>;
+
+// The Qt dialog (not the platform's own, so it looks and behaves the same everywhere).
+std::optional<QString> ElegirConDialogo(QWidget* padre, const DialogoArchivo& d, const QString& inicial);
+
+}  // namespace vadro

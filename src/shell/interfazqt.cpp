@@ -1,0 +1,158 @@
+#include "shell/interfazqt.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QMessageBox>
+
+#include "animation/tform3.h"
+#include "shell/tform1.h"
+
+namespace vadro {
+
+namespace {
+
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+struct Clase {
+  QMessageBox::Icon icono;
+  const char* titulo;
+  QMessageBox::StandardButtons botones;
+};
+
+Clase ClaseDe(char tipo) {
+  switch (tipo) {
+    case 'I': return {QMessageBox::Information, "Información", QMessageBox::Ok};
+    case 'C': return {QMessageBox::Question, "Confirmación", QMessageBox::Yes | QMessageBox::No};
+    case 'Q':
+      return {QMessageBox::Question, "Confirmación", QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel};
+    default: return {QMessageBox::Critical, "Error", QMessageBox::Ok};
+  }
+}
+
+// A modal box owned by the application, with the buttons in Spanish.
+Boton MuestraCaja(const QString& texto, char tipo) {
+  Clase c = ClaseDe(tipo);
+  QMessageBox box(c.icono, QString::fromUtf8(c.titulo), texto, c.botones);
+  box.setTextFormat(Qt::PlainText);
+  box.setWindowModality(Qt::ApplicationModal);
+  const std::pair<QMessageBox::StandardButton, const char*> textos[] = {
+      {QMessageBox::Ok, "Aceptar"}, {QMessageBox::Yes, "Sí"}, {QMessageBox::No, "No"}, {QMessageBox::Cancel, "Cancelar"}};
+  for (const auto& [b, t] : textos) {
+    if (QAbstractButton* w = box.button(b)) w->setText(QString::fromUtf8(t));
+  }
+  box.exec();
+  switch (box.standardButton(box.clickedButton())) {
+    case QMessageBox::Ok: return Boton::OK;
+    case QMessageBox::Yes: return Boton::Si;
+    case QMessageBox::No: return Boton::No;
+    case QMessageBox::Cancel: return Boton::Cancelar;
+    default: return Boton::Ninguno;
+  }
+}
+
+}  // namespace
+
+InterfazQt::InterfazQt(TForm1& principal, Interfaz* respuestas) : principal_(principal), respuestas_(respuestas) {
+  desdeSondeo_.start();
+}
+
+Boton InterfazQt::Mensaje(std::string_view codigo, char tipo) {
+  if (!respuestas_) return Interfaz::Mensaje(codigo, tipo);
+  principal_.Estado(QStringLiteral(" "));
+  return respuestas_->Mensaje(codigo, tipo);
+}
+
+Boton InterfazQt::Caja(std::string_view texto, char tipo) {
+  if (respuestas_) return respuestas_->Caja(texto, tipo);
+  return MuestraCaja(Q(texto), tipo);
+}
+
+void InterfazQt::ErrorSimple(std::string_view texto) {
+  if (respuestas_) return respuestas_->ErrorSimple(texto);
+  MuestraCaja(Q(texto), 'E');
+}
+
+void InterfazQt::ErrorEstandar(std::string_view texto) {
+  if (respuestas_) return respuestas_->ErrorEstandar(texto);
+  MuestraCaja(Q(texto), 'E');
+}
+
+void InterfazQt::Estado(std::string_view texto) {
+  principal_.Estado(Q(texto));
+  if (respuestas_) respuestas_->Estado(texto);
+}
+
+void InterfazQt::TituloPrincipal(std::string_view texto) { principal_.setWindowTitle(Q(texto)); }
+void InterfazQt::HabilitarMenus(bool si) { principal_.HabilitarMenus(si); }
+void InterfazQt::MarcaAnimacion(bool si) { principal_.MarcaAnimacion(si); }
+void InterfazQt::FijaRepeticiones(int n) { principal_.FijaRepeticiones(n); }
+
+void InterfazQt::AbrePanelCorrida() { principal_.Pantalla_rep->AbrePanelCorrida(); }
+void InterfazQt::CierraPanelCorrida() { principal_.Pantalla_rep->CierraPanelCorrida(); }
+void InterfazQt::RepintaPanelCorrida() { principal_.Pantalla_rep->repaint(); }
+void InterfazQt::MuestraCorrida(int n) { principal_.Pantalla_rep->MuestraCorrida(n); }
+void InterfazQt::MuestraTiempo(long segundos) { principal_.Pantalla_rep->MuestraTiempo(segundos); }
+void InterfazQt::PonCursor(Cursor c) { principal_.PonCursor(c); }
+
+// Handing control to the window system costs far more than an event of the
+// run, so it happens only every few milliseconds; without animation the clock
+// is read only every 64 events.
+void InterfazQt::ProcesarEventos() {
+  if (!principal_.Control().SimAnim && (++llamadas_ & 63u) != 0) return;
+  if (desdeSondeo_.elapsed() < kMsEntreSondeos) return;
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  desdeSondeo_.restart();
+}
+
+void InterfazQt::EsperarEventos() {
+  QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  desdeSondeo_.restart();
+}
+
+void InterfazQt::ModoBotones(std::string_view modo) {
+  if (form3_) form3_->ModoBotones(modo);
+}
+void InterfazQt::DibujaParadero(const Motor& m) {
+  if (form3_) form3_->DibujaParadero(m);
+}
+void InterfazQt::CierraAnimacion() {
+  if (form3_) form3_->CierraAnimacion();
+}
+void InterfazQt::DibujaSemaforos(const Motor& m, double t) {
+  if (form3_) form3_->DibujaSemaforos(m, t);
+}
+void InterfazQt::RelojAnim(int x, int y, long segundos) {
+  if (form3_) form3_->RelojAnim(x, y, segundos);
+}
+void InterfazQt::ResumenAnim(const Motor& m) {
+  if (form3_) form3_->ResumenAnim(m);
+}
+void InterfazQt::DibujaSitios(const Motor& m) {
+  if (form3_) form3_->DibujaSitios(m);
+}
+void InterfazQt::DibujaSalida(const Motor& m) {
+  if (form3_) form3_->DibujaSalida(m);
+}
+void InterfazQt::DibujaCola(const Motor& m) {
+  if (form3_) form3_->DibujaCola(m);
+}
+void InterfazQt::BorraCola(const Motor& m) {
+  if (form3_) form3_->BorraCola(m);
+}
+void InterfazQt::MueveBus(const Motor& m, int bus, int k, char carril, int modo) {
+  if (form3_) form3_->MueveBus(m, bus, k, carril, modo);
+}
+void InterfazQt::BorraBus(const Motor& m, int k, char carril, bool desplazado) {
+  if (form3_) form3_->BorraBus(m, k, carril, desplazado);
+}
+void InterfazQt::RotuloSitio(const Motor& m, int k, Rotulo r) {
+  if (form3_) form3_->RotuloSitio(m, k, r);
+}
+void InterfazQt::MuestraPuertas(const Motor& m, int k, int tipo) {
+  if (form3_) form3_->MuestraPuertas(m, k, tipo);
+}
+void InterfazQt::SaleBus(const Motor& m, int bus, int k, char carril) {
+  if (form3_) form3_->SaleBus(m, bus, k, carril);
+}
+
+}  // namespace vadro

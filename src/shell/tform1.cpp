@@ -1,0 +1,315 @@
+#include "shell/tform1.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QKeySequence>
+#include <QMenu>
+#include <QShortcut>
+#include <QStatusTipEvent>
+#include <QVBoxLayout>
+
+#include "animation/tform3.h"
+#include "common/archivos.h"
+#include "common/fallo.h"
+#include "model/valores.h"
+#include "shell/interfazqt.h"
+#include "shell/taboutbox.h"
+#include "text/componentes.h"
+
+namespace vadro {
+
+std::string RutaLocal(const QString& ruta) { return QFile::encodeName(ruta).toStdString(); }
+
+TForm1::TForm1(Configuracion& cfg, Interfaz* respuestas)
+    : cfg_(cfg),
+      ui_(std::make_unique<InterfazQt>(*this, respuestas)),
+      comps_(this, {ComponentesQt::Tipo::Etiqueta, ComponentesQt::Tipo::Boton, ComponentesQt::Tipo::ItemMenu}),
+      elegir_(ElegirConDialogo) {
+  using T = ComponentesQt::Tipo;
+  ui_->FijarArchivoMensajes(RutaLectura("VADRO.MSG"));
+  setWindowTitle(QStringLiteral("VADRO  versión 4.2"));
+  resize(691, 532);
+
+  auto* central = new QWidget(this);
+  auto* columna = new QVBoxLayout(central);
+  columna->setContentsMargins(0, 0, 0, 0);
+  columna->setSpacing(0);
+  // The panels sit at fixed places on the client area, above the status line.
+  auto* area = new QWidget(central);
+  columna->addWidget(area, 1);
+  setCentralWidget(central);
+
+  CreaPanelRepeticiones(area);
+  comps_.Agrega(Panel1, T::Panel);
+  comps_.Agrega(Label1, T::Etiqueta);
+  comps_.Agrega(SNrep, T::Edicion);
+  comps_.Agrega(Button1, T::Boton);
+
+  StatusLine = new QLabel(central);
+  StatusLine->setObjectName(QStringLiteral("StatusLine"));
+  StatusLine->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  StatusLine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  StatusLine->setTextFormat(Qt::PlainText);
+  StatusLine->setMargin(2);
+  QFont times(QStringLiteral("Times New Roman"));
+  times.setStyleHint(QFont::Serif);
+  times.setPixelSize(14);
+  StatusLine->setFont(times);
+  StatusLine->setMinimumHeight(22);
+  // A long hint must not widen the window.
+  StatusLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  columna->addWidget(StatusLine);
+  comps_.Agrega(StatusLine, T::Panel);
+
+  Pantalla_rep = new PantallaRep(area);
+  Pantalla_rep->FijaEstado([this](const QString& t) { ui_->Estado(t.toStdString()); });
+  Pantalla_rep->FijaControl(&ctl_);
+  Pantalla_rep->AgregaComponentes(comps_);
+
+  CreaMenus();
+  CreaTeclas();
+
+  try {
+    IniciarValores(cfg_, *ui_, RutaLectura("VADRO.DEF"));
+  } catch (const FalloEstandar& f) {
+    ui_->ErrorEstandar(f.what());
+  }
+  CargarHints(comps_, 0, RutaLectura("VADRO.HNT"), *ui_);
+  CargarCaps(comps_, 0, RutaLectura("VADRO.CAP"));
+  move(100, 50);
+
+  form3_ = std::make_unique<TForm3>(this);
+  form3_->hide();
+  form3_->FijaControl(&ctl_);
+  ui_->FijaAnimacion(form3_.get());
+  connect(form3_.get(), &TForm3::sinAnimacion, this, &TForm1::SinAnimacion);
+  connect(form3_.get(), &TForm3::cerrada, this, [this] {
+    setEnabled(true);
+    show();
+  });
+}
+
+TForm1::~TForm1() {
+  if (acerca_) delete acerca_.data();
+}
+
+Interfaz& TForm1::Ui() { return *ui_; }
+TAboutBox* TForm1::Acerca() { return acerca_.data(); }
+
+void TForm1::CreaPanelRepeticiones(QWidget* area) {
+  Panel1 = new QFrame(area);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setGeometry(208, 160, 265, 89);
+  Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  Panel1->setLineWidth(2);
+  Panel1->setAutoFillBackground(true);
+
+  Label1 = new QLabel(QStringLiteral("Número de repeticiones  :"), Panel1);
+  Label1->move(16, 18);
+  Label1->adjustSize();
+  SNrep = new QSpinBox(Panel1);
+  SNrep->setGeometry(180, 14, 60, 24);
+  SNrep->setRange(1, 999);
+  SNrep->setValue(1);
+  Button1 = new QPushButton(QStringLiteral("Aceptar"), Panel1);
+  Button1->setGeometry(95, 52, 75, 25);
+  connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+
+  // Button1 is both the default and the cancel button while the panel is open.
+  for (QKeySequence k : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Escape)}) {
+    auto* s = new QShortcut(k, Panel1);
+    s->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(s, &QShortcut::activated, Button1, &QPushButton::click);
+  }
+  Panel1->hide();
+}
+
+void TForm1::CreaMenus() {
+  using T = ComponentesQt::Tipo;
+  MainMenu1 = menuBar();
+  comps_.Agrega(MainMenu1, T::NoVisual);
+
+  auto item = [this](QAction* a, const char* hint) {
+    a->setStatusTip(QString::fromUtf8(hint));
+    comps_.Agrega(a, T::ItemMenu);
+    return a;
+  };
+  auto menu = [&](const char* texto, const char* hint) {
+    QMenu* m = MainMenu1->addMenu(QString::fromUtf8(texto));
+    item(m->menuAction(), hint);
+    return m;
+  };
+  auto accion = [&](QMenu* m, const char* texto, const char* hint) {
+    return item(m->addAction(QString::fromUtf8(texto)), hint);
+  };
+  auto separador = [&](QMenu* m) {
+    QAction* a = m->addSeparator();
+    a->setText(QStringLiteral("-"));
+    return item(a, "");
+  };
+
+  QMenu* datos = menu("&Datos", "Dentro de esta opción  se ingresan todos los datos necesarios para configurar un paradero");
+  Entrada1 = datos->menuAction();
+  Nuevo1 = accion(datos, "&Nuevo...", "Crear  una nueva configuración de paradero a simular");
+  Modificar1 = accion(datos, "&Modificar...", "Modificar la presente configuración de paradero a simular");
+  Abrir1 = accion(datos, "&Abrir...", "Abrir un archivo de datos con una configuración de paradero ya existente");
+  Guardar1 = accion(datos, "&Guardar...", "Guardar la presente configuración de paradero");
+  N1 = separador(datos);
+  Salir1 = accion(datos, "&Salir", "Salir de VADRO");
+
+  QMenu* param = menu("&Parámetros", "Este menú permite modificar los parámetros que maneja el modelo de simulación");
+  Parmetros1 = param->menuAction();
+  Temporales1 = accion(param, "&Temporales", "Permite alterar en forma transitoria los valores de parámetros del modelo");
+  N3 = separador(param);
+  Pordefecto1 = accion(param, "&Valores por defecto",
+                       "Permite alterar el archivo de parámetros por defecto del programa ( VADRO.DEF )");
+  Minmax = accion(param, "&Rangos por defecto", "Rangos por defecto");
+
+  QMenu* correr = menu("&Ejecutar", "Opciones de ejecución");
+  Correr1 = correr->menuAction();
+  Abrirsalida1 = accion(correr, "&Archivo de resultados...",
+                        "Permite especificar el archivo donde VADRO escribirá los resultados de la simulación");
+  SimAnimM = accion(correr, "&Simulación animada       ",
+                    "Al marcar esta opción se permite visualizar el comportamiento del paradero a simular");
+  SimAnimM->setCheckable(true);
+  Repeticiones1 = accion(correr, "&Repeticiones...",
+                         "Indicar el número de veces que se correrá la simulación acumulando resultados. Si es "
+                         "mayor a 1, no puede haber animación");
+  Correr2 = accion(correr, "&Ejecutar", "Ejecutar la simulación");
+
+  QMenu* result = menu("&Resultados", "Visualización de resultados de simulación");
+  Resultados1 = result->menuAction();
+  Leersalida1 = accion(result, "&Archivo...", "Especificar archivo con resultados de la simulación");
+  ltimaejecucin1 = accion(result, "Última &ejecución", "Visualizar último archivo generado");
+
+  QMenu* ayuda = menu("&?", "?");
+  N2 = ayuda->menuAction();
+  AcercadeVADRO1 = accion(ayuda, "&Acerca de VADRO", "Acerca de VADRO");
+
+  comps_.Agrega(nullptr, T::NoVisual);  // OpenInput
+  comps_.Agrega(nullptr, T::NoVisual);  // SaveInput
+  comps_.Agrega(nullptr, T::NoVisual);  // OpenResult
+
+  auto conecta = [this](QAction* a, void (TForm1::*f)()) {
+    connect(a, &QAction::triggered, this, [this, f] { Comando([this, f] { (this->*f)(); }); });
+  };
+  conecta(Nuevo1, &TForm1::Nuevo1Click);
+  conecta(Modificar1, &TForm1::Modificar1Click);
+  conecta(Abrir1, &TForm1::Abrir1Click);
+  conecta(Guardar1, &TForm1::Guardar1Click);
+  conecta(Salir1, &TForm1::Salir1Click);
+  conecta(Temporales1, &TForm1::Temporales1Click);
+  conecta(Pordefecto1, &TForm1::Pordefecto1Click);
+  conecta(Minmax, &TForm1::MinmaxClick);
+  conecta(Abrirsalida1, &TForm1::Abrirsalida1Click);
+  conecta(Repeticiones1, &TForm1::Repeticiones1Click);
+  conecta(Correr2, &TForm1::Correr2Click);
+  conecta(Leersalida1, &TForm1::Leersalida1Click);
+  conecta(ltimaejecucin1, &TForm1::ltimaejecucin1Click);
+  conecta(AcercadeVADRO1, &TForm1::AcercadeVADRO1Click);
+  // `triggered` only: setting the tick from a configuration file runs no command.
+  connect(SimAnimM, &QAction::triggered, this, &TForm1::SimAnimMClick);
+}
+
+void TForm1::CreaTeclas() {
+  auto volcado = [this](QKeySequence k, bool hints) {
+    auto* s = new QShortcut(k, this);
+    s->setContext(Qt::WindowShortcut);
+    connect(s, &QShortcut::activated, this, [this, hints] {
+      Comando([&] {
+        if (hints)
+          VolcarHints(comps_, 0, "form1.hnt");
+        else
+          VolcarCaps(comps_, 0, "form1.cap");
+      });
+    });
+  };
+  volcado(QKeySequence(Qt::SHIFT | Qt::Key_F1), true);
+  volcado(QKeySequence(Qt::SHIFT | Qt::Key_F2), false);
+}
+
+template <class F>
+void TForm1::Comando(F&& f) {
+  try {
+    f();
+  } catch (const FalloEstandar& e) {
+    ui_->ErrorEstandar(e.what());
+  } catch (const std::exception& e) {
+    // Nothing may leave a command through the event loop; the window goes on.
+    ui_->ErrorEstandar(e.what());
+  }
+}
+
+bool TForm1::event(QEvent* e) {
+  switch (e->type()) {
+    case QEvent::StatusTip:
+      // The hint of the control under the pointer or of the highlighted menu item.
+      StatusLine->setText(static_cast<QStatusTipEvent*>(e)->tip());
+      return true;
+    case QEvent::WindowActivate:
+      if (!acercaMostrado_) {
+        acercaMostrado_ = true;
+        MuestraAcerca();
+      }
+      break;
+    default: break;
+  }
+  return QMainWindow::event(e);
+}
+
+void TForm1::closeEvent(QCloseEvent* e) {
+  // The run holds the thread below this window; it must end first
+  // (Detener, then Terminar or Interrumpir).
+  if (enCorrida_) {
+    e->ignore();
+    return;
+  }
+  if (form3_) form3_->hide();
+  QMainWindow::closeEvent(e);
+}
+
+void TForm1::Estado(const QString& texto) { StatusLine->setText(texto); }
+
+void TForm1::HabilitarMenus(bool si) {
+  for (QAction* a : {Entrada1, Parmetros1, Correr1, Resultados1, N2}) a->setEnabled(si);
+}
+
+void TForm1::MarcaAnimacion(bool si) {
+  SimAnimM->setChecked(si);
+  cfg_.SimAnim = si;
+}
+
+void TForm1::FijaRepeticiones(int n) {
+  SNrep->setValue(n);
+  cfg_.NRep = static_cast<int16_t>(SNrep->value());
+}
+
+void TForm1::PonCursor(Cursor c) {
+  for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(form3_.get()),
+                     static_cast<QWidget*>(Pantalla_rep)}) {
+    if (!w) continue;
+    if (c == Cursor::Reloj)
+      w->setCursor(Qt::WaitCursor);
+    else
+      w->unsetCursor();
+  }
+}
+
+void TForm1::MuestraAcerca() {
+  setEnabled(false);
+  acerca_ = new TAboutBox(this, *ui_);
+  acerca_->show();
+}
+
+void TForm1::SinAnimacion() {
+  SimAnimM->setChecked(false);
+  cfg_.SimAnim = false;
+  Pantalla_rep->AbrePanelCorrida();
+  Pantalla_rep->MuestraCorrida(ctl_.NCorrida);
+}
+
+std::optional<QString> TForm1::Elige(const DialogoArchivo& d, const QString& inicial) {
+  return elegir_ ? elegir_(this, d, inicial) : std::nullopt;
+}
+
+}  // namespace vadro

@@ -1,0 +1,121 @@
+#pragma once
+// The main window: the menus through which every task starts, the status line
+// with the current hint, the repetitions panel and the run monitor. It owns
+// the run control and decides from ConfigValida which commands may run.
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
+#include <memory>
+
+#include "animation/monitor.h"
+#include "controls/componentesqt.h"
+#include "engine/motor.h"
+#include "model/datosparadero.h"
+#include "shell/elegirarchivo.h"
+#include "text/interfaz.h"
+
+namespace vadro {
+
+class InterfazQt;
+class TAboutBox;
+class TForm3;
+
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+ public:
+  // `respuestas`, when given, shows the messages and failures instead of
+  // message boxes (tests answer them from a script); everything else the
+  // run shows still goes to these windows.
+  explicit TForm1(Configuracion& cfg, Interfaz* respuestas = nullptr);
+  ~TForm1() override;
+
+  Interfaz& Ui();
+  Configuracion& Cfg() { return cfg_; }
+  ControlCorrida& Control() { return ctl_; }
+  ComponentesQt& Componentes() { return comps_; }
+  TForm3* Form3() { return form3_.get(); }
+  TAboutBox* Acerca();  // the open About box, or nullptr
+  bool AcercaMostrado() const { return acercaMostrado_; }
+  bool EnCorrida() const { return enCorrida_; }
+  // The name OpenResult holds: the last one chosen or offered by the run.
+  const QString& NombreOpenResult() const { return nombreOpenResult_; }
+  void FijaElegirArchivo(ElegirArchivo f) { elegir_ = std::move(f); }
+
+  // What the run and the commands show on this window.
+  void Estado(const QString& texto);
+  void HabilitarMenus(bool si);
+  void MarcaAnimacion(bool si);
+  void FijaRepeticiones(int n);
+  void PonCursor(Cursor c);
+
+  // Components, in the order of the hint and caption files.
+  QFrame* Panel1;
+  QLabel* Label1;
+  QSpinBox* SNrep;
+  QPushButton* Button1;
+  QLabel* StatusLine;
+  PantallaRep* Pantalla_rep;
+  QMenuBar* MainMenu1;
+  QAction *Entrada1, *Nuevo1, *Modificar1, *Abrir1, *Guardar1, *N1, *Salir1;
+  QAction *Parmetros1, *Temporales1, *N3, *Pordefecto1, *Minmax;
+  QAction *Correr1, *Abrirsalida1, *SimAnimM, *Repeticiones1, *Correr2;
+  QAction *Resultados1, *Leersalida1, *ltimaejecucin1;
+  QAction *N2, *AcercadeVADRO1;
+
+ protected:
+  bool event(QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void CreaPanelRepeticiones(QWidget* area);
+  void CreaMenus();
+  void CreaTeclas();
+
+  // Runs a command; a failure abandons it with its standard wording.
+  template <class F>
+  void Comando(F&& f);
+
+  void Nuevo1Click();
+  void Modificar1Click();
+  void Abrir1Click();
+  void Guardar1Click();
+  void Salir1Click();
+  void Temporales1Click();
+  void Pordefecto1Click();
+  void MinmaxClick();
+  void Abrirsalida1Click();
+  void SimAnimMClick(bool marcado);
+  void Repeticiones1Click();
+  void Button1Click();
+  void Correr2Click();
+  void Leersalida1Click();
+  void ltimaejecucin1Click();
+  void AcercadeVADRO1Click();
+
+  void EjecutaCorrida(const std::string& archivo, bool anexar);
+  void VerResultados(const QString& ruta);
+  void MuestraAcerca();
+  void SinAnimacion();
+  std::optional<QString> Elige(const DialogoArchivo& d, const QString& inicial);
+
+  Configuracion& cfg_;
+  std::unique_ptr<InterfazQt> ui_;
+  ControlCorrida ctl_;
+  ComponentesQt comps_;
+  std::unique_ptr<TForm3> form3_;
+  QPointer<TAboutBox> acerca_;
+  ElegirArchivo elegir_;
+  QString nombreOpenResult_;
+  bool acercaMostrado_ = false;
+  bool enCorrida_ = false;
+};
+
+// A path as the file functions take it (the system's 8-bit file names).
+std::string RutaLocal(const QString& ruta);
+
+}  // namespace vadro

@@ -1,0 +1,84 @@
+#pragma once
+// A main window for tests: messages answered by a recorder, the choice of a
+// file answered from a script, the shipped data files found as the program
+// finds them, and the start-up About box out of the way.
+#include <QtTest>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "common/archivos.h"
+#include "model/configfile.h"
+#include "model/formconfig.h"
+#include "shell/taboutbox.h"
+#include "shell/tform1.h"
+#include "support/grabadora.h"
+
+namespace vadro::prueba {
+
+struct Ventana {
+  InterfazGrabadora g;
+  Configuracion cfg;
+  std::unique_ptr<TForm1> f;
+  // Answers to the file dialogs (nothing = cancelled) and what was asked.
+  std::deque<std::optional<QString>> archivos;
+  std::vector<std::pair<DialogoArchivo, QString>> pedidos;
+
+  explicit Ventana(bool mostrar = true) {
+    FijarDirectorioDatos(VADRO_BIN_DIR);
+    f = std::make_unique<TForm1>(cfg, &g);
+    f->FijaElegirArchivo([this](QWidget*, const DialogoArchivo& d, const QString& inicial) {
+      pedidos.emplace_back(d, inicial);
+      std::optional<QString> r;
+      if (!archivos.empty()) {
+        r = archivos.front();
+        archivos.pop_front();
+      }
+      return r;
+    });
+    if (mostrar) Muestra();
+  }
+
+  // Shows the window and closes the About box of the first activation.
+  void Muestra() {
+    f->show();
+    f->activateWindow();
+    // The box takes the activation from the main window at once.
+    QTRY_VERIFY(f->Acerca() != nullptr);
+    f->Acerca()->close();
+    QTRY_VERIFY(f->Acerca() == nullptr);
+    QVERIFY(f->isEnabled());
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+  }
+
+  // Reads a configuration file and accepts it as the configuration dialog's
+  // OK would.
+  void Acepta(const std::string& archivo) {
+    FormularioConfigMemoria dlg;
+    LeerConfig(cfg, archivo, dlg, f->Ui());
+    QVERIFY(AceptarDialogoConfig(dlg, cfg, f->Ui()));
+    QVERIFY(cfg.ConfigValida);
+  }
+};
+
+// The visible top-level windows other than the main window.
+inline QList<QWidget*> OtrasVentanas(QWidget* principal) {
+  QList<QWidget*> r;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != principal && w->isVisible()) r << w;
+  return r;
+}
+
+inline QByteArray LeeBytes(const QString& ruta) {
+  QFile f(ruta);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline void EscribeBytes(const QString& ruta, const QByteArray& b) {
+  QFile f(ruta);
+  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(b);
+}
+
+}  // namespace vadro::prueba
