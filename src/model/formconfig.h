@@ -16,16 +16,57 @@ class Interfaz;
 // Every control of the dialog that the core reads or writes.
 enum class CtlConfig {
   // Page "Paradero"
-  FileId, N, Long, Lcrit, fsbus,
-  modelo, hay2Pistas, HaySemUS, HaySemDS, AltaFormalidad, D_BETA, Det_Unica, ProxSal,
-  uniforme, Pasan, Segregado,
+  FileId,
+  N,
+  Long,
+  Lcrit,
+  fsbus,
+  modelo,
+  hay2Pistas,
+  HaySemUS,
+  HaySemDS,
+  AltaFormalidad,
+  D_BETA,
+  Det_Unica,
+  ProxSal,
+  uniforme,
+  Pasan,
+  Segregado,
   // Page "Demanda"
-  tsim, Linic, DdaS, DdaB, q, PPara, Detxb, ed_sb1, ed_bs1, p2_sb1, p2_bs1, PBLL,
-  DdaSbus, DdaBbus, Lp2_sb1, Lp2_bs1,
+  tsim,
+  Linic,
+  DdaS,
+  DdaB,
+  q,
+  PPara,
+  Detxb,
+  ed_sb1,
+  ed_bs1,
+  p2_sb1,
+  p2_bs1,
+  PBLL,
+  DdaSbus,
+  DdaBbus,
+  Lp2_sb1,
+  Lp2_bs1,
   // Page "Semáforo Arriba"
-  tc, tv, dpar, qa, pctv, Uf_bus, f_vira, d_prom, Ufsbas,
+  tc,
+  tv,
+  dpar,
+  qa,
+  pctv,
+  Uf_bus,
+  f_vira,
+  d_prom,
+  Ufsbas,
   // Page "Semáforo Abajo"
-  tc2, tv2, D_DS, Lpi, D_PA, Df_bus, Dfsbas,
+  tc2,
+  tv2,
+  D_DS,
+  Lpi,
+  D_PA,
+  Df_bus,
+  Dfsbas,
 };
 
 class FormularioConfig {
@@ -42,7 +83,7 @@ class FormularioConfig {
   virtual void FijaVisible(CtlConfig c, bool si) = 0;
   virtual bool Visible(CtlConfig c) const = 0;
   virtual void FijaHabilitado(CtlConfig c, bool si) = 0;
-  // Whole-number limits of a numeric edit (Part of the numeric edit's rule).
+  // Whole-number limits of a numeric edit, enforced when the user leaves it.
   virtual void FijaLimites(CtlConfig c, long minimo, long maximo) = 0;
   // The demand radio group: true = "media por bus", false = "por hora".
   virtual bool PorBus() const = 0;
@@ -55,16 +96,23 @@ void AlClicAltaFormalidad(FormularioConfig& f);
 void AlClicDetUnica(FormularioConfig& f);  // also on entering Detxb
 void AlSalirN(FormularioConfig& f);
 void AlSalirEdSb1(FormularioConfig& f);
-void AlSalirEdBs1(FormularioConfig& f);
+void AlSalirEdBs1(FormularioConfig& f);  // the window puts the focus back itself
 void AlCambiarEdBs1(FormularioConfig& f);
 void AlSalirQa(FormularioConfig& f);
 void AlClicModelo(FormularioConfig& f, const Configuracion& cfg, Interfaz& ui);
 void AlClicRGPax(FormularioConfig& f);
 
+// The dialog as designed: texts, ticks, visibility, enabling and limits of
+// every control and the demand mode "por hora". The caption is not touched.
+void AplicarDiseno(FormularioConfig& f);
 // The dialog filled for the new command (design values, the defaults of
 // fsbus, Ufsbas, Dfsbas, Uf_bus, Df_bus and their range limits).
 void LlenarNueva(FormularioConfig& f, const Configuracion& cfg);
-// The dialog filled from the stored configuration (modify command).
+// The dialog filled from the stored configuration (modify command), the
+// demand mode selected and its fields shown. Ticking modelo with buses of one
+// door shows 00201 through `ui` and clears the box; the form without `ui`
+// clears it silently.
+void LlenarConfig(FormularioConfig& f, const Configuracion& cfg, Interfaz& ui);
 void LlenarConfig(FormularioConfig& f, const Configuracion& cfg);
 
 // The three steps of OK; each returns false after showing its message (or,
@@ -74,7 +122,10 @@ bool ValidarConfig(FormularioConfig& f, const Configuracion& cfg, Interfaz& ui);
 bool AceptarConfig(const FormularioConfig& f, Configuracion& cfg, Interfaz& ui);
 // OK as a whole: CamposLlenos, ValidarConfig, AceptarConfig.
 bool AceptarDialogoConfig(FormularioConfig& f, Configuracion& cfg, Interfaz& ui);
-// The close box after a file read.
+// The close box: puts back the values taken after the last file read
+// (RespaldoArchivo). Only while that read has not been accepted (DesdeArchivo
+// set, ConfigValida clear): after an accept the dialog has stored nothing
+// that needs undoing, and an accepted configuration is never reverted.
 void RestaurarConfig(Configuracion& cfg);
 
 // A dialog without a window: the batch runner and the tests fill and accept it.

@@ -1,0 +1,306 @@
+#include "model/configfile.h"
+
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "common/archivos.h"
+#include "common/codificacion.h"
+#include "common/fallo.h"
+#include "common/numeros.h"
+#include "model/formconfig.h"
+#include "model/valores.h"
+#include "text/interfaz.h"
+
+namespace vadro {
+
+namespace {
+
+constexpr size_t kLargoLinea = 255;
+
+// A line quoted in an error box: control bytes (a NUL would cut the wording
+// short) are shown as '?'.
+std::string Visible(std::string_view linea) {
+  std::string s(linea);
+  for (char& c : s)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  return TextoArchivoAUtf8(s);
+}
+
+// Hands out the file's lines in order; past the end every line is empty, so a
+// short file fails at its first missing number like an empty line does.
+class Lineas {
+ public:
+  explicit Lineas(const std::string& contenido) : l_(PartirLineas(contenido)) {}
+
+  std::string_view Siguiente() {
+    if (i_ >= l_.size()) return {};
+    std::string_view s(l_[i_++]);
+    return s.substr(0, kLargoLinea);
+  }
+  // Line conversions. The wording carries the line's text, shown as UTF-8.
+  long long Entero() {
+    std::string_view s = Siguiente();
+    long long v = 0;
+    if (!TryStrToInt(s, v)) throw FalloEstandar::EnteroInvalido(Visible(s));
+    return v;
+  }
+  double Real() {
+    std::string_view s = Siguiente();
+    double v = 0;
+    if (!TryStrToFloat(s, v)) throw FalloEstandar::RealInvalido(Visible(s));
+    return v;
+  }
+  int16_t Int16() { return AInt16(Entero()); }
+  uint8_t Byte() { return AByte(Entero()); }
+  int16_t RealRedondeado() { return RoundInt16(Real()); }
+  bool Marca() { return Entero() != 0; }
+
+ private:
+  std::vector<std::string> l_;
+  size_t i_ = 0;
+};
+
+std::string Ent(long long v) {
+  return FmtEnt(v);
+}
+
+}  // namespace
+
+void LeerConfig(Configuracion& cfg, const std::string& ruta, FormularioConfig& f, Interfaz& ui) {
+  Lineas l(LeeArchivo(ruta));
+  DatosParadero& d = cfg.dp;
+  Parametros& p = cfg.par;
+  using C = CtlConfig;
+
+  cfg.ConfigValida = false;
+  f.FijaTitulo(TextoArchivoAUtf8(ruta));
+
+  // 1-12: identification, demand, physical data, period.
+  d.FileId = std::string(l.Siguiente());
+  f.FijaTexto(C::FileId, TextoArchivoAUtf8(d.FileId));
+  d.q = l.Int16();
+  f.FijaTexto(C::q, Ent(d.q));
+  d.RGPax = l.Marca();
+  f.FijaPorBus(d.RGPax);
+  AlClicRGPax(f);
+  if (d.RGPax) {
+    // Per bus: the texts wait in the dialog and are stored when it is accepted.
+    f.FijaTexto(C::DdaSbus, TextoArchivoAUtf8(l.Siguiente()));
+    f.FijaTexto(C::DdaBbus, TextoArchivoAUtf8(l.Siguiente()));
+  } else {
+    d.DdaS = l.Int16();
+    f.FijaTexto(C::DdaS, Ent(d.DdaS));
+    d.DdaB = l.Int16();
+    f.FijaTexto(C::DdaB, Ent(d.DdaB));
+  }
+  d.PPara = l.RealRedondeado();
+  f.FijaTexto(C::PPara, Ent(d.PPara));
+  d.PBLL = l.RealRedondeado();
+  f.FijaTexto(C::PBLL, Ent(d.PBLL));
+  d.Detxb = l.Real();
+  f.FijaTexto(C::Detxb, FmtReal(d.Detxb, 0, 2));
+  d.Linic = l.Int16();
+  f.FijaTexto(C::Linic, Ent(d.Linic));
+  d.Long = l.RealRedondeado();
+  f.FijaTexto(C::Long, Ent(d.Long));
+  d.Lcrit = l.Int16();
+  f.FijaTexto(C::Lcrit, Ent(d.Lcrit));
+  const double minutos = l.Real();
+  f.FijaTexto(C::tsim, Ent(Round(minutos)));
+  d.tsim = minutos / 60;
+
+  // 13-17: modes of the passenger counts, berths.
+  d.ed_sb1 = l.Byte();
+  f.FijaTexto(C::ed_sb1, Ent(d.ed_sb1));
+  d.ed_bs1 = l.Byte();
+  f.FijaTexto(C::ed_bs1, Ent(d.ed_bs1));
+  AlCambiarEdBs1(f);
+  d.p2_sb1 = l.Real();
+  f.FijaTexto(C::p2_sb1, General5(d.p2_sb1));
+  d.p2_bs1 = l.Real();
+  f.FijaTexto(C::p2_bs1, General5(d.p2_bs1));
+  AlSalirEdSb1(f);
+  AlSalirEdBs1(f);
+  d.N = l.Int16();
+  f.FijaTexto(C::N, Ent(d.N));
+
+  // 18-28: operating flags, in file order with their click behaviours.
+  d.uniforme = l.Marca();
+  f.FijaMarcado(C::uniforme, d.uniforme);
+  d.Pasan = l.Marca();
+  f.FijaMarcado(C::Pasan, d.Pasan);
+  d.modelo = l.Marca();
+  f.FijaMarcado(C::modelo, d.modelo);
+  AlClicModelo(f, cfg, ui);
+  d.Det_Unica = l.Marca();
+  f.FijaMarcado(C::Det_Unica, d.Det_Unica);
+  AlClicDetUnica(f);
+  d.ProxSal = l.Marca();
+  f.FijaMarcado(C::ProxSal, d.ProxSal);
+  d.hay2Pistas = l.Marca();
+  f.FijaMarcado(C::hay2Pistas, !d.hay2Pistas);  // the box says "not allowed"
+  cfg.SimAnim = l.Marca();
+  ui.MarcaAnimacion(cfg.SimAnim);
+  d.D_BETA = l.Marca();
+  f.FijaMarcado(C::D_BETA, d.D_BETA);
+  d.AltaFormalidad = l.Marca();
+  f.FijaMarcado(C::AltaFormalidad, d.AltaFormalidad);
+  AlClicAltaFormalidad(f);
+  d.Segregado = l.Marca();
+  f.FijaMarcado(C::Segregado, d.Segregado);
+  d.HaySemUS = l.Marca();
+  f.FijaMarcado(C::HaySemUS, d.HaySemUS);
+
+  // 29-36: upstream signal.
+  d.tc = l.Int16();
+  f.FijaTexto(C::tc, Ent(d.tc));
+  d.tv = l.Int16();
+  f.FijaTexto(C::tv, Ent(d.tv));
+  d.dpar = l.RealRedondeado();
+  f.FijaTexto(C::dpar, Ent(d.dpar));
+  d.qa = l.RealRedondeado();
+  f.FijaTexto(C::qa, Ent(d.qa));
+  d.pctv = l.Int16();
+  f.FijaTexto(C::pctv, Ent(d.pctv));
+  d.d_prom = l.RealRedondeado();
+  f.FijaTexto(C::d_prom, Ent(d.d_prom));
+  d.f_vira = l.Real();
+  f.FijaTexto(C::f_vira, General5(d.f_vira));
+  d.Uf_bus = l.Real();
+  f.FijaTexto(C::Uf_bus, General5(d.Uf_bus));
+
+  // 37-43: downstream signal.
+  d.HaySemDS = l.Marca();
+  f.FijaMarcado(C::HaySemDS, d.HaySemDS);
+  d.tc2 = l.Int16();
+  f.FijaTexto(C::tc2, Ent(d.tc2));
+  d.tv2 = l.Int16();
+  f.FijaTexto(C::tv2, Ent(d.tv2));
+  d.D_DS = l.Int16();
+  f.FijaTexto(C::D_DS, Ent(d.D_DS));
+  d.Lpi = l.RealRedondeado();
+  f.FijaTexto(C::Lpi, Ent(d.Lpi));
+  d.D_PA = l.Real();
+  f.FijaTexto(C::D_PA, General5(d.D_PA));
+  d.Df_bus = l.Real();
+  f.FijaTexto(C::Df_bus, General5(d.Df_bus));
+
+  // 44-63: current model parameters, stored only.
+  for (ParTres<double>* t :
+       {&p.BETA0, &p.BETA0P, &p.BETA1, &p.BETA1P, &p.BETA1PP, &p.BETA2, &p.BETA2P, &p.BETA2PP})
+    t->actual = l.Real();
+  p.TAU1.actual = l.Real();
+  p.TAU2.actual = l.Real();
+  p.MU.actual = l.Real();
+  for (ParTres<double>* t : {&p.Ws, &p.Wb, &p.Es1, &p.Esn, &p.Eb1, &p.Ebn}) t->actual = l.Real();
+  p.fo.actual = l.Real();
+  p.fb.actual = l.Real();
+  p.Vbus.actual = l.Real();
+
+  // 64-66: saturation flows, whole numbers shown in the dialog.
+  for (auto [valor, campo] :
+       {std::pair{&d.fsbus, C::fsbus}, {&d.Ufsbas, C::Ufsbas}, {&d.Dfsbas, C::Dfsbas}}) {
+    const long long v = Round(l.Real());
+    *valor = static_cast<double>(v);
+    f.FijaTexto(campo, Ent(v));
+  }
+
+  // 67-82: run settings and the rest of the parameters.
+  p.f_bus.actual = l.Real();
+  cfg.NRep = l.Int16();
+  ui.FijaRepeticiones(cfg.NRep);
+  p.MaxPax.actual = l.Byte();
+  p.Lbus = l.Byte();
+  p.NPuertas = l.Byte();
+  for (ParTres<double>* t : {&p.C1, &p.C2, &p.C3, &p.C4}) t->actual = l.Real();
+  p.ValorExplicito = l.Marca();
+  p.AlfaS.actual = l.Real();
+  p.AlfaB.actual = l.Real();
+  p.PDSS = l.Int16();
+  p.PDBB = l.Int16();
+  p.PDSS2.actual = l.Int16();
+  p.PDBB2.actual = l.Int16();
+
+  cfg.DesdeArchivo = true;
+  TomarRespaldo(cfg);
+}
+
+std::string TextoConfig(const Configuracion& cfg) {
+  const DatosParadero& d = cfg.dp;
+  const Parametros& p = cfg.par;
+  std::string s;
+  auto linea = [&s](std::string_view v) {
+    s += v;
+    s += "\r\n";
+  };
+  auto ent = [&](long long v) { linea(FmtEnt(v)); };
+  auto real = [&](double v) { linea(General5(v)); };
+  auto marca = [&](bool v) { linea(v ? "1" : "0"); };
+
+  linea(std::string_view(d.FileId).substr(0, kLargoLinea));
+  ent(d.q);
+  marca(d.RGPax);
+  if (d.RGPax) {
+    real(d.DdaSbus);
+    real(d.DdaBbus);
+  } else {
+    ent(d.DdaS);
+    ent(d.DdaB);
+  }
+  ent(d.PPara);
+  ent(d.PBLL);
+  real(d.Detxb);
+  ent(d.Linic);
+  ent(d.Long);
+  ent(d.Lcrit);
+  real(d.tsim * 60);
+  ent(d.ed_sb1);
+  ent(d.ed_bs1);
+  real(d.p2_sb1);
+  real(d.p2_bs1);
+  ent(d.N);
+  for (bool b : {d.uniforme, d.Pasan, d.modelo, d.Det_Unica, d.ProxSal, d.hay2Pistas, cfg.SimAnim, d.D_BETA,
+                 d.AltaFormalidad, d.Segregado, d.HaySemUS})
+    marca(b);
+  for (int16_t v : {d.tc, d.tv, d.dpar, d.qa, d.pctv, d.d_prom}) ent(v);
+  real(d.f_vira);
+  real(d.Uf_bus);
+  marca(d.HaySemDS);
+  for (int16_t v : {d.tc2, d.tv2, d.D_DS, d.Lpi}) ent(v);
+  real(d.D_PA);
+  real(d.Df_bus);
+  for (const ParTres<double>* t :
+       {&p.BETA0, &p.BETA0P, &p.BETA1, &p.BETA1P, &p.BETA1PP, &p.BETA2, &p.BETA2P, &p.BETA2PP})
+    real(t->actual);
+  real(p.TAU1.actual);
+  real(p.TAU2.actual);
+  real(p.MU.actual);
+  for (const ParTres<double>* t : {&p.Ws, &p.Wb, &p.Es1, &p.Esn, &p.Eb1, &p.Ebn}) real(t->actual);
+  real(p.fo.actual);
+  real(p.fb.actual);
+  real(p.Vbus.actual);
+  real(d.fsbus);
+  real(d.Ufsbas);
+  real(d.Dfsbas);
+  real(p.f_bus.actual);
+  ent(cfg.NRep);
+  ent(p.MaxPax.actual);
+  ent(p.Lbus);
+  ent(p.NPuertas);
+  for (const ParTres<double>* t : {&p.C1, &p.C2, &p.C3, &p.C4}) real(t->actual);
+  marca(p.ValorExplicito);
+  real(p.AlfaS.actual);
+  real(p.AlfaB.actual);
+  ent(p.PDSS);
+  ent(p.PDBB);
+  ent(p.PDSS2.actual);
+  ent(p.PDBB2.actual);
+  return s;
+}
+
+void GuardarConfig(const Configuracion& cfg, const std::string& ruta) {
+  EscribeArchivo(ruta, TextoConfig(cfg));
+}
+
+}  // namespace vadro
