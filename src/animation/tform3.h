@@ -3,24 +3,46 @@
 // program start. During an animated run the main window's user interface
 // forwards the drawing operations here; the buttons write their requests into
 // the run control given with FijaControl.
+//
+// The picture is drawn into a backing image that the window shows, so every
+// drawing step appears at once and a repaint brings back the whole picture.
+#include <QImage>
+#include <QPointer>
 #include <QWidget>
+#include <memory>
 
+#include "animation/lienzo.h"
 #include "controls/componentesqt.h"
 #include "engine/motor.h"
 #include "text/interfaz.h"
 
+class QLabel;
+class QPushButton;
+class QSpinBox;
+
 namespace vadro {
+
+class TBigText;
 
 class TForm3 : public QWidget {
   Q_OBJECT
  public:
+  // `principal` is the main window: it places this window and is disabled
+  // while it shows. It is not this window's Qt parent, since disabling a
+  // parent disables its windows too.
   explicit TForm3(QWidget* principal);
   ~TForm3() override;
 
   // The run whose requests the buttons set (nullptr outside a run).
   void FijaControl(ControlCorrida* ctl);
+  // Where a failure to write the hint dump is shown.
+  void FijaInterfaz(Interfaz* ui) { ui_ = ui; }
+  // The components of window 5, in design order, for the hint file.
+  ComponentesQt& Componentes() { return *comps_; }
 
-  // Results viewer: shows the CP437 file in the big text view.
+  // Results viewer: shows the CP437 file in the big text view. A file that
+  // cannot be read hides the window again, enables the main window and
+  // throws FalloEstandar.
   void VerResultados(const QString& ruta);
 
   // The animation operations, with the signatures of the user interface.
@@ -40,12 +62,18 @@ class TForm3 : public QWidget {
   void MuestraPuertas(const Motor& m, int k, int tipo);
   void SaleBus(const Motor& m, int bus, int k, char carril);
 
+  // Shows what was drawn and waits in proportion to 6 - v (v = 6: no wait).
+  // User input is not handled meanwhile.
+  void Pausa(int v);
+  static constexpr int kMsPorPaso = 55;
+
   bool RepintaAnim() const;
   void FijaRepintaAnim(bool si);
+  int Velocidad() const { return velocidad_; }
 
-  // The window's ordered component list (window digit 5): the main window
-  // applies the hint file to it before it shows a results file.
-  ComponentesQt& Componentes();
+  TBigText* Memo1() const { return memo1_; }
+  // The picture as drawn so far.
+  const QImage& Imagen() const { return lienzo_.Imagen(); }
 
  signals:
   // Sin Animación was pressed: the main window unticks its animation item
@@ -53,6 +81,60 @@ class TForm3 : public QWidget {
   void sinAnimacion();
   // The window was closed (the main window is enabled again).
   void cerrada();
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+
+ private:
+  void CreaControles();
+  void ColocaControles();
+  void ColocaSobrePrincipal(int menosAlto);
+  void FijaBotonCerrar(bool si);
+  void Muestra();
+
+  // The parts of the picture.
+  void Geometria(const Motor& m);
+  void DibujaEscena(const Motor& m);
+  void DibujaBus(int x, char carril, int bus, int linic);
+  void AnimaPuerta(int desde, int hasta, int paso, int k, int dx);
+  bool SitioValido(int k) const { return k >= 0 && k <= nSitios_; }
+
+  void BDetenerClick();
+  void BContinuarClick();
+  void BTerminarClick();
+  void BInterrumpirClick();
+  void BSinAnimacionClick();
+
+  QPointer<QWidget> principal_;
+  ControlCorrida* ctl_ = nullptr;
+  const Motor* motor_ = nullptr;  // the animated repetition, between DibujaParadero and CierraAnimacion
+  Interfaz* ui_ = nullptr;
+  std::unique_ptr<ComponentesQt> comps_;
+
+  QPushButton* BDetener = nullptr;
+  QPushButton* BTerminar = nullptr;
+  QPushButton* BContinuar = nullptr;
+  QPushButton* BInterrumpir = nullptr;
+  QPushButton* BSinAnimacion = nullptr;
+  QLabel* LVelocidad = nullptr;
+  QSpinBox* SEVelocidad = nullptr;
+  TBigText* memo1_ = nullptr;
+
+  Lienzo lienzo_;
+  int velocidad_ = 3;
+  bool repintaAnim_ = false;
+  bool escenaDibujada_ = false;
+  bool animando_ = false;
+  bool visor_ = false;
+  bool pintando_ = false;
+
+  // PosSitio[0..6] and XSalida of the stop being drawn.
+  int nSitios_ = 1;
+  int PosSitio[kMaxSitios + 1] = {};
+  int XSalida = 216;
 };
 
 }  // namespace vadro

@@ -1,0 +1,334 @@
+#include "animation/tform3.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QThread>
+#include <QWindow>
+#include <QtGlobal>
+#include <algorithm>
+
+#include "common/fallo.h"
+#include "controls/tbigtext.h"
+
+namespace vadro {
+
+namespace {
+
+constexpr int kAnchoDiseno = 683;
+constexpr int kAltoDiseno = 488;
+const QColor kAqua(0, 255, 255);
+
+// A spin edit that changes only by its arrows and keys, never by typing.
+class SpinSinEdicion : public QSpinBox {
+ public:
+  explicit SpinSinEdicion(QWidget* parent) : QSpinBox(parent) {
+    lineEdit()->setReadOnly(true);
+    lineEdit()->setMaxLength(1);
+  }
+};
+
+QFont FuenteDibujo(int pixeles) {
+  QFont f(QStringLiteral("DejaVu Sans Mono"));
+  f.setStyleHint(QFont::TypeWriter);
+  f.setPixelSize(pixeles);
+  return f;
+}
+
+}  // namespace
+
+TForm3::TForm3(QWidget* principal)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint),
+      principal_(principal) {
+  setObjectName(QStringLiteral("Form3"));
+  setWindowTitle(QStringLiteral("Simulación Animada"));
+  setFont(FuenteDibujo(13));
+  QPalette pal = palette();
+  pal.setColor(QPalette::WindowText, Qt::black);
+  setPalette(pal);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  resize(kAnchoDiseno, kAltoDiseno);
+  lienzo_.Ajusta(kAnchoDiseno, kAltoDiseno, palette().color(QPalette::Window));
+  comps_ = std::make_unique<ComponentesQt>(this, std::set<ComponentesQt::Tipo>{});
+  CreaControles();
+  velocidad_ = SEVelocidad->value();
+  repintaAnim_ = false;
+}
+
+TForm3::~TForm3() = default;
+
+void TForm3::CreaControles() {
+  using T = ComponentesQt::Tipo;
+  auto boton = [&](QPushButton*& b, const char* nombre, const QString& texto, const QString& hint,
+                   bool visible) {
+    b = new QPushButton(texto, this);
+    b->setObjectName(QLatin1String(nombre));
+    b->setStatusTip(hint);
+    b->setToolTip(hint);
+    b->setVisible(visible);
+    comps_->Agrega(b, T::Boton);
+  };
+  boton(BDetener, "BDetener", QStringLiteral("Detener"), QStringLiteral("Detener la presente simulación"),
+        true);
+  boton(BTerminar, "BTerminar", QStringLiteral("Terminar"),
+        QStringLiteral("Concluir la simulación sin generar archivo con resultados parciales"), false);
+  boton(BContinuar, "BContinuar", QStringLiteral("Continuar"),
+        QStringLiteral("Continuar normalmente la simulación"), false);
+  boton(BInterrumpir, "BInterrumpir", QStringLiteral("Interrumpir"),
+        QStringLiteral("Concluir la simulación, pero generando archivo con resultados parciales"), false);
+  boton(BSinAnimacion, "BSinAnimacion", QStringLiteral("Sin Animación"),
+        QStringLiteral("Continuar la simulación, pero sin animación"), true);
+
+  LVelocidad = new QLabel(QStringLiteral("Velocidad Animación :"), this);
+  LVelocidad->setObjectName(QStringLiteral("LVelocidad"));
+  comps_->Agrega(LVelocidad, T::Etiqueta);
+
+  SEVelocidad = new SpinSinEdicion(this);
+  SEVelocidad->setObjectName(QStringLiteral("SEVelocidad"));
+  SEVelocidad->setRange(0, 6);
+  SEVelocidad->setValue(3);
+  const QString hintVel =
+      QStringLiteral("Modifica la velocidad de la simulación. [ Mínima : 0 ; Máxima : 6 ]");
+  SEVelocidad->setStatusTip(hintVel);
+  SEVelocidad->setToolTip(hintVel);
+  comps_->Agrega(SEVelocidad, T::Edicion);
+
+  memo1_ = new TBigText(this);
+  memo1_->setObjectName(QStringLiteral("Memo1"));
+  memo1_->setFont(FuenteDibujo(11));
+  QPalette pm = memo1_->palette();
+  pm.setColor(QPalette::Text, Qt::black);
+  pm.setColor(QPalette::Base, kAqua);
+  memo1_->setPalette(pm);
+  memo1_->FijaColor(kAqua);
+  memo1_->FijaFillBack(true);
+  memo1_->FijaScrollBars(TBigText::Barras::Vertical);
+  memo1_->setGeometry(112, 48, 320, 200);
+  const QString hintMemo = QStringLiteral(
+      "Si desea imprimir, lo puede hacer desde su editor favorito abriendo este archivo con fuente MS-Line "
+      "Draw");
+  memo1_->setStatusTip(hintMemo);
+  memo1_->setToolTip(hintMemo);
+  memo1_->hide();
+  comps_->Agrega(memo1_, T::Edicion);
+
+  connect(BDetener, &QPushButton::clicked, this, &TForm3::BDetenerClick);
+  connect(BContinuar, &QPushButton::clicked, this, &TForm3::BContinuarClick);
+  connect(BTerminar, &QPushButton::clicked, this, &TForm3::BTerminarClick);
+  connect(BInterrumpir, &QPushButton::clicked, this, &TForm3::BInterrumpirClick);
+  connect(BSinAnimacion, &QPushButton::clicked, this, &TForm3::BSinAnimacionClick);
+  connect(SEVelocidad, qOverload<int>(&QSpinBox::valueChanged), this, [this](int v) { velocidad_ = v; });
+  ColocaControles();
+}
+
+// The design places the controls on one row below the picture; a control
+// that would overlap the one before it moves right.
+void TForm3::ColocaControles() {
+  int derecha = 0;
+  auto coloca = [&](QWidget* w, int x, int y, int anchoMin) {
+    w->adjustSize();
+    int ancho = std::max(anchoMin, w->sizeHint().width());
+    x = std::max(x, derecha + 4);
+    w->setGeometry(x, y, ancho, std::max(25, w->sizeHint().height()));
+    derecha = x + ancho;
+  };
+  coloca(BDetener, 16, 376, 75);
+  coloca(BTerminar, 96, 376, 75);
+  coloca(BContinuar, 176, 376, 75);
+  coloca(BInterrumpir, 264, 376, 75);
+  coloca(BSinAnimacion, 360, 376, 75);
+  // Shown only while the others are hidden (Sin Animación included).
+  derecha = 0;
+  coloca(LVelocidad, 408, 380, 0);
+  coloca(SEVelocidad, 560, 376, 33);
+}
+
+void TForm3::FijaControl(ControlCorrida* ctl) {
+  ctl_ = ctl;
+}
+
+bool TForm3::RepintaAnim() const {
+  return repintaAnim_;
+}
+void TForm3::FijaRepintaAnim(bool si) {
+  repintaAnim_ = si;
+}
+
+void TForm3::FijaBotonCerrar(bool si) {
+  Qt::WindowFlags f = windowFlags();
+  f.setFlag(Qt::WindowSystemMenuHint, si);
+  f.setFlag(Qt::WindowCloseButtonHint, si);
+  if (f != windowFlags()) setWindowFlags(f);
+}
+
+void TForm3::ColocaSobrePrincipal(int menosAlto) {
+  if (!principal_) return;
+  QRect g = principal_->frameGeometry();
+  move(g.left() + 4, g.top() + 42);
+  // Never smaller than what the picture and its buttons need.
+  resize(std::max(g.width() - 8, 620), std::max(g.height() - menosAlto, 410));
+  if (!windowHandle()) create();
+  if (QWidget* w = principal_->window(); w && w->windowHandle() && windowHandle())
+    windowHandle()->setTransientParent(w->windowHandle());
+}
+
+void TForm3::ModoBotones(std::string_view modo) {
+  if (modo == "DETENCION") {
+    const Motor* m = ctl_ && ctl_->enCurso ? ctl_->enCurso : motor_;
+    bool salieron = m && m->nSalidos > 0;
+    BDetener->setEnabled(false);
+    LVelocidad->hide();
+    SEVelocidad->hide();
+    BTerminar->show();
+    BContinuar->show();
+    BInterrumpir->setEnabled(salieron);
+    BSinAnimacion->setEnabled(salieron);
+    BInterrumpir->show();
+    BSinAnimacion->show();
+  } else if (modo == "NORMAL") {
+    BDetener->setEnabled(true);
+    BDetener->show();
+    LVelocidad->show();
+    SEVelocidad->show();
+    BTerminar->hide();
+    BContinuar->hide();
+    BInterrumpir->hide();
+    BSinAnimacion->hide();
+  }
+}
+
+void TForm3::CierraAnimacion() {
+  animando_ = false;
+  motor_ = nullptr;
+  FijaBotonCerrar(true);
+  hide();
+  if (principal_) principal_->setEnabled(true);
+}
+
+void TForm3::VerResultados(const QString& ruta) {
+  for (QWidget* w : std::initializer_list<QWidget*>{BDetener, BTerminar, BContinuar, BInterrumpir,
+                                                    BSinAnimacion, LVelocidad, SEVelocidad})
+    w->hide();
+  repintaAnim_ = false;
+  visor_ = true;
+  FijaBotonCerrar(true);
+  ColocaSobrePrincipal(72);
+  showNormal();
+  memo1_->setEnabled(true);
+  memo1_->setGeometry(rect());
+  try {
+    memo1_->LoadFromFile(ruta, TBigText::Juego::Cp437);
+  } catch (...) {
+    visor_ = false;
+    hide();
+    if (principal_) principal_->setEnabled(true);
+    throw;
+  }
+  setWindowTitle(QFileInfo(ruta).fileName());
+  const QColor tinta = palette().color(QPalette::WindowText);
+  for (int i = 0; i < memo1_->Count(); ++i) memo1_->SetLineColors(i, tinta, kAqua);
+  memo1_->show();
+  memo1_->raise();
+  memo1_->setFocus();
+}
+
+void TForm3::Muestra() {
+  if (pintando_) return;
+  QRegion r = lienzo_.TomaSucio();
+  if (r.isEmpty() || !isVisible()) return;
+  repaint(r);
+}
+
+void TForm3::Pausa(int v) {
+  Muestra();
+  if (v < 6) QThread::msleep(static_cast<unsigned long>((6 - std::max(v, 0)) * kMsPorPaso));
+}
+
+void TForm3::paintEvent(QPaintEvent* e) {
+  // The static scene is there before any bus is drawn: a paint that comes
+  // first draws it from the running repetition.
+  if (repintaAnim_ && !escenaDibujada_ && ctl_ && ctl_->enCurso) {
+    pintando_ = true;
+    DibujaEscena(*ctl_->enCurso);
+    pintando_ = false;
+    lienzo_.TomaSucio();
+  }
+  QPainter p(this);
+  p.drawImage(e->rect(), lienzo_.Imagen(), e->rect());
+}
+
+void TForm3::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  lienzo_.Ajusta(width(), height(), palette().color(QPalette::Window));
+  if (visor_) memo1_->setGeometry(rect());
+}
+
+void TForm3::closeEvent(QCloseEvent* e) {
+  // An animated run ends by its own buttons; the window closes with it.
+  if (animando_) {
+    e->ignore();
+    return;
+  }
+  visor_ = false;
+  QWidget::closeEvent(e);
+  if (principal_) principal_->setEnabled(true);
+  emit cerrada();
+}
+
+// Key releases that the controls leave alone reach the window.
+void TForm3::keyReleaseEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_F1 && (e->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
+    try {
+      VolcarHints(*comps_, 5, "form3.hnt");
+    } catch (const FalloEstandar& f) {
+      if (ui_)
+        ui_->ErrorEstandar(f.what());
+      else
+        qWarning("%s", f.what());
+    }
+    e->accept();
+    return;
+  }
+  QWidget::keyReleaseEvent(e);
+}
+
+void TForm3::BDetenerClick() {
+  if (ctl_) ctl_->PidDetener = true;
+  ModoBotones("DETENCION");
+}
+
+void TForm3::BContinuarClick() {
+  if (ctl_) ctl_->PidContinuar = true;
+  ModoBotones("NORMAL");
+}
+
+void TForm3::BTerminarClick() {
+  if (!ctl_) return;
+  ctl_->PidTerminar = true;
+  ctl_->NCorrida = 0;
+}
+
+void TForm3::BInterrumpirClick() {
+  if (ctl_) ctl_->PidInterrumpir = true;
+}
+
+// The run goes on without pictures; the main window opens its run monitor
+// and the engine's poll schedules the monitor's clock.
+void TForm3::BSinAnimacionClick() {
+  if (ctl_) {
+    ctl_->SimAnim = false;
+    ctl_->PidSinAnim = true;
+  }
+  repintaAnim_ = false;
+  CierraAnimacion();
+  emit sinAnimacion();
+}
+
+}  // namespace vadro
