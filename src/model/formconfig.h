@@ -14,60 +14,21 @@ namespace vadro {
 class Interfaz;
 
 // Every control of the dialog that the core reads or writes.
+// clang-format off
 enum class CtlConfig {
   // Page "Paradero"
-  FileId,
-  N,
-  Long,
-  Lcrit,
-  fsbus,
-  modelo,
-  hay2Pistas,
-  HaySemUS,
-  HaySemDS,
-  AltaFormalidad,
-  D_BETA,
-  Det_Unica,
-  ProxSal,
-  uniforme,
-  Pasan,
-  Segregado,
+  FileId, N, Long, Lcrit, fsbus,
+  modelo, hay2Pistas, HaySemUS, HaySemDS, AltaFormalidad, D_BETA, Det_Unica, ProxSal,
+  uniforme, Pasan, Segregado,
   // Page "Demanda"
-  tsim,
-  Linic,
-  DdaS,
-  DdaB,
-  q,
-  PPara,
-  Detxb,
-  ed_sb1,
-  ed_bs1,
-  p2_sb1,
-  p2_bs1,
-  PBLL,
-  DdaSbus,
-  DdaBbus,
-  Lp2_sb1,
-  Lp2_bs1,
+  tsim, Linic, DdaS, DdaB, q, PPara, Detxb, ed_sb1, ed_bs1, p2_sb1, p2_bs1, PBLL,
+  DdaSbus, DdaBbus, Lp2_sb1, Lp2_bs1,
   // Page "Semáforo Arriba"
-  tc,
-  tv,
-  dpar,
-  qa,
-  pctv,
-  Uf_bus,
-  f_vira,
-  d_prom,
-  Ufsbas,
+  tc, tv, dpar, qa, pctv, Uf_bus, f_vira, d_prom, Ufsbas,
   // Page "Semáforo Abajo"
-  tc2,
-  tv2,
-  D_DS,
-  Lpi,
-  D_PA,
-  Df_bus,
-  Dfsbas,
+  tc2, tv2, D_DS, Lpi, D_PA, Df_bus, Dfsbas,
 };
+// clang-format on
 
 class FormularioConfig {
  public:
