@@ -13,8 +13,9 @@ namespace vadro {
 // of 0 shows 00480 and the count stays 0.
 void CuentaMultiple(Motor& m, int first, int last);
 
-// The four totals in turn; a total neither pass can meet shows its warning
-// once per run.
+// The four totals in turn: the random pass, then ordered passes while they
+// still move passengers; a total that cannot be met shows its warning, once
+// per run.
 void AjustaPasajeros(Motor& m);
 
 // Random attempts (bus, then berth), at most 10 nBusPara. True when a
