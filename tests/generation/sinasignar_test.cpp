@@ -28,7 +28,8 @@ namespace {
 
 TEST(Generacion, ARepetitionAllocatesNothing) {
   contando = true;
-  delete new int(1);  // the counter sees an allocation
+  int* volatile sonda = new int(1);  // the counter sees an allocation
+  delete sonda;
   contando = false;
   ASSERT_EQ(asignaciones.load(), 1);
   Configuracion base = prueba::ConfigBase();
