@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -19,6 +19,15 @@ namespace {
 using prueba::Escenario;
 
 const FechaHora kCuando{"05/03/2024", "14:07:09"};
+
+// True when `texto` has the shape of `forma`, where '9' stands for any digit.
+bool TieneForma(const std::string& texto, const std::string& forma) {
+  if (texto.size() != forma.size()) return false;
+  for (size_t i = 0; i < forma.size(); ++i)
+    if (forma[i] == '9' ? !std::isdigit(static_cast<unsigned char>(texto[i])) : texto[i] != forma[i])
+      return false;
+  return true;
+}
 
 // A finished single repetition of the base stop, closed from its engine state.
 struct Caso : Escenario {
@@ -563,8 +572,8 @@ TEST(FechaHora, FormatoPropioSinLocaleDeUsuario) {
     setenv("LC_ALL", guardado.c_str(), 1);
   else
     unsetenv("LC_ALL");
-  EXPECT_TRUE(std::regex_match(f.fecha, std::regex(R"(\d\d/\d\d/\d{4})"))) << f.fecha;
-  EXPECT_TRUE(std::regex_match(f.hora, std::regex(R"(\d\d:\d\d:\d\d)"))) << f.hora;
+  EXPECT_TRUE(TieneForma(f.fecha, "99/99/9999")) << f.fecha;
+  EXPECT_TRUE(TieneForma(f.hora, "99:99:99")) << f.hora;
 }
 
 }  // namespace
