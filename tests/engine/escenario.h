@@ -8,6 +8,8 @@
 //   BETA0 = 5 s, BETA1 = 2 s/pax, BETA2 = 1.5 s/pax, two doors, no door model
 //   so a lone boarding stop of n passengers lasts 10 + 2 n s.
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "engine/bucle.h"
 #include "engine/eventos.h"
@@ -17,11 +19,48 @@
 
 namespace vadro::prueba {
 
+// A user who acts from a script: `alSondear` runs at every poll (the n-th
+// call counts from 1), `alEsperar` at every wait of a pause.
+class InterfazGuion : public InterfazGrabadora {
+ public:
+  ControlCorrida* ctl = nullptr;
+  bool usuario = true;
+  std::function<void(ControlCorrida&, int)> alSondear;
+  std::function<void(ControlCorrida&, int)> alEsperar;
+  int sondeos = 0;
+  int esperas = 0;
+  int dibujos = 0;  // drawing calls of the animation
+  int dibujosDespuesDeApagar = 0;
+  std::vector<long> tiempos;  // MuestraTiempo
+  std::vector<bool> repinta;  // FijaRepintaAnim
+
+  void ProcesarEventos() override {
+    ++sondeos;
+    if (alSondear) alSondear(*ctl, sondeos);
+  }
+  void EsperarEventos() override {
+    ++esperas;
+    if (alEsperar) alEsperar(*ctl, esperas);
+  }
+  bool HayUsuario() const override { return usuario; }
+  void MuestraTiempo(long s) override { tiempos.push_back(s); }
+  void FijaRepintaAnim(bool si) override { repinta.push_back(si); }
+  void MueveBus(const Motor&, int, int, char, int) override { Dibujo(); }
+  void DibujaSitios(const Motor&) override { Dibujo(); }
+  void DibujaSemaforos(const Motor&, double) override { Dibujo(); }
+
+ private:
+  void Dibujo() {
+    ++dibujos;
+    if (ctl && !ctl->SimAnim) ++dibujosDespuesDeApagar;
+  }
+};
+
 struct Escenario {
   Configuracion cfg;
   Preparacion prep;
   ControlCorrida ctl;
-  InterfazGrabadora ui;
+  InterfazGuion ui;
   Motor m;
 
   Escenario(int N, int nBus, int Linic = 0, double hMedio = 60) {
@@ -53,11 +92,15 @@ struct Escenario {
     m.prep = &prep;
     m.ctl = &ctl;
     m.ui = &ui;
+    ui.ctl = &ctl;
     m.Linic = static_cast<int16_t>(Linic);
     m.nBus = static_cast<int16_t>(nBus);
     m.ListaBus.assign(static_cast<size_t>(Linic + nBus + 1), Bus{});
     Deriva();
   }
+  // The engine state points into the scenario.
+  Escenario(const Escenario&) = delete;
+  Escenario& operator=(const Escenario&) = delete;
 
   // The derived times, as the pre-run chain computes them.
   void Deriva() {
