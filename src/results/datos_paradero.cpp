@@ -1,4 +1,5 @@
 // The header of the report and the description of the stop.
+#include "common/codificacion.h"
 #include "common/numeros.h"
 #include "results/texto_informe.h"
 
@@ -11,7 +12,12 @@ std::string Ancho(std::string s, size_t w) {
   return s;
 }
 
-void Identificacion(TextoInforme& t, const std::string& id) {
+// The identification is stored as the 8-bit text the user typed or the file
+// held (Windows-1252, or UTF-8 from a newer editor); the report is CP437, so
+// it is converted like every other text rather than copied byte for byte,
+// which would turn "andén" into "andΘn".
+void Identificacion(TextoInforme& t, const std::string& almacenada) {
+  const std::string id = Utf8ACp437(TextoArchivoAUtf8(almacenada));
   t << "      Identificación  : ";
   if (id.empty()) {
     t.Linea("No especificada");

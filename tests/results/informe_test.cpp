@@ -200,14 +200,22 @@ TEST(Informe, Identificacion) {
     const size_t i = Indice(ls, "      Identificación  : ");
     for (size_t j = 0; j < c.lineas.size(); ++j) EXPECT_EQ(ls.at(i + j), c.lineas[j]) << c.id.size();
   }
-  // The identification is copied byte for byte, whatever its code page.
-  Caso k;
-  k.cfg.dp.FileId =
-      "Av. Espa\xF1"
-      "a \xB0";
-  EXPECT_NE(k.Informe().find("Identificaci\xA2n  : Av. Espa\xF1"
-                             "a \xB0\r\n"),
-            std::string::npos);
+  // The identification is converted to the report's code page, from the
+  // Windows-1252 of the configuration files or from UTF-8; the 50-character
+  // cut counts characters.
+  struct {
+    std::string almacenada, esperada;
+  } conversiones[] = {
+      {"Av. Espa\xF1" "a \xB0", "Identificaci\xA2n  : Av. Espa\xA4" "a \xF8\r\n"},
+      {"And\xC3\xA9n", "Identificaci\xA2n  : And\x82n\r\n"},
+      {std::string(49, 'a') + "\xC3\xA9z", "Identificaci\xA2n  : " + std::string(49, 'a') + "\x82\r\n" +
+                                                  std::string(24, ' ') + "z\r\n"},
+  };
+  for (const auto& c : conversiones) {
+    Caso k;
+    k.cfg.dp.FileId = c.almacenada;
+    EXPECT_NE(k.Informe().find(c.esperada), std::string::npos) << c.almacenada;
+  }
 }
 
 TEST(Informe, CodigoDeLineasYCaracteres) {
