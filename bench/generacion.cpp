@@ -1,13 +1,14 @@
 // The pre-run chain and one repetition's generation for the largest run the
 // dialogs allow: 999 buses an hour, all transferring, 90 minutes, six berths,
 // three stops a bus.
+#include "generation/generacion.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 
 #include "engine/motor.h"
 #include "generation/chequeos.h"
-#include "generation/generacion.h"
 #include "text/interfaz.h"
 
 namespace vadro {

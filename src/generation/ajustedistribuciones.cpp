@@ -50,9 +50,9 @@ bool ModaDerivada(double razon, uint8_t& moda) {
 
 struct Operacion {
   int operacion;
-  uint8_t moda;       // ed_sb1 or ed_bs1
-  double* prob;       // p2_sb1 or p2_bs1
-  double W, E1, En;   // Ws, Es1, Esn or Wb, Eb1, Ebn
+  uint8_t moda;      // ed_sb1 or ed_bs1
+  double* prob;      // p2_sb1 or p2_bs1
+  double W, E1, En;  // Ws, Es1, Esn or Wb, Eb1, Ebn
   ClaseDist principal, uni1, uniN, ambasN;
 };
 
@@ -72,7 +72,8 @@ bool DerivaOperacion(const Operacion& op, Configuracion& cfg, Preparacion& prep,
     ClaseDist c;
     double razon;
   };
-  Derivada derivadas[3] = {{op.uni1, m / op.E1}, {op.uniN, m * op.W / op.E1}, {op.ambasN, m * op.W * op.En / op.E1}};
+  Derivada derivadas[3] = {
+      {op.uni1, m / op.E1}, {op.uniN, m * op.W / op.E1}, {op.ambasN, m * op.W * op.En / op.E1}};
   const int cuantas = unica ? 1 : 3;
   for (int i = 0; i < cuantas; ++i) {
     DistPax& d = prep.Dist(derivadas[i].c);
@@ -94,11 +95,15 @@ bool DerivaOperacion(const Operacion& op, Configuracion& cfg, Preparacion& prep,
 // range, which stops at the transferring buses.
 bool SeDibujaUnica(const Derivados& d, ClaseDist c) {
   switch (c) {
-    case ClaseDist::SS1: return std::min<int>(d.nSS1, d.nBusPara) >= 1;
-    case ClaseDist::BB1: return d.nBB1 > 0 && d.nSS1 < d.nBusPara;
+    case ClaseDist::SS1:
+      return std::min<int>(d.nSS1, d.nBusPara) >= 1;
+    case ClaseDist::BB1:
+      return d.nBB1 > 0 && d.nSS1 < d.nBusPara;
     case ClaseDist::SB1s:
-    case ClaseDist::SB1b: return d.nSS1 + d.nBB1 < d.nBusPara;
-    default: return false;
+    case ClaseDist::SB1b:
+      return d.nSS1 + d.nBB1 < d.nBusPara;
+    default:
+      return false;
   }
 }
 
@@ -106,9 +111,9 @@ bool SeDibujaUnica(const Derivados& d, ClaseDist c) {
 
 bool DerivaModas(Configuracion& cfg, Preparacion& prep, Interfaz& ui) {
   const Parametros& par = cfg.par;
-  Operacion subida{kSubida,        cfg.dp.ed_sb1,  &cfg.dp.p2_sb1, par.Ws.actual,  par.Es1.actual,
+  Operacion subida{kSubida,        cfg.dp.ed_sb1,   &cfg.dp.p2_sb1, par.Ws.actual,  par.Es1.actual,
                    par.Esn.actual, ClaseDist::SB1s, ClaseDist::SS1, ClaseDist::SSn, ClaseDist::SBns};
-  Operacion bajada{kBajada,        cfg.dp.ed_bs1,  &cfg.dp.p2_bs1, par.Wb.actual,  par.Eb1.actual,
+  Operacion bajada{kBajada,        cfg.dp.ed_bs1,   &cfg.dp.p2_bs1, par.Wb.actual,  par.Eb1.actual,
                    par.Ebn.actual, ClaseDist::SB1b, ClaseDist::BB1, ClaseDist::BBn, ClaseDist::SBnb};
   return DerivaOperacion(subida, cfg, prep, ui) && DerivaOperacion(bajada, cfg, prep, ui);
 }

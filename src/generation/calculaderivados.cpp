@@ -48,11 +48,13 @@ bool CalculaDetenciones(const Configuracion& cfg, Derivados& d) {
     return false;
   // Each share is rounded on its own, so the class with both takes what is
   // left and never goes below 0.
-  if (!Redondea16(d.nBusPara * (par.PDSS / 100.0), d.nSS1) || !Redondea16(d.nBusPara * (par.PDBB / 100.0), d.nBB1))
+  if (!Redondea16(d.nBusPara * (par.PDSS / 100.0), d.nSS1) ||
+      !Redondea16(d.nBusPara * (par.PDBB / 100.0), d.nBB1))
     return false;
   if (!Cabe16(std::max(0, d.nBusPara - d.nSS1 - d.nBB1), d.nSB1)) return false;
   int s = d.nDet - d.nBusPara;
-  if (!Redondea16(s * (par.PDSS2.actual / 100.0), d.nSSn) || !Redondea16(s * (par.PDBB2.actual / 100.0), d.nBBn))
+  if (!Redondea16(s * (par.PDSS2.actual / 100.0), d.nSSn) ||
+      !Redondea16(s * (par.PDBB2.actual / 100.0), d.nBBn))
     return false;
   return Cabe16(std::max(0, s - d.nSSn - d.nBBn), d.nSBn);
 }
@@ -80,7 +82,8 @@ bool TasasMedias(double total, double nUni1, double nUniN, double nSB1, double n
 bool CalculaMediasSubida(const Configuracion& cfg, Derivados& d) {
   const Parametros& par = cfg.par;
   MediasOperacion x;
-  bool ok = TasasMedias(d.nPaxS, d.nSS1, d.nSSn, d.nSB1, d.nSBn, par.Ws.actual, par.Es1.actual, par.Esn.actual, x);
+  bool ok =
+      TasasMedias(d.nPaxS, d.nSS1, d.nSSn, d.nSB1, d.nSBn, par.Ws.actual, par.Es1.actual, par.Esn.actual, x);
   d.PSS1 = x.x1;
   d.PSSn = x.xn;
   d.PSSB1 = x.xsb1;
@@ -91,7 +94,8 @@ bool CalculaMediasSubida(const Configuracion& cfg, Derivados& d) {
 bool CalculaMediasBajada(const Configuracion& cfg, Derivados& d) {
   const Parametros& par = cfg.par;
   MediasOperacion x;
-  bool ok = TasasMedias(d.nPaxB, d.nBB1, d.nBBn, d.nSB1, d.nSBn, par.Wb.actual, par.Eb1.actual, par.Ebn.actual, x);
+  bool ok =
+      TasasMedias(d.nPaxB, d.nBB1, d.nBBn, d.nSB1, d.nSBn, par.Wb.actual, par.Eb1.actual, par.Ebn.actual, x);
   d.PBB1 = x.x1;
   d.PBBn = x.xn;
   d.PBSB1 = x.xsb1;

@@ -10,13 +10,19 @@ namespace vadro {
 
 namespace {
 
-const Bus& Generado(const Motor& m, int b) { return m.ListaBus[static_cast<size_t>(m.Linic + b)]; }
-Bus& Generado(Motor& m, int b) { return m.ListaBus[static_cast<size_t>(m.Linic + b)]; }
+const Bus& Generado(const Motor& m, int b) {
+  return m.ListaBus[static_cast<size_t>(m.Linic + b)];
+}
+Bus& Generado(Motor& m, int b) {
+  return m.ListaBus[static_cast<size_t>(m.Linic + b)];
+}
 
 uint8_t& Conteo(Bus& bus, int j, int operacion) {
   return operacion == kSubida ? bus.nSuben[j] : bus.nBajan[j];
 }
-int Conteo(const Bus& bus, int j, int operacion) { return operacion == kSubida ? bus.nSuben[j] : bus.nBajan[j]; }
+int Conteo(const Bus& bus, int j, int operacion) {
+  return operacion == kSubida ? bus.nSuben[j] : bus.nBajan[j];
+}
 
 // What one distribution needs for its draws in this repetition.
 struct Sorteo {
@@ -41,7 +47,9 @@ void AvisaUnaVez(Motor& m, const char* codigo) {
   if (m.ui) m.ui->Mensaje(codigo, 'I');
 }
 
-bool Elegible(int v, int tope, bool sube) { return sube ? v >= 1 && v <= tope - 1 : v >= 2 && v <= tope; }
+bool Elegible(int v, int tope, bool sube) {
+  return sube ? v >= 1 && v <= tope - 1 : v >= 2 && v <= tope;
+}
 
 }  // namespace
 
@@ -60,15 +68,20 @@ int TopeParada(const Motor& m, int b, int j, int operacion) {
   for (int i = j + 1; i <= N && principal; ++i) principal = Conteo(bus, i, operacion) == 0;
   double media = 0.0;
   switch (CodigoParada(m, b, j)) {
-    case 1: media = principal ? d.PSS1 : d.PSSn; break;
-    case 2: media = principal ? d.PBB1 : d.PBBn; break;
+    case 1:
+      media = principal ? d.PSS1 : d.PSSn;
+      break;
+    case 2:
+      media = principal ? d.PBB1 : d.PBBn;
+      break;
     case 3:
       if (operacion == kSubida)
         media = principal ? d.PSSB1 : d.PSSBn;
       else
         media = principal ? d.PBSB1 : d.PBSBn;
       break;
-    default: return 0;
+    default:
+      return 0;
   }
   return static_cast<int>(Round(m.cfg->par.TAU1.actual * media));
 }

@@ -11,9 +11,13 @@ namespace vadro {
 
 namespace {
 
-uint8_t* Conteos(Bus& b, int operacion) { return operacion == kSubida ? b.nSuben : b.nBajan; }
+uint8_t* Conteos(Bus& b, int operacion) {
+  return operacion == kSubida ? b.nSuben : b.nBajan;
+}
 
-Bus& Generado(Motor& m, int b) { return m.ListaBus[static_cast<size_t>(m.Linic + b)]; }
+Bus& Generado(Motor& m, int b) {
+  return m.ListaBus[static_cast<size_t>(m.Linic + b)];
+}
 
 int SitioDeParada(Motor& m) {
   const DatosParadero& dp = m.cfg->dp;
@@ -131,8 +135,8 @@ void GenUnica(Motor& m) {
   GeneraUnica(m, d.PSS1, tau1, 1, d.nSS1, m.totSS, d.nPaxSuni, kSubida, m.prep->Dist(ClaseDist::SS1));
   GeneraUnica(m, d.PBB1, tau1, d.nSS1 + 1, d.nSS1 + d.nBB1, m.totBB, d.nPaxBuni, kBajada,
               m.prep->Dist(ClaseDist::BB1));
-  GeneraAmbas(m, d.PSSB1, d.PBSB1, tau1, tau1, d.nSS1 + d.nBB1 + 1, d.nSS1 + d.nBB1 + d.nSB1, m.totSBs, m.totSBb,
-              d.nPaxSbi, d.nPaxBbi);
+  GeneraAmbas(m, d.PSSB1, d.PBSB1, tau1, tau1, d.nSS1 + d.nBB1 + 1, d.nSS1 + d.nBB1 + d.nSB1, m.totSBs,
+              m.totSBb, d.nPaxSbi, d.nPaxBbi);
   Recuenta(m, 1, d.nBusPara);
 }
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,82 +41,195 @@ Configuracion UnBus() {
 
 struct Rechazo {
   const char* nombre;
-  std::function<Configuracion()> config;
+  Configuracion (*base)();
+  void (*cambia)(Configuracion&);
   const char* codigo;  // nullptr: the chain passes
 };
 
 TEST(ChequeosPrevios, EveryRefusalWithItsCode) {
   const std::vector<Rechazo> casos = {
-      {"principal shares above 100", [] { auto c = ConfigBase(); c.par.PDSS = 60, c.par.PDBB = 41; return c; }, "00130"},
-      {"secondary shares above 100",
-       [] { auto c = ConfigBase(); c.par.PDSS2.actual = 90, c.par.PDBB2.actual = 11; return c; }, "00130"},
-      {"all boarding-only with alighting demand",
-       [] { auto c = ConfigBase(); c.par.PDSS = 100, c.par.PDBB = 0, c.dp.DdaB = 1; return c; }, "00140"},
-      {"all boarding-only without alighting demand",
-       [] { auto c = ConfigBase(); c.par.PDSS = c.par.PDSS2.actual = 100, c.par.PDBB = c.par.PDBB2.actual = 0,
-            c.dp.DdaB = 0; return c; }, nullptr},
-      {"all alighting-only with boarding demand",
-       [] { auto c = ConfigBase(); c.par.PDSS = 0, c.par.PDBB = 100, c.dp.DdaS = 5; return c; }, "00150"},
-      {"upstream signal at 1000 vehicles",
-       [] { auto c = ConfigBase(); c.dp.HaySemUS = true, c.dp.qa = 940; return c; }, nullptr},
-      {"upstream signal at 1001 vehicles",
-       [] { auto c = ConfigBase(); c.dp.HaySemUS = true, c.dp.qa = 941; return c; }, "00590"},
-      {"no bus passes although there is a flow",
-       [] { auto c = ConfigBase(); c.dp.q = 10, c.dp.PPara = 4; return c; }, "00330"},
-      {"one bus an hour passes",
-       [] { auto c = ConfigBase(); c.dp.q = 10, c.dp.PPara = 10, c.dp.Detxb = 1, c.dp.DdaS = 3, c.dp.DdaB = 0,
-            c.par.PDSS = 100, c.par.PDBB = 0; return c; }, nullptr},
-      {"more stops than berths can take",
-       [] { auto c = ConfigBase(); c.dp.N = 2, c.dp.q = 100, c.dp.Detxb = 2.4; return c; }, "00340"},
-      {"no bus in the period", [] { auto c = ConfigBase(); c.dp.q = 0; return c; }, "00330"},
-      {"boarding demand without a boarding stop", UnBus, "00246"},
-      {"alighting demand without an alighting stop",
-       [] { auto c = UnBus(); c.par.PDSS = 60, c.par.PDBB = 0, c.par.PDSS2.actual = 60, c.par.PDBB2.actual = 0;
-            return c; }, "00247"},
-      {"boarding stops all weighted 0",
-       [] { auto c = ConfigBase(); c.par.PDSS = c.par.PDBB = 0, c.par.PDSS2.actual = c.par.PDBB2.actual = 0,
-            c.dp.Detxb = 1, c.par.Es1.actual = 0; return c; }, "00620"},
-      {"alighting stops all weighted 0",
-       [] { auto c = ConfigBase(); c.par.PDSS = c.par.PDBB = 0, c.par.PDSS2.actual = c.par.PDBB2.actual = 0,
-            c.dp.Detxb = 1, c.par.Eb1.actual = 0; return c; }, "00621"},
-      {"mean exactly 1 passes", [] { auto c = ConfigBase(); c.dp.DdaS = 72, c.dp.DdaB = 63; return c; }, nullptr},
-      {"PSS1 below 1",
-       [] { auto c = ConfigMedias(); c.par.Ws.actual = c.par.Es1.actual = 3; return c; }, "00250"},
-      {"PSSn below 1", [] { auto c = ConfigMedias(); c.par.Ws.actual = 0.3; return c; }, "00260"},
-      {"PBB1 below 1",
-       [] { auto c = ConfigMedias(); c.par.Wb.actual = c.par.Eb1.actual = 3; return c; }, "00270"},
-      {"PBBn below 1", [] { auto c = ConfigMedias(); c.par.Wb.actual = 0.3; return c; }, "00280"},
-      {"PSSB1 below 1", [] { auto c = ConfigMedias(); c.par.Es1.actual = 0.3; return c; }, "00290"},
-      {"PSSBn below 1", [] { auto c = ConfigMedias(); c.par.Esn.actual = 0.3; return c; }, "00300"},
-      {"PBSB1 below 1", [] { auto c = ConfigMedias(); c.par.Eb1.actual = 0.3; return c; }, "00310"},
-      {"PBSBn below 1", [] { auto c = ConfigMedias(); c.par.Ebn.actual = 0.3; return c; }, "00320"},
-      {"passengers beyond 16 bits",
-       [] { auto c = ConfigBase(); c.dp.tsim = 1.5, c.dp.DdaS = 30000; return c; }, "00610"},
-      {"downstream section beyond a byte",
-       [] { auto c = ConfigBase(); c.dp.HaySemDS = true, c.dp.Lpi = 4000; return c; }, "00640"},
-      {"boarding mode too large for its mean",
-       [] { auto c = ConfigMedias(); c.dp.ed_sb1 = 6, c.dp.p2_sb1 = 0.3; return c; }, "00350"},
-      {"alighting mode too large for its mean",
-       [] { auto c = ConfigMedias(); c.dp.ed_bs1 = 6, c.dp.p2_bs1 = 0.3; return c; }, "00350"},
-      {"boarding mode 0", [] { auto c = ConfigBase(); c.dp.ed_sb1 = 0; return c; }, "00460"},
-      {"mode probability 0", [] { auto c = ConfigBase(); c.dp.ed_sb1 = 2, c.dp.p2_sb1 = 0; return c; }, "00470"},
-      {"boarding mode above 1 with Es1 = 0",
-       [] { auto c = ConfigBase(); c.par.PDSS = c.par.PDBB = 50, c.par.PDSS2.actual = c.par.PDBB2.actual = 50,
-            c.par.Es1.actual = 0, c.dp.ed_sb1 = 2, c.dp.p2_sb1 = 0.3; return c; }, "00630"},
-      {"alighting mode above 1 with Eb1 = 0",
-       [] { auto c = ConfigBase(); c.par.PDSS = c.par.PDBB = 50, c.par.PDSS2.actual = c.par.PDBB2.actual = 50,
-            c.par.Eb1.actual = 0, c.dp.ed_bs1 = 2, c.dp.p2_bs1 = 0.3; return c; }, "00631"},
-      {"alighting counts beyond a byte",
-       [] { auto c = ConfigBase(); c.dp.DdaB = 6300, c.par.TAU1.actual = 3; return c; }, "00600"},
-      {"alighting counts up to 255",
-       [] { auto c = ConfigBase(); c.dp.DdaB = 5355, c.par.TAU1.actual = 3; return c; }, nullptr},
+      {"principal shares above 100", ConfigBase,
+       [](Configuracion& c) {
+         c.par.PDSS = 60;
+         c.par.PDBB = 41;
+       },
+       "00130"},
+      {"secondary shares above 100", ConfigBase,
+       [](Configuracion& c) {
+         c.par.PDSS2.actual = 90;
+         c.par.PDBB2.actual = 11;
+       },
+       "00130"},
+      {"all boarding-only with alighting demand", ConfigBase,
+       [](Configuracion& c) {
+         c.par.PDSS = 100;
+         c.par.PDBB = 0;
+         c.dp.DdaB = 1;
+       },
+       "00140"},
+      {"all boarding-only without alighting demand", ConfigBase,
+       [](Configuracion& c) {
+         c.par.PDSS = c.par.PDSS2.actual = 100;
+         c.par.PDBB = c.par.PDBB2.actual = 0;
+         c.dp.DdaB = 0;
+       },
+       nullptr},
+      {"all alighting-only with boarding demand", ConfigBase,
+       [](Configuracion& c) {
+         c.par.PDSS = 0;
+         c.par.PDBB = 100;
+         c.dp.DdaS = 5;
+       },
+       "00150"},
+      {"upstream signal at 1000 vehicles", ConfigBase,
+       [](Configuracion& c) {
+         c.dp.HaySemUS = true;
+         c.dp.qa = 940;
+       },
+       nullptr},
+      {"upstream signal at 1001 vehicles", ConfigBase,
+       [](Configuracion& c) {
+         c.dp.HaySemUS = true;
+         c.dp.qa = 941;
+       },
+       "00590"},
+      {"no bus passes although there is a flow", ConfigBase,
+       [](Configuracion& c) {
+         c.dp.q = 10;
+         c.dp.PPara = 4;
+       },
+       "00330"},
+      {"one bus an hour passes", ConfigBase,
+       [](Configuracion& c) {
+         c.dp.q = 10;
+         c.dp.PPara = 10;
+         c.dp.Detxb = 1;
+         c.dp.DdaS = 3;
+         c.dp.DdaB = 0;
+         c.par.PDSS = 100;
+         c.par.PDBB = 0;
+       },
+       nullptr},
+      {"more stops than berths can take", ConfigBase,
+       [](Configuracion& c) {
+         c.dp.N = 2;
+         c.dp.q = 100;
+         c.dp.Detxb = 2.4;
+       },
+       "00340"},
+      {"no bus in the period", ConfigBase, [](Configuracion& c) { c.dp.q = 0; }, "00330"},
+      {"boarding demand without a boarding stop", UnBus, [](Configuracion&) {}, "00246"},
+      {"alighting demand without an alighting stop", UnBus,
+       [](Configuracion& c) {
+         c.par.PDSS = 60;
+         c.par.PDBB = 0;
+         c.par.PDSS2.actual = 60;
+         c.par.PDBB2.actual = 0;
+       },
+       "00247"},
+      {"boarding stops all weighted 0", ConfigBase,
+       [](Configuracion& c) {
+         c.par.PDSS = c.par.PDBB = 0;
+         c.par.PDSS2.actual = c.par.PDBB2.actual = 0;
+         c.dp.Detxb = 1;
+         c.par.Es1.actual = 0;
+       },
+       "00620"},
+      {"alighting stops all weighted 0", ConfigBase,
+       [](Configuracion& c) {
+         c.par.PDSS = c.par.PDBB = 0;
+         c.par.PDSS2.actual = c.par.PDBB2.actual = 0;
+         c.dp.Detxb = 1;
+         c.par.Eb1.actual = 0;
+       },
+       "00621"},
+      {"mean exactly 1 passes", ConfigBase,
+       [](Configuracion& c) {
+         c.dp.DdaS = 72;
+         c.dp.DdaB = 63;
+       },
+       nullptr},
+      {"PSS1 below 1", ConfigMedias, [](Configuracion& c) { c.par.Ws.actual = c.par.Es1.actual = 3; },
+       "00250"},
+      {"PSSn below 1", ConfigMedias, [](Configuracion& c) { c.par.Ws.actual = 0.3; }, "00260"},
+      {"PBB1 below 1", ConfigMedias, [](Configuracion& c) { c.par.Wb.actual = c.par.Eb1.actual = 3; },
+       "00270"},
+      {"PBBn below 1", ConfigMedias, [](Configuracion& c) { c.par.Wb.actual = 0.3; }, "00280"},
+      {"PSSB1 below 1", ConfigMedias, [](Configuracion& c) { c.par.Es1.actual = 0.3; }, "00290"},
+      {"PSSBn below 1", ConfigMedias, [](Configuracion& c) { c.par.Esn.actual = 0.3; }, "00300"},
+      {"PBSB1 below 1", ConfigMedias, [](Configuracion& c) { c.par.Eb1.actual = 0.3; }, "00310"},
+      {"PBSBn below 1", ConfigMedias, [](Configuracion& c) { c.par.Ebn.actual = 0.3; }, "00320"},
+      {"passengers beyond 16 bits", ConfigBase,
+       [](Configuracion& c) {
+         c.dp.tsim = 1.5;
+         c.dp.DdaS = 30000;
+       },
+       "00610"},
+      {"downstream section beyond a byte", ConfigBase,
+       [](Configuracion& c) {
+         c.dp.HaySemDS = true;
+         c.dp.Lpi = 4000;
+       },
+       "00640"},
+      {"boarding mode too large for its mean", ConfigMedias,
+       [](Configuracion& c) {
+         c.dp.ed_sb1 = 6;
+         c.dp.p2_sb1 = 0.3;
+       },
+       "00350"},
+      {"alighting mode too large for its mean", ConfigMedias,
+       [](Configuracion& c) {
+         c.dp.ed_bs1 = 6;
+         c.dp.p2_bs1 = 0.3;
+       },
+       "00350"},
+      {"boarding mode 0", ConfigBase, [](Configuracion& c) { c.dp.ed_sb1 = 0; }, "00460"},
+      {"mode probability 0", ConfigBase,
+       [](Configuracion& c) {
+         c.dp.ed_sb1 = 2;
+         c.dp.p2_sb1 = 0;
+       },
+       "00470"},
+      {"boarding mode above 1 with Es1 = 0", ConfigBase,
+       [](Configuracion& c) {
+         c.par.PDSS = c.par.PDBB = 50;
+         c.par.PDSS2.actual = c.par.PDBB2.actual = 50;
+         c.par.Es1.actual = 0;
+         c.dp.ed_sb1 = 2;
+         c.dp.p2_sb1 = 0.3;
+       },
+       "00630"},
+      {"alighting mode above 1 with Eb1 = 0", ConfigBase,
+       [](Configuracion& c) {
+         c.par.PDSS = c.par.PDBB = 50;
+         c.par.PDSS2.actual = c.par.PDBB2.actual = 50;
+         c.par.Eb1.actual = 0;
+         c.dp.ed_bs1 = 2;
+         c.dp.p2_bs1 = 0.3;
+       },
+       "00631"},
+      {"alighting counts beyond a byte", ConfigBase,
+       [](Configuracion& c) {
+         c.dp.DdaB = 6300;
+         c.par.TAU1.actual = 3;
+       },
+       "00600"},
+      {"alighting counts up to 255", ConfigBase,
+       [](Configuracion& c) {
+         c.dp.DdaB = 5355;
+         c.par.TAU1.actual = 3;
+       },
+       nullptr},
   };
   for (const Rechazo& r : casos) {
-    Corrida c(r.config());
+    Configuracion cfg = r.base();
+    r.cambia(cfg);
+    Corrida c(cfg);
     bool ok = c.Prepara();
     if (!r.codigo) {
       EXPECT_TRUE(ok) << r.nombre;
-      EXPECT_TRUE(c.ui.mensajes.empty()) << r.nombre << ": " << (c.ui.mensajes.empty() ? "" : c.ui.mensajes[0].codigo);
+      EXPECT_TRUE(c.ui.mensajes.empty())
+          << r.nombre << ": " << (c.ui.mensajes.empty() ? "" : c.ui.mensajes[0].codigo);
     } else {
       EXPECT_FALSE(ok) << r.nombre;
       ASSERT_EQ(c.ui.mensajes.size(), 1u) << r.nombre;
@@ -144,8 +256,14 @@ Configuracion ConModa(bool subida, bool bajada) {
   Configuracion c = ConfigBase();
   c.dp.DdaS = 288;
   c.dp.DdaB = 252;
-  if (subida) c.dp.ed_sb1 = 3, c.dp.p2_sb1 = 0.4;
-  if (bajada) c.dp.ed_bs1 = 3, c.dp.p2_bs1 = 0.4;
+  if (subida) {
+    c.dp.ed_sb1 = 3;
+    c.dp.p2_sb1 = 0.4;
+  }
+  if (bajada) {
+    c.dp.ed_bs1 = 3;
+    c.dp.p2_bs1 = 0.4;
+  }
   return c;
 }
 
@@ -155,7 +273,7 @@ TEST(ChequeosPrevios, ConfirmationsOfAChangedModeProbability) {
     Boton respuesta;
     std::vector<std::string> codigos;
   } casos[] = {
-      {true, true, Boton::Si, {"00360", "00370"}}, {true, true, Boton::No, {"00360", "00380"}},
+      {true, true, Boton::Si, {"00360", "00370"}},  {true, true, Boton::No, {"00360", "00380"}},
       {true, false, Boton::Si, {"00390", "00400"}}, {true, false, Boton::No, {"00390", "00410"}},
       {false, true, Boton::Si, {"00420", "00430"}}, {false, true, Boton::No, {"00420", "00440"}},
   };

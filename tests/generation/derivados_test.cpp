@@ -1,8 +1,7 @@
-#include "generation/calculaderivados.h"
-
 #include <gtest/gtest.h>
 
 #include "corrida_prueba.h"
+#include "generation/calculaderivados.h"
 
 namespace vadro {
 namespace {

@@ -159,7 +159,8 @@ std::vector<CasoMultiple> Casos() {
 }
 
 int Cuenta(const std::vector<prueba::InterfazGrabadora::Aviso>& v, const std::string& codigo) {
-  return static_cast<int>(std::count_if(v.begin(), v.end(), [&](const auto& a) { return a.codigo == codigo; }));
+  return static_cast<int>(
+      std::count_if(v.begin(), v.end(), [&](const auto& a) { return a.codigo == codigo; }));
 }
 
 TEST(GenMultiple, PlanAndCountInvariants) {
@@ -197,12 +198,17 @@ TEST(GenMultiple, PlanAndCountInvariants) {
           }
           const bool sube = f[1] || f[3], baja = f[2] || f[3];
           ceros += (sube && bus.nSuben[j] == 0) + (baja && bus.nBajan[j] == 0);
-          EXPECT_EQ(bus.nSuben[j] > 0 && !sube, false);
-          EXPECT_EQ(bus.nBajan[j] > 0 && !baja, false);
+          EXPECT_FALSE(bus.nSuben[j] > 0 && !sube);
+          EXPECT_FALSE(bus.nBajan[j] > 0 && !baja);
           int s = bus.nSuben[j], a = bus.nBajan[j];
-          if (s == 0) tot[1] += a;
-          else if (a == 0) tot[0] += s;
-          else tot[2] += s, tot[3] += a;
+          if (s == 0)
+            tot[1] += a;
+          else if (a == 0)
+            tot[0] += s;
+          else {
+            tot[2] += s;
+            tot[3] += a;
+          }
         }
         ASSERT_EQ(paradas, nd) << k.nombre << " bus " << b;
         // The principal stop is the highest berth and keeps the class of the bus's range.
@@ -222,8 +228,8 @@ TEST(GenMultiple, PlanAndCountInvariants) {
       const int avisos = Cuenta(c.ui.mensajes, "00490") + Cuenta(c.ui.mensajes, "00500") +
                          Cuenta(c.ui.mensajes, "00510") + Cuenta(c.ui.mensajes, "00520");
       EXPECT_LE(avisos, 1);
-      const bool alcanzados = m.totSS == d.nPaxSuni && m.totBB == d.nPaxBuni && m.totSBs == d.nPaxSbi &&
-                              m.totSBb == d.nPaxBbi;
+      const bool alcanzados =
+          m.totSS == d.nPaxSuni && m.totBB == d.nPaxBuni && m.totSBs == d.nPaxSbi && m.totSBb == d.nPaxBbi;
       EXPECT_TRUE(alcanzados || avisos == 1) << k.nombre;
       if (k.holgado) {
         EXPECT_TRUE(alcanzados) << k.nombre << " seed " << semilla;
@@ -336,8 +342,7 @@ TEST(AjusteOrden, StopBoundsByOperation) {
     EXPECT_EQ(TopeParada(m, 1, 2, kSubida), 6);
     EXPECT_EQ(CodigoParada(m, 1, 2), 1);
     int total = k.v;
-    for (int pasada = 0; pasada < 10; ++pasada)
-      AjusteOrden(m, k.sube ? 1000 : 0, total, 1, kSubida);
+    for (int pasada = 0; pasada < 10; ++pasada) AjusteOrden(m, k.sube ? 1000 : 0, total, 1, kSubida);
     EXPECT_EQ(bus.nSuben[2], k.final) << k.v << (k.sube ? " up" : " down");
     EXPECT_EQ(total, k.final);
     EXPECT_EQ(bus.nSuben[3], 4);  // another code: untouched

@@ -71,7 +71,10 @@ TEST(GenUnica, EveryBusHasOneStopOfItsClass) {
           EXPECT_EQ(a > 0, tipo != 1) << k.nombre << " bus " << b;
           if (tipo == 1) tot[0] += s;
           if (tipo == 2) tot[1] += a;
-          if (tipo == 3) tot[2] += s, tot[3] += a;
+          if (tipo == 3) {
+            tot[2] += s;
+            tot[3] += a;
+          }
         }
         ASSERT_EQ(paradas, 1) << k.nombre << " bus " << b;
       }
