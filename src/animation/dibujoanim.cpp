@@ -122,7 +122,6 @@ void TForm3::DibujaEscena(const Motor& m) {
   l.brocha = palette().color(QPalette::Window);
   l.Texto(10, 224, QStringLiteral("Sitios"));
   for (int i = nSitios_; i >= 1; --i) l.Texto(PosSitio[i], 224, I(i));
-  escenaDibujada_ = true;
 
   DibujaSitios(m);
   DibujaSalida(m);

@@ -240,7 +240,6 @@ void TForm3::VerResultados(const QString& ruta) {
 }
 
 void TForm3::Muestra() {
-  if (pintando_) return;
   QRegion r = lienzo_.TomaSucio();
   if (r.isEmpty() || !isVisible()) return;
   repaint(r);
@@ -251,15 +250,9 @@ void TForm3::Pausa(int v) {
   if (v < 6) QThread::msleep(static_cast<unsigned long>((6 - std::max(v, 0)) * kMsPorPaso));
 }
 
+// The backing image holds the whole picture, static scene and moving parts
+// alike, so a repaint shows it as it was last drawn.
 void TForm3::paintEvent(QPaintEvent* e) {
-  // The static scene is there before any bus is drawn: a paint that comes
-  // first draws it from the running repetition.
-  if (repintaAnim_ && !escenaDibujada_ && ctl_ && ctl_->enCurso) {
-    pintando_ = true;
-    DibujaEscena(*ctl_->enCurso);
-    pintando_ = false;
-    lienzo_.TomaSucio();
-  }
   QPainter p(this);
   p.drawImage(e->rect(), lienzo_.Imagen(), e->rect());
 }

@@ -67,6 +67,8 @@ class TForm3 : public QWidget {
   void Pausa(int v);
   static constexpr int kMsPorPaso = 55;
 
+  // Set while an animated repetition runs. The backing image already restores
+  // the whole picture on every repaint, so the flag asks for nothing more.
   bool RepintaAnim() const;
   void FijaRepintaAnim(bool si);
   int Velocidad() const { return velocidad_; }
@@ -126,10 +128,8 @@ class TForm3 : public QWidget {
   Lienzo lienzo_;
   int velocidad_ = 3;
   bool repintaAnim_ = false;
-  bool escenaDibujada_ = false;
   bool animando_ = false;
   bool visor_ = false;
-  bool pintando_ = false;
 
   // PosSitio[0..6] and XSalida of the stop being drawn.
   int nSitios_ = 1;

@@ -300,7 +300,11 @@ class CorridaAnimadaTest : public QObject {
       QTest::mouseClick(c.f.findChild<QPushButton*>("BDetener"), Qt::LeftButton);
     };
     c.ui.enPausa = [&] {
-      if (++pausas > 1) return;
+      // A pause the button did not end: end the run so the test fails instead of hanging.
+      if (++pausas > 1) {
+        if (pausas > 100) c.ctl.PidTerminar = true;
+        return;
+      }
       QPushButton* b = c.f.findChild<QPushButton*>(boton);
       QVERIFY(b->isVisible() && b->isEnabled());
       dibujosAlPulsar = c.ui.Dibujos();

@@ -510,6 +510,29 @@ class TForm3Test : public QObject {
     QVERIFY(bytes.contains("5    7   Si desea imprimir"));
   }
 
+  // The shipped hint file addresses the window's components by their design order.
+  void hintsDelArchivo() {
+    TForm3 f(nullptr);
+    vadro::prueba::InterfazGrabadora ui;
+    QMap<QString, QString> diseno;
+    for (QWidget* w : f.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+      if (!w->objectName().isEmpty()) diseno[w->objectName()] = w->statusTip();
+    for (QWidget* w : f.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) w->setStatusTip({});
+    vadro::CargarHints(f.Componentes(), 5, vadro::prueba::RutaFuente("data/VADRO.HNT"), ui);
+    QVERIFY(ui.mensajes.empty());
+    const QStringList orden{"BDetener",      "BTerminar",  "BContinuar",  "BInterrumpir",
+                            "BSinAnimacion", "LVelocidad", "SEVelocidad", "Memo1"};
+    QCOMPARE(f.Componentes().Cuenta(), orden.size());
+    for (int i = 0; i < orden.size(); ++i) {
+      QWidget* w = f.findChild<QWidget*>(orden[i]);
+      QCOMPARE(f.Componentes().Objeto(i), w);
+      QCOMPARE(w->statusTip(), diseno[orden[i]]);
+      QCOMPARE(w->toolTip(), diseno[orden[i]]);
+    }
+    QVERIFY(diseno["BDetener"].startsWith("Detener"));
+    QVERIFY(diseno["LVelocidad"].isEmpty());
+  }
+
   void visorDeResultados() {
     Escenario e(2);
     const std::string carpeta = vadro::prueba::CarpetaTemporal();
