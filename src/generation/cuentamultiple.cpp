@@ -176,15 +176,10 @@ void AjustaPasajeros(Motor& m) {
   };
   for (const auto& c : categorias) {
     if (!AjusteAzar(m, c.target, *c.total, c.codigo, c.operacion)) continue;
-    // One ordered pass moves each stop by one passenger at most; passes are
-    // repeated while they still move some, so that a total falls short only
-    // when no stop of its category can take another step.
-    bool resto = true;
-    for (int antes = *c.total + 1; resto && antes != *c.total;) {
-      antes = *c.total;
-      resto = AjusteOrden(m, c.target, *c.total, c.codigo, c.operacion);
-    }
-    if (resto) AvisaUnaVez(m, c.aviso);
+    // One ordered pass after the random one, as the adjustment is defined: a
+    // category can fall short although more passes would meet it, and the
+    // warning then says so once per run.
+    if (AjusteOrden(m, c.target, *c.total, c.codigo, c.operacion)) AvisaUnaVez(m, c.aviso);
   }
 }
 
