@@ -31,7 +31,11 @@ QPushButton* Boton(QWidget* padre, const char* texto, const char* hint, int x, i
   return b;
 }
 
-std::string DosCifras(long v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+std::string DosCifras(long v) {
+  return (v < 10 ? "0" : "") + std::to_string(v);
+}
+
+constexpr int kMsRefresco = 10;
 
 }  // namespace
 
@@ -60,6 +64,8 @@ PantallaRep::PantallaRep(QWidget* padre) : QFrame(padre) {
   LTiempo->setMinimumWidth(80);
   LCorrida->resize(80, LCorrida->height());
   LTiempo->resize(80, LTiempo->height());
+  LCorrida->setTextFormat(Qt::PlainText);
+  LTiempo->setTextFormat(Qt::PlainText);
 
   BDetener = Boton(this, "Detener", "Detener la presente simulación", 104, 112);
   BContinuar = Boton(this, "Continuar", "Continuar normalmente la simulación", 96, 112);
@@ -109,14 +115,25 @@ void PantallaRep::AbrePanelCorrida() {
   BDetener->setFocus();
 }
 
-void PantallaRep::CierraPanelCorrida() { hide(); }
+void PantallaRep::CierraPanelCorrida() {
+  Refresca();
+  hide();
+}
 
-void PantallaRep::MuestraCorrida(int n) { LCorrida->setText(QString::fromStdString(FmtEnt(n))); }
+void PantallaRep::MuestraCorrida(int n) {
+  LCorrida->setText(QString::fromStdString(FmtEnt(n)));
+}
 
 void PantallaRep::MuestraTiempo(long segundos) {
-  if (segundos == ultimoTiempo_) return;
-  ultimoTiempo_ = segundos;
-  LTiempo->setText(QString::fromStdString(TextoReloj(segundos)));
+  tiempo_ = segundos;
+  if (!desdeMostrado_.isValid() || desdeMostrado_.elapsed() >= kMsRefresco) Refresca();
+}
+
+void PantallaRep::Refresca() {
+  desdeMostrado_.start();
+  if (tiempo_ == mostrado_) return;
+  mostrado_ = tiempo_;
+  LTiempo->setText(QString::fromStdString(TextoReloj(tiempo_)));
 }
 
 void PantallaRep::BDetenerClick() {

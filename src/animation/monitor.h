@@ -3,6 +3,7 @@
 // shown while a run goes without animation. It gives the repetition number and
 // the simulated time; its buttons only write the user's requests into the run
 // control and change which buttons are offered.
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -33,7 +34,12 @@ class PantallaRep : public QFrame {
   void AbrePanelCorrida();
   void CierraPanelCorrida();
   void MuestraCorrida(int n);
+  // The clock ticks far more often than a screen can show: the label takes
+  // a new time at once only when it has not changed for a few milliseconds;
+  // otherwise it waits for Refresca, which the poll calls before the window
+  // system paints.
   void MuestraTiempo(long segundos);
+  void Refresca();
 
   QLabel* LVersion;
   QLabel* Label3;
@@ -55,7 +61,9 @@ class PantallaRep : public QFrame {
 
   ControlCorrida* ctl_ = nullptr;
   std::function<void(const QString&)> estado_;
-  long ultimoTiempo_ = -1;
+  long tiempo_ = 0;
+  long mostrado_ = 0;
+  QElapsedTimer desdeMostrado_;
 };
 
 }  // namespace vadro

@@ -89,7 +89,10 @@ void InterfazQt::FijaRepeticiones(int n) { principal_.FijaRepeticiones(n); }
 
 void InterfazQt::AbrePanelCorrida() { principal_.Pantalla_rep->AbrePanelCorrida(); }
 void InterfazQt::CierraPanelCorrida() { principal_.Pantalla_rep->CierraPanelCorrida(); }
-void InterfazQt::RepintaPanelCorrida() { principal_.Pantalla_rep->repaint(); }
+void InterfazQt::RepintaPanelCorrida() {
+  principal_.Pantalla_rep->Refresca();
+  principal_.Pantalla_rep->repaint();
+}
 void InterfazQt::MuestraCorrida(int n) { principal_.Pantalla_rep->MuestraCorrida(n); }
 void InterfazQt::MuestraTiempo(long segundos) { principal_.Pantalla_rep->MuestraTiempo(segundos); }
 void InterfazQt::PonCursor(Cursor c) { principal_.PonCursor(c); }
@@ -99,12 +102,14 @@ void InterfazQt::PonCursor(Cursor c) { principal_.PonCursor(c); }
 // is read only every 64 events.
 void InterfazQt::ProcesarEventos() {
   if (!principal_.Control().SimAnim && (++llamadas_ & 63u) != 0) return;
-  if (desdeSondeo_.elapsed() < kMsEntreSondeos) return;
+  if (desdeSondeo_.elapsed() < msEntreSondeos_) return;
+  principal_.Pantalla_rep->Refresca();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   desdeSondeo_.restart();
 }
 
 void InterfazQt::EsperarEventos() {
+  principal_.Pantalla_rep->Refresca();
   QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
   desdeSondeo_.restart();
 }
@@ -117,6 +122,9 @@ void InterfazQt::DibujaParadero(const Motor& m) {
 }
 void InterfazQt::CierraAnimacion() {
   if (form3_) form3_->CierraAnimacion();
+}
+void InterfazQt::FijaRepintaAnim(bool si) {
+  if (form3_) form3_->FijaRepintaAnim(si);
 }
 void InterfazQt::DibujaSemaforos(const Motor& m, double t) {
   if (form3_) form3_->DibujaSemaforos(m, t);

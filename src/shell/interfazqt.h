@@ -42,6 +42,7 @@ class InterfazQt : public Interfaz {
   void ModoBotones(std::string_view modo) override;
   void DibujaParadero(const Motor& m) override;
   void CierraAnimacion() override;
+  void FijaRepintaAnim(bool si) override;
   void DibujaSemaforos(const Motor& m, double t) override;
   void RelojAnim(int x, int y, long segundos) override;
   void ResumenAnim(const Motor& m) override;
@@ -56,8 +57,10 @@ class InterfazQt : public Interfaz {
   void SaleBus(const Motor& m, int bus, int k, char carril) override;
 
   // How long the poll lets a run go before it hands control to the window
-  // system (a click takes effect at most this late).
+  // system (a click takes effect at most this late); tests shorten it so
+  // that even a short run sees their clicks.
   static constexpr int kMsEntreSondeos = 10;
+  void FijaMsEntreSondeos(int ms) { msEntreSondeos_ = ms; }
 
  private:
   TForm1& principal_;
@@ -65,6 +68,7 @@ class InterfazQt : public Interfaz {
   TForm3* form3_ = nullptr;
   QElapsedTimer desdeSondeo_;
   unsigned llamadas_ = 0;
+  int msEntreSondeos_ = kMsEntreSondeos;
 };
 
 }  // namespace vadro

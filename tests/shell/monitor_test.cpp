@@ -133,6 +133,21 @@ class MonitorTest : public QObject {
     QCOMPARE(p.LVersion->text(), QStringLiteral("VADRO 4.2"));
   }
 
+  // Ticks closer together than a screen shows are held back, never lost: the
+  // panel shows the last time before it paints or closes.
+  void ultimoTiempo() {
+    QWidget ventana;
+    PantallaRep p(&ventana);
+    p.AbrePanelCorrida();
+    for (long s = 13; s <= 1300; s += 13) p.MuestraTiempo(s);
+    p.CierraPanelCorrida();
+    QCOMPARE(p.LTiempo->text(), QStringLiteral("0:21:40"));
+    p.AbrePanelCorrida();
+    for (long s = 13; s <= 130; s += 13) p.MuestraTiempo(s);
+    p.Refresca();
+    QCOMPARE(p.LTiempo->text(), QStringLiteral("0:02:10"));
+  }
+
   // Outside a run the buttons have nothing to write to.
   void sinCorrida() {
     PantallaRep p(nullptr);

@@ -1,0 +1,118 @@
+// 999 repetitions of the largest run the dialogs allow (999 buses an hour, all
+// transferring, 90 minutes, six berths, several stops a bus), three ways:
+// from the main window (offscreen, no animation), through the run driver
+// alone, and with the batch runner on one thread. The window must not cost
+// much more than the batch runner: its poll lets the window system in only
+// every few milliseconds.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <cstdlib>
+#include <string>
+
+#include "common/archivos.h"
+#include "engine/ejecutar.h"
+#include "model/configfile.h"
+#include "model/formconfig.h"
+#include "model/valores.h"
+#include "shell/tform1.h"
+#include "text/interfaz.h"
+
+namespace vadro {
+namespace {
+
+constexpr uint32_t kSemilla = 20261222;
+
+// Prints refusals, answers every question Yes, shows no box.
+class InterfazConsola : public Interfaz {
+ public:
+  Boton Mensaje(std::string_view codigo, char tipo) override {
+    std::fprintf(stderr, "mensaje %.*s\n", static_cast<int>(codigo.size()), codigo.data());
+    return tipo == 'C' || tipo == 'Q' ? Boton::Si : Boton::OK;
+  }
+  void ErrorEstandar(std::string_view t) override {
+    std::fprintf(stderr, "fallo %.*s\n", static_cast<int>(t.size()), t.data());
+  }
+};
+
+// The multiple-stop example made as large as the dialog accepts, accepted as
+// its OK would accept it.
+bool Mayor(Configuracion& cfg, Interfaz& ui) {
+  IniciarValores(cfg, ui, RutaLectura("VADRO.DEF"));
+  FormularioConfigMemoria f;
+  LeerConfig(cfg, VADRO_SOURCE_DIR "/examples/paradero-4-sitios-multiple.dat", f, ui);
+  f.FijaTexto(CtlConfig::N, "6");
+  f.FijaTexto(CtlConfig::q, "999");
+  f.FijaTexto(CtlConfig::PPara, "100");
+  f.FijaTexto(CtlConfig::tsim, "90");
+  f.FijaTexto(CtlConfig::fsbus, "1800");
+  if (!AceptarDialogoConfig(f, cfg, ui)) return false;
+  cfg.NRep = 999;
+  cfg.SimAnim = false;
+  return true;
+}
+
+std::string Salida(const char* nombre) { return QDir::tempPath().toStdString() + "/" + nombre; }
+
+void BM_DesdeVentana(benchmark::State& st) {
+  InterfazConsola consola;
+  Configuracion cfg;
+  TForm1 f(cfg, &consola);
+  f.FijaElegirArchivo([](QWidget*, const DialogoArchivo&, const QString&) { return std::optional<QString>(); });
+  if (!Mayor(cfg, f.Ui())) return st.SkipWithError("configuración rechazada");
+  cfg.ArchRes = Salida("bench-ventana.res");
+  f.Control().semillaFijada = true;
+  f.Control().semillaCorrida = kSemilla;
+  f.show();
+  QCoreApplication::processEvents();
+  for (auto _ : st) {
+    std::remove(cfg.ArchRes.c_str());
+    f.Correr2->trigger();
+  }
+  if (!ExisteArchivo(cfg.ArchRes)) st.SkipWithError("sin informe");
+}
+BENCHMARK(BM_DesdeVentana)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+void BM_SoloMotor(benchmark::State& st) {
+  InterfazConsola ui;
+  Configuracion cfg;
+  if (!Mayor(cfg, ui)) return st.SkipWithError("configuración rechazada");
+  ControlCorrida ctl;
+  ctl.NRep = cfg.NRep;
+  ctl.semillaFijada = true;
+  ctl.semillaCorrida = kSemilla;
+  const std::string salida = Salida("bench-motor.res");
+  for (auto _ : st) {
+    if (Ejecutar(cfg, ctl, ui, salida, false) != FinEjecucion::ConInforme) st.SkipWithError("sin informe");
+  }
+}
+BENCHMARK(BM_SoloMotor)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// The batch runner as a user starts it, on one thread, with the same file and seed.
+void BM_Lote(benchmark::State& st) {
+  InterfazConsola ui;
+  Configuracion cfg;
+  if (!Mayor(cfg, ui)) return st.SkipWithError("configuración rechazada");
+  const std::string dat = Salida("bench-mayor.dat");
+  GuardarConfig(cfg, dat);
+  const std::string orden = DirectorioEjecutable() + "/vadro-lote -j 1 -r 999 -s " + std::to_string(kSemilla) +
+                            " -o " + Salida("bench-lote.res") + " " + dat + " > /dev/null 2>&1";
+  for (auto _ : st) {
+    if (std::system(orden.c_str()) != 0) st.SkipWithError("vadro-lote falló");
+  }
+}
+BENCHMARK(BM_Lote)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+}  // namespace
+}  // namespace vadro
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  vadro::FijarDirectorioDatos(vadro::DirectorioEjecutable());
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

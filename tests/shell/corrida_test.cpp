@@ -1,0 +1,248 @@
+// The run command end to end: the results file and question 00530, the run
+// monitor's buttons pressed during real runs, and the window left idle
+// whatever way the run ends.
+#include <QtTest>
+#include <functional>
+
+#include "animation/tform3.h"
+#include "shell/interfazqt.h"
+#include "shell/ventana.h"
+
+using namespace vadro;
+using prueba::Ventana;
+
+Q_DECLARE_METATYPE(vadro::Boton)
+
+namespace {
+
+const char* const kEjemplo = VADRO_SOURCE_DIR "/examples/paradero-aislado.dat";
+const QString kAvisoPausa = QStringLiteral(
+    "Seleccione <Terminar> para ignorar resultados,<Interrumpir> para considerarlos,o <Continuar> para "
+    "proseguir ejecución");
+
+// Steps run from the event loop while the run polls: each waits for its
+// condition, then acts.
+class Guion : public QObject {
+ public:
+  struct Paso {
+    std::function<bool()> cuando;
+    std::function<void()> haz;
+  };
+  explicit Guion(std::vector<Paso> pasos) : pasos_(std::move(pasos)) {
+    reloj_.setInterval(0);
+    connect(&reloj_, &QTimer::timeout, this, [this] {
+      if (hechos_ < pasos_.size() && pasos_[hechos_].cuando()) pasos_[hechos_++].haz();
+    });
+    reloj_.start();
+  }
+  size_t Hechos() const { return hechos_; }
+
+ private:
+  QTimer reloj_;
+  std::vector<Paso> pasos_;
+  size_t hechos_ = 0;
+};
+
+bool MenusHabilitados(TForm1& f) {
+  for (QAction* a : {f.Entrada1, f.Parmetros1, f.Correr1, f.Resultados1, f.N2})
+    if (!a->isEnabled()) return false;
+  return true;
+}
+
+// The window is idle again: monitor closed, menus and window enabled.
+void VerificaReposo(TForm1& f) {
+  QVERIFY(!f.EnCorrida());
+  QVERIFY(f.Pantalla_rep->isHidden());
+  QVERIFY(f.isEnabled());
+  QVERIFY(MenusHabilitados(f));
+  QVERIFY(f.Control().enCurso == nullptr);
+}
+
+QPushButton* BotonDe(QWidget* w, const QString& texto) {
+  for (QPushButton* b : w->findChildren<QPushButton*>())
+    if (b->text() == texto) return b;
+  return nullptr;
+}
+
+}  // namespace
+
+class CorridaTest : public QObject {
+  Q_OBJECT
+  QString carpeta_;
+
+  // A window with the example accepted, `nrep` repetitions and a results
+  // file named in the working folder.
+  std::unique_ptr<Ventana> Prepara(int nrep) {
+    auto v = std::make_unique<Ventana>();
+    v->Acepta(kEjemplo);
+    v->cfg.NRep = static_cast<int16_t>(nrep);
+    v->cfg.ArchRes = (carpeta_ + "/salida.res").toStdString();
+    dynamic_cast<InterfazQt&>(v->f->Ui()).FijaMsEntreSondeos(0);
+    v->g.mensajes.clear();
+    return v;
+  }
+
+ private slots:
+  void init() {
+    carpeta_ = QString::fromStdString(prueba::CarpetaTemporal());
+    QDir::setCurrent(carpeta_);
+  }
+  void cleanup() {
+    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+    QTest::qWait(1);
+  }
+
+  void respuestas00530_data() {
+    QTest::addColumn<Boton>("respuesta");
+    QTest::addColumn<QString>("resultado");
+    QTest::newRow("si anexa") << Boton::Si << "anexado";
+    QTest::newRow("no reemplaza") << Boton::No << "reemplazado";
+    QTest::newRow("cancelar") << Boton::Cancelar << "intacto";
+    QTest::newRow("sin respuesta") << Boton::Ninguno << "intacto";
+  }
+  void respuestas00530() {
+    QFETCH(Boton, respuesta);
+    QFETCH(QString, resultado);
+    auto v = Prepara(2);
+    const QString archivo = carpeta_ + "/salida.res";
+    const QByteArray viejo = "INFORME ANTERIOR\r\n";
+    prueba::EscribeBytes(archivo, viejo);
+    v->g.respuestas = {respuesta};
+    v->f->Correr2->trigger();
+    QCOMPARE(v->g.Codigos(), std::vector<std::string>{"00530"});
+    QVERIFY(v->pedidos.empty());
+    const QByteArray ahora = prueba::LeeBytes(archivo);
+    if (resultado == "intacto") {
+      QCOMPARE(ahora, viejo);
+    } else {
+      QVERIFY(ahora.contains("( Promedio de 2 corridas )"));
+      QCOMPARE(ahora.startsWith(viejo), resultado == "anexado");
+      QVERIFY(!ahora.mid(1).contains(viejo));
+    }
+    VerificaReposo(*v->f);
+  }
+
+  // No file named yet: the run asks for one (a new name is accepted).
+  void sinArchivoNombrado() {
+    auto v = Prepara(2);
+    v->cfg.ArchRes.clear();
+    v->f->Correr2->trigger();  // cancelled
+    QCOMPARE(v->pedidos.size(), size_t(1));
+    QVERIFY(!v->pedidos[0].first.debeExistir);
+    QVERIFY(v->g.Codigos().empty());
+    QVERIFY(v->cfg.ArchRes.empty());
+
+    const QString nuevo = carpeta_ + "/nuevo.res";
+    v->archivos = {nuevo};
+    v->f->Correr2->trigger();
+    QVERIFY(prueba::LeeBytes(nuevo).contains("( Promedio de 2 corridas )"));
+    QCOMPARE(QString::fromStdString(v->cfg.ArchRes), nuevo);
+    QVERIFY(v->g.Codigos().empty());  // a new file asks nothing
+    // The next run offers the same file; the last results are that file.
+    QCOMPARE(v->f->NombreOpenResult(), nuevo);
+    VerificaReposo(*v->f);
+  }
+
+  // A results file that cannot be created stops the command with the failure's
+  // wording, before anything runs.
+  void archivoQueNoSePuedeCrear() {
+    auto v = Prepara(1);
+    v->cfg.ArchRes = (carpeta_ + "/no-hay/salida.res").toStdString();
+    v->f->Correr2->trigger();
+    QCOMPARE(v->g.errores.size(), size_t(1));
+    QVERIFY(v->g.Codigos().empty());  // no 00570: nothing ran
+    QVERIFY(!QFile::exists(carpeta_ + "/no-hay"));
+    VerificaReposo(*v->f);
+    QVERIFY(!v->f->EnCorrida());
+  }
+
+  // Buttons of the run monitor pressed during a run, in repetition `en`.
+  void controlDeCorrida_data() {
+    QTest::addColumn<int>("nrep");
+    QTest::addColumn<int>("en");
+    QTest::addColumn<QString>("segundo");  // after Detener
+    QTest::addColumn<QString>("informe");  // "" none, else a text it holds
+    QTest::newRow("continuar") << 1 << 1 << "Continuar" << "RESUMEN DETALLADO";
+    QTest::newRow("interrumpir una") << 1 << 1 << "Interrumpir" << "RESUMEN DETALLADO";
+    QTest::newRow("terminar una") << 1 << 1 << "Terminar" << "";
+    QTest::newRow("continuar varias") << 3 << 2 << "Continuar" << "( Promedio de 3 corridas )";
+    QTest::newRow("interrumpir la primera de tres") << 3 << 1 << "Interrumpir" << "";
+    QTest::newRow("interrumpir la segunda de tres") << 3 << 2 << "Interrumpir" << "( Promedio de 1 corridas )";
+    QTest::newRow("terminar la segunda de tres") << 3 << 2 << "Terminar" << "";
+  }
+  void controlDeCorrida() {
+    QFETCH(int, nrep);
+    QFETCH(int, en);
+    QFETCH(QString, segundo);
+    QFETCH(QString, informe);
+    auto v = Prepara(nrep);
+    TForm1& f = *v->f;
+    PantallaRep& p = *f.Pantalla_rep;
+    v->g.respuestas = {Boton::Si};  // 00570: with the per-bus detail
+    const QString archivo = carpeta_ + "/salida.res";
+    bool enPausa = false;
+    Guion guion({
+        {[&] { return !p.isHidden() && p.LCorrida->text() == QString::number(en); },
+         [&] { QTest::mouseClick(p.BDetener, Qt::LeftButton); }},
+        {[&] { return true; },
+         [&] {
+           // Paused: the window answers, the run holds it, the menus stay off.
+           enPausa = f.EnCorrida() && f.isEnabled() && !MenusHabilitados(f) && !f.close() &&
+                     f.StatusLine->text() == kAvisoPausa && !p.BContinuar->isHidden();
+           QPushButton* b = segundo == "Continuar" ? p.BContinuar
+                            : segundo == "Terminar" ? p.BTerminar
+                                                    : p.BInterrumpir;
+           QTest::mouseClick(b, Qt::LeftButton);
+           if (segundo == "Continuar") enPausa = enPausa && f.StatusLine->text() == kAvisoPausa;
+         }},
+    });
+    f.Correr2->trigger();
+    QCOMPARE(guion.Hechos(), size_t(2));
+    QVERIFY(enPausa);
+    const QByteArray escrito = prueba::LeeBytes(archivo);
+    if (informe.isEmpty()) {
+      QVERIFY(!QFile::exists(archivo));
+    } else {
+      QVERIFY2(escrito.contains(informe.toLatin1()), escrito.left(2000).constData());
+    }
+    // One repetition asks for the detail before its report.
+    const bool detalle = nrep == 1 && !informe.isEmpty();
+    QCOMPARE(v->g.Codigos(), detalle ? std::vector<std::string>{"00570"} : std::vector<std::string>{});
+    VerificaReposo(f);
+    QVERIFY(f.isVisible());
+  }
+
+  // Sin Animación in the animation window: the run goes on under the monitor
+  // and the animation item is unticked.
+  void sinAnimacion() {
+    auto v = Prepara(1);
+    TForm1& f = *v->f;
+    f.SimAnimM->trigger();
+    QVERIFY(v->cfg.SimAnim);
+    TForm3* f3 = f.Form3();
+    f3->findChild<QSpinBox*>()->setValue(6);
+    v->g.respuestas = {Boton::No};
+    bool monitor = false;
+    Guion guion({
+        {[&] { return f3->isVisible() && f.Control().enCurso && f.Control().enCurso->nSalidos > 0; },
+         [&] { BotonDe(f3, QStringLiteral("Detener"))->click(); }},
+        {[&] {
+           QPushButton* b = BotonDe(f3, QStringLiteral("Sin Animación"));
+           return b && b->isVisible() && b->isEnabled();
+         },
+         [&] { BotonDe(f3, QStringLiteral("Sin Animación"))->click(); }},
+        {[&] { return true; },
+         [&] { monitor = !f.Pantalla_rep->isHidden() && !f3->isVisible() && !f.SimAnimM->isChecked() && f.isEnabled(); }},
+    });
+    f.Correr2->trigger();
+    QCOMPARE(guion.Hechos(), size_t(3));
+    QVERIFY(monitor);
+    QVERIFY(!v->cfg.SimAnim);
+    QVERIFY(prueba::LeeBytes(carpeta_ + "/salida.res").size() > 1000);
+    VerificaReposo(f);
+    QVERIFY(!f3->isVisible());
+  }
+};
+
+QTEST_MAIN(CorridaTest)
+#include "corrida_test.moc"
