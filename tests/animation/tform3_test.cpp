@@ -14,6 +14,8 @@
 #include <functional>
 
 #include "animation/lienzo.h"
+#include "common/archivos.h"
+#include "common/codificacion.h"
 #include "common/fallo.h"
 #include "common/numeros.h"
 #include "controls/tbigtext.h"
@@ -582,6 +584,31 @@ class TForm3Test : public QObject {
     QCOMPARE(img.pixelColor(fr + 60 * w, fr + 3 * h + h / 2), kAqua);
     e.f->close();
     QVERIFY(e.principal.isEnabled());
+  }
+
+  // A report as the program writes it: every line decoded from its code page,
+  // the box-drawing characters among them.
+  void visorConInformeReal() {
+    Escenario e(2);
+    const std::string ruta = vadro::prueba::RutaFuente("tests/golden/paradero-con-semaforos.res");
+    if (!vadro::ExisteArchivo(ruta)) QSKIP("no golden report");
+    e.f->VerResultados(QString::fromStdString(ruta));
+    QCOMPARE(e.f->windowTitle(), QStringLiteral("paradero-con-semaforos.res"));
+    const std::vector<std::string> lineas = vadro::PartirLineas(vadro::LeeArchivo(ruta));
+    vadro::TBigText* memo = e.f->Memo1();
+    QCOMPARE(memo->LineCount(), static_cast<int>(lineas.size()));
+    int recuadros = 0;
+    for (int i = 0; i < memo->Count(); ++i) {
+      QCOMPARE(memo->Linea(i), QString::fromStdString(vadro::Cp437AUtf8(lineas[static_cast<size_t>(i)])));
+      recuadros += memo->Linea(i).contains(QChar(0x253C)) || memo->Linea(i).contains(QChar(0x252C));
+    }
+    QVERIFY(recuadros > 0);
+    QVERIFY(memo->Linea(0).startsWith(QString::fromUtf8("VADRO Versión")));
+    vadro::prueba::GuardaCaptura(e.f.get(), "visor-informe");
+    // Page down twice: the rules of the stop-data table are drawn unbroken.
+    QTest::keyClick(memo, Qt::Key_PageDown);
+    QCOMPARE(memo->TopLine(), memo->VisibleLines());
+    vadro::prueba::GuardaCaptura(e.f.get(), "visor-informe-pagina2");
   }
 
   void visorConArchivoQueFalta() {
