@@ -65,7 +65,7 @@ void ReiniciarCorrida(Motor& m) {
   // The downstream list grows with the departures; room for every bus that
   // can leave through it before the last generated one keeps the loop free of
   // allocations.
-  m.capDS = AByte(Trunc(dp.Lpi / (m.cfg->par.Lbus + 1.0)));
+  m.capDS = m.prep->capDS;
   m.nRegDS = m.capDS;
   m.nColaDS = 0;
   m.RegDS.assign(static_cast<size_t>(m.capDS) + 1, RegistroDS{});

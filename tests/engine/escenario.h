@@ -33,6 +33,9 @@ class InterfazGuion : public InterfazGrabadora {
   int dibujosDespuesDeApagar = 0;
   std::vector<long> tiempos;  // MuestraTiempo
   std::vector<bool> repinta;  // FijaRepintaAnim
+  std::vector<bool> menus;    // HabilitarMenus
+  std::vector<Cursor> cursores;
+  int panelesAbiertos = 0, panelesCerrados = 0;
 
   void ProcesarEventos() override {
     ++sondeos;
@@ -44,6 +47,10 @@ class InterfazGuion : public InterfazGrabadora {
   }
   bool HayUsuario() const override { return usuario; }
   void MuestraTiempo(long s) override { tiempos.push_back(s); }
+  void HabilitarMenus(bool si) override { menus.push_back(si); }
+  void PonCursor(Cursor c) override { cursores.push_back(c); }
+  void AbrePanelCorrida() override { ++panelesAbiertos; }
+  void CierraPanelCorrida() override { ++panelesCerrados; }
   void FijaRepintaAnim(bool si) override { repinta.push_back(si); }
   void MueveBus(const Motor&, int, int, char, int) override { Dibujo(); }
   void DibujaSitios(const Motor&) override { Dibujo(); }
@@ -127,6 +134,7 @@ struct Escenario {
     dp.tc2 = 60;
     dp.tv2 = 30;
     dp.D_DS = 0;
+    prep.capDS = static_cast<uint8_t>(Lpi / (cfg.par.Lbus + 1));  // what the pre-run chain sets
   }
 
   // Resets the state; the caller then puts the buses' stops in place.
