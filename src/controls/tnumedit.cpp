@@ -38,9 +38,39 @@ bool TNumEdit::Normaliza(const QString& texto, long minimo, long maximo, bool re
   return true;
 }
 
+bool CabeCaracter(const QLineEdit* e, int largo) {
+  return largo <= 0 || e->text().size() - e->selectedText().size() < largo;
+}
+
+namespace {
+
+// A printable character key: what a length limit counts.
+bool EsCaracter(const QKeyEvent* e) {
+  const QString t = e->text();
+  return t.size() == 1 && t.at(0).unicode() >= 32 && t.at(0).unicode() != 127;
+}
+
+class FiltroLargo : public QObject {
+ public:
+  FiltroLargo(QLineEdit* e, int largo) : QObject(e), largo_(largo) {}
+  bool eventFilter(QObject* o, QEvent* ev) override {
+    if (ev->type() != QEvent::KeyPress) return false;
+    auto* k = static_cast<QKeyEvent*>(ev);
+    return EsCaracter(k) && !CabeCaracter(static_cast<QLineEdit*>(o), largo_);
+  }
+
+ private:
+  int largo_;
+};
+
+}  // namespace
+
+void LimitaTecleo(QLineEdit* e, int largo) { e->installEventFilter(new FiltroLargo(e, largo)); }
+
 void TNumEdit::keyPressEvent(QKeyEvent* e) {
   const QString t = e->text();
-  if (t.size() == 1 && !AceptaCaracter(t.at(0).unicode(), text(), EsReal())) {
+  const bool rechazada = t.size() == 1 && !AceptaCaracter(t.at(0).unicode(), text(), EsReal());
+  if (rechazada || (EsCaracter(e) && !CabeCaracter(this, largo_))) {
     e->accept();
     return;
   }

@@ -26,6 +26,11 @@ class TNumEdit : public QLineEdit {
   void FijaTag(int tag) { tag_ = tag; }
   bool EsReal() const { return tag_ != 0; }
 
+  // The most characters that can be typed (0: no limit). Unlike the line
+  // edit's own maximum, a longer text set from code is kept whole.
+  int LargoMaximo() const { return largo_; }
+  void FijaLargoMaximo(int largo) { largo_ = largo; }
+
   // Where the conversion error of a text that is not a number is shown.
   void FijaInterfaz(Interfaz* ui) { ui_ = ui; }
 
@@ -49,7 +54,14 @@ class TNumEdit : public QLineEdit {
   long min_ = 0;
   long max_ = 100;
   int tag_ = 0;
+  int largo_ = 0;
   Interfaz* ui_ = nullptr;
 };
+
+// Limits what can be typed into any line edit to `largo` characters without
+// cutting a longer text set from code (a file's identification, a stored value).
+void LimitaTecleo(QLineEdit* e, int largo);
+// Whether one more typed character fits.
+bool CabeCaracter(const QLineEdit* e, int largo);
 
 }  // namespace vadro

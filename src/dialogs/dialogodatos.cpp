@@ -109,7 +109,7 @@ TNumEdit* DialogoDatos::Numero(QWidget* padre, const char* nombre, long minimo, 
   e->setObjectName(QString::fromLatin1(nombre));
   e->FijaLimites(minimo, maximo);
   e->FijaTag(real ? 1 : 0);
-  e->setMaxLength(largo);
+  e->FijaLargoMaximo(largo);
   e->setText(texto);
   e->setFixedWidth(AnchoCampo(e, largo));
   e->FijaInterfaz(&ui_);

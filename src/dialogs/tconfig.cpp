@@ -111,7 +111,7 @@ void TConfig::CreaPaginaParadero() {
   QSpinBox* lcrit = Giro(p, CtlConfig::Lcrit, "Lcrit", 0, 99, 0);
   auto* fileId = new QLineEdit(p);
   fileId->setObjectName(QStringLiteral("FileId"));
-  fileId->setMaxLength(100);
+  LimitaTecleo(fileId, 100);
   Componentes().Agrega(fileId, Tipo::Edicion);
   ctl_[static_cast<size_t>(CtlConfig::FileId)] = fileId;
   QCheckBox* alta = Casilla(p, CtlConfig::AltaFormalidad, "AltaFormalidad", QStringLiteral("Está formalizado"));

@@ -85,6 +85,9 @@ class TNumEditTest : public QObject {
     QTest::newRow("segundo menos ignorado") << -99 << 99 << 0 << 3 << "" << "--5" << "-5" << "-5";
     QTest::newRow("teclas rechazadas") << 0 << 9999 << 0 << 4 << "" << "1a ,+*/:~2" << "12" << "12";
     QTest::newRow("largo máximo") << 0 << 9999 << 0 << 2 << "" << "123" << "12" << "12";
+    QTest::newRow("borrar deja teclear") << 0 << 9999 << 0 << 2 << "" << "12\b3" << "13" << "13";
+    QTest::newRow("texto de código más largo") << 0 << 99 << 1 << 2 << "0.5" << "" << "0.5" << "0.5";
+    QTest::newRow("más largo, no admite más") << 0 << 99 << 1 << 2 << "0.5" << "7" << "0.5" << "0.5";
     QTest::newRow("real a 7 cifras") << 0 << 99 << 1 << 20 << "3.14159265358979" << "" << "3.14159265358979"
                                      << "3.141593";
     QTest::newRow("real grande a 7 cifras") << 0 << 9999999 << 1 << 20 << "1234567.89" << "" << "1234567.89"
@@ -111,7 +114,7 @@ class TNumEditTest : public QObject {
     TNumEdit* e = v_->edit;
     e->FijaLimites(minimo, maximo);
     e->FijaTag(tag);
-    e->setMaxLength(largo);
+    e->FijaLargoMaximo(largo);
     e->setText(inicial);
     QCOMPARE(e->text(), inicial);  // text from code is not filtered or normalised
 
