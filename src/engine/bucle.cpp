@@ -83,6 +83,7 @@ FinRepeticion SimularCorrida(Motor& m) {
     }
     if (m.AnimOn()) m.ui->DibujaSemaforos(m, m.reloj);
     Despachar(m, i);
+    ++m.nEventos;
     if (m.AnimOn()) {
       m.ui->RelojAnim(16, 352, static_cast<long>(Round(m.reloj)));
       m.ui->ResumenAnim(m);

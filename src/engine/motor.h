@@ -143,6 +143,7 @@ struct Motor {
   int16_t busUlt = 0;
   bool FinForzado = false;
   Falla falla = Falla::Ninguna;
+  long long nEventos = 0;  // events processed in the repetition
 
   // True while the animation is drawn; every drawing call is behind it.
   bool AnimOn() const { return ctl && ctl->SimAnim && ui; }

@@ -62,6 +62,7 @@ void ReiniciarCorrida(Motor& m) {
   m.TMedido = 0;
   m.FinForzado = false;
   m.falla = Falla::Ninguna;
+  m.nEventos = 0;
   // The downstream list grows with the departures; room for every bus that
   // can leave through it before the last generated one keeps the loop free of
   // allocations.
