@@ -94,6 +94,18 @@ int Cuenta(const QImage& img, int x1, int y1, int x2, int y2, QColor c) {
   return n;
 }
 
+struct ContadorPintado : QObject {
+  int n = 0;
+  QRegion zona;
+  bool eventFilter(QObject*, QEvent* ev) override {
+    if (ev->type() == QEvent::Paint) {
+      ++n;
+      zona += static_cast<QPaintEvent*>(ev)->region();
+    }
+    return false;
+  }
+};
+
 // Columns of the door cell at x whose two platform rows are drawn dark.
 int BordeAnden(const QImage& img, int x) {
   int n = 0;
@@ -477,7 +489,14 @@ class TForm3Test : public QObject {
   void repintadoDevuelveElDibujo() {
     Escenario e(2);
     e.Abre();
+    // Once the window is on screen, each step is painted before the call
+    // returns, with no event loop in between.
+    QVERIFY(QTest::qWaitForWindowExposed(e.f.get()));
+    ContadorPintado pintados;
+    e.f->installEventFilter(&pintados);
     e.f->MueveBus(e.m, 2, 2, '0', 0);
+    QVERIFY(pintados.n >= 1);
+    QVERIFY(pintados.zona.contains(QRect(156, 176, 48, 24)));
     e.m.LCola = 3;
     e.f->DibujaCola(e.m);
     QImage antes = e.f->grab().toImage();
