@@ -78,6 +78,22 @@ TEST(PrepararUS, MezclaConLasCuotasExactasYTodosDescargados) {
   }
 }
 
+// The shortest headway equal to the mean one: every headway is that one
+// (the formula would divide 0 by 0).
+TEST(PrepararUS, IntervaloMinimoIgualAlMedio) {
+  Escenario e(2, 11, 0, 80);
+  SemaforoUS(e, 55, 0);  // 100 veh/h, 36 s each at 100 ADE/h
+  e.cfg.dp.uniforme = false;
+  e.cfg.dp.Ufsbas = 100;
+  e.cfg.dp.f_vira = 1;  // the shortest headway is the largest of the three
+  e.cfg.dp.tc = 120;
+  e.cfg.dp.tv = 60;
+  e.Reinicia();
+  ASSERT_GT(e.m.VehUS.size(), 3u);
+  for (size_t i = 2; i < e.m.VehUS.size(); ++i)
+    EXPECT_DOUBLE_EQ(e.m.VehUS[i].tLlegUS - e.m.VehUS[i - 1].tLlegUS, 36) << i;
+}
+
 TEST(PrepararUS, AccesoSobresaturadoDejaBusesSinLlegada) {
   Escenario e(2, 11, 0, 80);
   SemaforoUS(e, 900, 0);

@@ -81,6 +81,11 @@ TEST(Cola, ElOrigenDeLaMedicionDescartaLoAnterior) {
   EXPECT_DOUBLE_EQ(e.m.TUltCola, 54);
   MedirCola(e.m, 2, 60);
   EXPECT_DOUBLE_EQ(e.m.AreaCola, 12);
+  // An episode that opened before the origin closes without a negative span.
+  e.m.SinCrit = false;
+  MedirCrit(e.m, 0, 50);
+  EXPECT_TRUE(e.m.SinCrit);
+  EXPECT_DOUBLE_EQ(e.m.TCrit, 0);
 
   Escenario sinCola(1, 3);
   sinCola.Reinicia();

@@ -106,6 +106,18 @@ TEST(Recorrido, PasanteNoTransfiereNiConProxSal) {
   EXPECT_DOUBLE_EQ(e.m.SumDemPax, 0);
 }
 
+// A bus that has not stopped yet but has nothing to transfer (an initial-queue
+// bus copying a passing one, say) leaves from berth 1 instead of trying to
+// move on past it.
+TEST(Recorrido, ProxSalSinNadaQueTransferirSaleDelSitio1) {
+  Escenario e(2, 1);
+  e.cfg.dp.Det_Unica = e.cfg.dp.ProxSal = true;
+  e.Reinicia();
+  EXPECT_EQ(e.Corre(), FinRepeticion::Completa);
+  EXPECT_DOUBLE_EQ(e.B(1).tSal[1], 64);
+  EXPECT_EQ(e.m.nSalidos, 1);
+}
+
 TEST(Recorrido, BusAtascadoHaceDondeEstaSuParadaSiguiente) {
   Escenario e(4, 2, 0, 20);
   e.Reinicia();
