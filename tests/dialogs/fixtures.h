@@ -66,10 +66,23 @@ inline const char* kDefectos =
     "10 5 8 0 100\r\n";
 
 // Each test runs in its own empty working directory holding VADRO.DEF, so
-// the dialogs read and write their files there.
+// the dialogs read and write their files there. The previous test's folder
+// goes when the next one is made, the last one at exit.
 inline std::string CarpetaConDefectos() {
+  struct Anterior {
+    QString ruta;
+    void Borra() {
+      if (ruta.isEmpty()) return;
+      QDir::setCurrent(QDir::tempPath());
+      QDir(ruta).removeRecursively();
+    }
+    ~Anterior() { Borra(); }
+  };
+  static Anterior anterior;
+  anterior.Borra();
   std::string dir = CarpetaTemporal();
-  QDir::setCurrent(QString::fromStdString(dir));
+  anterior.ruta = QString::fromStdString(dir);
+  QDir::setCurrent(anterior.ruta);
   EscribeArchivo(dir + "/VADRO.DEF", kDefectos);
   return dir;
 }
