@@ -32,8 +32,12 @@ void* operator new(std::size_t n) {
   if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
   throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
 #pragma GCC diagnostic pop
 
 namespace vadro {
@@ -115,7 +119,8 @@ void BM_Repeticion(benchmark::State& st) {
     st.ResumeTiming();
   }
   st.counters["eventos/s"] = benchmark::Counter(static_cast<double>(eventos), benchmark::Counter::kIsRate);
-  st.counters["eventos/rep"] = benchmark::Counter(static_cast<double>(eventos), benchmark::Counter::kAvgIterations);
+  st.counters["eventos/rep"] =
+      benchmark::Counter(static_cast<double>(eventos), benchmark::Counter::kAvgIterations);
   st.counters["buses"] = c.prep.der.nBus;
   st.counters["asignaciones"] = static_cast<double>(asignaciones);
   if (asignaciones != 0) st.SkipWithError("the event loop allocated");

@@ -84,7 +84,10 @@ void IniciarDS(Motor& m) {
   const int c = m.capDS;
   const int Linic = m.Linic;
   auto R = [&m](int i) -> RegistroDS& { return m.RegDS[static_cast<size_t>(i)]; };
-  auto tSal1 = [&m](int bus) { const Bus* p = m.BusN(bus); return p ? p->tSal[1] : 0.0; };
+  auto tSal1 = [&m](int bus) {
+    const Bus* p = m.BusN(bus);
+    return p ? p->tSal[1] : 0.0;
+  };
   const double h = 3600.0 / dp.q;
 
   if (Linic >= c) {

@@ -41,9 +41,12 @@ void PrepararUS(Motor& m) {
   auto V = [&m](int i) -> VehiculoUS& { return m.VehUS[static_cast<size_t>(i)]; };
   auto H = [&v, &V](int i) {
     switch (V(i).tipoUS) {
-      case 1: return v.hBusUS;
-      case 2: return v.hViraUS;
-      default: return v.hRectoUS;
+      case 1:
+        return v.hBusUS;
+      case 2:
+        return v.hViraUS;
+      default:
+        return v.hRectoUS;
     }
   };
 

@@ -18,16 +18,35 @@ constexpr double kTick = 13.0;
 void Despachar(Motor& m, int i) {
   const Evento& e = m.Eventos[i];
   switch (e.tipo) {
-    case evLlegada: Llegada(m, i); break;
-    case evFinTransf: FinTransf(m, i); break;
-    case evSitioLibre: SitioLibre(m, i); break;
-    case evReloj: MostrarReloj(m, m.reloj); break;
-    case evEnSitio: EnSitio(m, i); break;
-    case evAvance: Avance(m, i); break;
-    case evDecide: Decidir(m, e.bus, e.sitio, e.tiempo); break;
-    case evSalidaDS: SalidaDiferida(m, i); break;
-    case evCruceDS: CruceDS(m, i); break;
-    default: break;  // codes never scheduled are consumed without effect
+    case evLlegada:
+      Llegada(m, i);
+      break;
+    case evFinTransf:
+      FinTransf(m, i);
+      break;
+    case evSitioLibre:
+      SitioLibre(m, i);
+      break;
+    case evReloj:
+      MostrarReloj(m, m.reloj);
+      break;
+    case evEnSitio:
+      EnSitio(m, i);
+      break;
+    case evAvance:
+      Avance(m, i);
+      break;
+    case evDecide:
+      Decidir(m, e.bus, e.sitio, e.tiempo);
+      break;
+    case evSalidaDS:
+      SalidaDiferida(m, i);
+      break;
+    case evCruceDS:
+      CruceDS(m, i);
+      break;
+    default:
+      break;  // codes never scheduled are consumed without effect
   }
 }
 
@@ -62,7 +81,9 @@ void Prologo(Motor& m) {
 
 }  // namespace
 
-double LimiteReloj(const Motor& m) { return 10 * m.cfg->dp.tsim * 3600 + 3600; }
+double LimiteReloj(const Motor& m) {
+  return 10 * m.cfg->dp.tsim * 3600 + 3600;
+}
 
 FinRepeticion SimularCorrida(Motor& m) {
   ControlCorrida& ctl = *m.ctl;

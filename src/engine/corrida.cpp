@@ -53,7 +53,9 @@ bool CuentaRepeticion(FinRepeticion fin, int NRep) {
   return fin == FinRepeticion::Completa || (fin == FinRepeticion::Interrumpida && NRep == 1);
 }
 
-AcumuladorCorridas::AcumuladorCorridas(int NRep, int N) : NRep_(NRep), N_(N) { InitAcumCorridas(e_); }
+AcumuladorCorridas::AcumuladorCorridas(int NRep, int N) : NRep_(NRep), N_(N) {
+  InitAcumCorridas(e_);
+}
 
 bool AcumuladorCorridas::Agrega(FinRepeticion fin, const ResultadoCorrida& res) {
   if (terminado_) return false;
@@ -79,8 +81,9 @@ bool AcumuladorCorridas::Agrega(FinRepeticion fin, const ResultadoCorrida& res) 
   return !terminado_;
 }
 
-void EscribeInforme(const Configuracion& cfg, const Preparacion& prep, AcumuladorCorridas& ac, const Motor& ultima,
-                    ControlCorrida& ctl, Interfaz& ui, const std::string& archivo, bool anexar) {
+void EscribeInforme(const Configuracion& cfg, const Preparacion& prep, AcumuladorCorridas& ac,
+                    const Motor& ultima, ControlCorrida& ctl, Interfaz& ui, const std::string& archivo,
+                    bool anexar) {
   if (ctl.NRep == 1) {
     ui.FijaRepintaAnim(false);
     ctl.ConDetalle = ui.Mensaje(kMsgDetalle, 'C') != Boton::No;

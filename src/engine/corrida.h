@@ -69,7 +69,8 @@ class AcumuladorCorridas {
 // with several without the per-bus detail. `ultima` is the engine state of
 // the last repetition (the detail reads its buses). Throws FalloEstandar when
 // the file cannot be written, which is then left as it was.
-void EscribeInforme(const Configuracion& cfg, const Preparacion& prep, AcumuladorCorridas& ac, const Motor& ultima,
-                    ControlCorrida& ctl, Interfaz& ui, const std::string& archivo, bool anexar);
+void EscribeInforme(const Configuracion& cfg, const Preparacion& prep, AcumuladorCorridas& ac,
+                    const Motor& ultima, ControlCorrida& ctl, Interfaz& ui, const std::string& archivo,
+                    bool anexar);
 
 }  // namespace vadro

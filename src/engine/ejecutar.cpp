@@ -59,7 +59,8 @@ class VistaRepeticion {
   Motor& m_;
 };
 
-FinEjecucion Corre(Configuracion& cfg, ControlCorrida& ctl, Interfaz& ui, const std::string& archivo, bool anexar) {
+FinEjecucion Corre(Configuracion& cfg, ControlCorrida& ctl, Interfaz& ui, const std::string& archivo,
+                   bool anexar) {
   ctl.PidDetener = ctl.PidContinuar = ctl.PidInterrumpir = ctl.PidTerminar = ctl.PidSinAnim = false;
   Preparacion prep;
   Motor m;
@@ -96,8 +97,8 @@ FinEjecucion Corre(Configuracion& cfg, ControlCorrida& ctl, Interfaz& ui, const 
 
 }  // namespace
 
-FinEjecucion Ejecutar(Configuracion& cfg, ControlCorrida& ctl, Interfaz& ui, const std::string& archivoResultados,
-                      bool anexar) {
+FinEjecucion Ejecutar(Configuracion& cfg, ControlCorrida& ctl, Interfaz& ui,
+                      const std::string& archivoResultados, bool anexar) {
   try {
     return Corre(cfg, ctl, ui, archivoResultados, anexar);
   } catch (const FalloEstandar& f) {

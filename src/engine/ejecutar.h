@@ -22,7 +22,7 @@ enum class FinEjecucion {
 // SimAnim and the user's requests; the windows' buttons write to it while the
 // run polls. The menus are disabled during the run and enabled again on every
 // path.
-FinEjecucion Ejecutar(Configuracion& cfg, ControlCorrida& ctl, Interfaz& ui, const std::string& archivoResultados,
-                      bool anexar);
+FinEjecucion Ejecutar(Configuracion& cfg, ControlCorrida& ctl, Interfaz& ui,
+                      const std::string& archivoResultados, bool anexar);
 
 }  // namespace vadro

@@ -55,7 +55,9 @@ int ProximoEvento(Motor& m) {
   return mejor;
 }
 
-void LiberarEvento(Motor& m, int i) { m.Eventos[i] = Evento{}; }
+void LiberarEvento(Motor& m, int i) {
+  m.Eventos[i] = Evento{};
+}
 
 void LiberarEventos(Motor& m) {
   for (int i = 1; i <= kMaxEventos; ++i) LiberarEvento(m, i);

@@ -1,8 +1,8 @@
 #include "engine/sitios.h"
 
 #include "engine/eventos.h"
-#include "engine/salida.h"
 #include "engine/llegadas.h"
+#include "engine/salida.h"
 #include "engine/transferencia.h"
 #include "results/estadisticas.h"
 #include "text/interfaz.h"
@@ -24,7 +24,9 @@ bool ParadaAdelante(const Motor& m, int b, int k) {
   return false;
 }
 
-bool Ocupado(const Motor& m, int k) { return k > 1 && m.EstSitio[k - 1] != 0; }
+bool Ocupado(const Motor& m, int k) {
+  return k > 1 && m.EstSitio[k - 1] != 0;
+}
 
 void EnSitio(Motor& m, int slot) {
   const Evento& e = m.Eventos[slot];

@@ -11,7 +11,9 @@ namespace vadro {
 
 namespace {
 
-bool Transfiere(const Bus& p, int j) { return p.nSuben[j] + p.nBajan[j] > 0; }
+bool Transfiere(const Bus& p, int j) {
+  return p.nSuben[j] + p.nBajan[j] > 0;
+}
 
 }  // namespace
 
@@ -47,10 +49,14 @@ double TiempoTransf(Motor& m, int k, int b) {
   const double TB2 = par.BETA2.actual * std::exp(-par.BETA2P.actual * nBO) + par.BETA2PP.actual * d3;
 
   switch (tipo) {
-    case 1: return nS == 0 ? 0 : Tfo + T0 + TS * nS;
-    case 2: return nB == 0 ? 0 : Tfb + T0 + std::max(TB1 * nBS, TB2 * nBO);
-    case 3: return Tfo + T0 + std::max(TS * nS + TB1 * nBS, TB2 * nBO);
-    default: return 0;
+    case 1:
+      return nS == 0 ? 0 : Tfo + T0 + TS * nS;
+    case 2:
+      return nB == 0 ? 0 : Tfb + T0 + std::max(TB1 * nBS, TB2 * nBO);
+    case 3:
+      return Tfo + T0 + std::max(TS * nS + TB1 * nBS, TB2 * nBO);
+    default:
+      return 0;
   }
 }
 
@@ -60,7 +66,7 @@ double TiempoPerdido(const Motor& m, double tasa, int k, int b) {
   const double Vbus = m.cfg->par.Vbus.actual;
   const Bus& p = *m.BusN(b);
   const double A = tasa * (MU + 1) / (2 * MU);  // acceleration rate, m/s2
-  const double B = MU * A;                       // braking rate
+  const double B = MU * A;                      // braking rate
 
   // The berth nearest the entrance where the bus transferred or halted.
   int j = dp.N;
@@ -88,7 +94,8 @@ int PuertaSubida(Motor& m, int nB, int d2, int d3) {
   } else if (m.cfg->dp.modelo) {
     v = 0;
   } else {
-    const long long r = Round(par.C1.actual * nB + par.C2.actual * nB * d2 + par.C3.actual * d3 + par.C4.actual);
+    const long long r =
+        Round(par.C1.actual * nB + par.C2.actual * nB * d2 + par.C3.actual * d3 + par.C4.actual);
     v = r < 0 ? 0 : r > nB ? nB : static_cast<int>(r);
   }
   m.BajSub += v;

@@ -11,7 +11,7 @@ namespace {
 
 struct CasoSalidaDS {
   const char* nombre;
-  int Lpi;            // 10: room 0, 2 s; 11: room 1, 2.2 s; 22: room 2, 4.4 s
+  int Lpi;              // 10: room 0, 2 s; 11: room 1, 2.2 s; 22: room 2, 4.4 s
   double cruceDelante;  // > 0: the bus ahead crosses then (room 1)
   double D_PA;
   double t;

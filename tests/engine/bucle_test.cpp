@@ -168,8 +168,9 @@ TEST(Sondeo, TerminarEInterrumpirCortanLaRepeticion) {
     bool terminar;
     FinRepeticion fin;
   };
-  for (const Caso& c : {Caso{false, true, FinRepeticion::Terminada}, Caso{false, false, FinRepeticion::Interrumpida},
-                        Caso{true, true, FinRepeticion::Terminada}, Caso{true, false, FinRepeticion::Interrumpida}}) {
+  for (const Caso& c :
+       {Caso{false, true, FinRepeticion::Terminada}, Caso{false, false, FinRepeticion::Interrumpida},
+        Caso{true, true, FinRepeticion::Terminada}, Caso{true, false, FinRepeticion::Interrumpida}}) {
     Concurrido e;
     auto pide = [t = c.terminar](ControlCorrida& k) {
       if (t) {

@@ -119,11 +119,11 @@ TEST_F(Corrida, PeticionesDelUsuario) {
     FinEjecucion fin;
   };
   const Caso casos[] = {
-      {3, 2, true, FinEjecucion::SinInforme},     // Terminar: never a report
+      {3, 2, true, FinEjecucion::SinInforme},  // Terminar: never a report
       {1, 1, true, FinEjecucion::SinInforme},
-      {3, 1, false, FinEjecucion::SinInforme},    // Interrumpir in the first: nothing to report
-      {3, 2, false, FinEjecucion::ConInforme},    // ... later: the completed ones
-      {1, 1, false, FinEjecucion::ConInforme},    // one repetition: as far as it went
+      {3, 1, false, FinEjecucion::SinInforme},  // Interrumpir in the first: nothing to report
+      {3, 2, false, FinEjecucion::ConInforme},  // ... later: the completed ones
+      {1, 1, false, FinEjecucion::ConInforme},  // one repetition: as far as it went
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(testing::Message() << c.NRep << " " << c.enRepeticion << " " << c.terminar);

@@ -50,16 +50,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasoProximo{"TablaVaciaDaLaPrimera", {}, 1},
         CasoProximo{"GanaElMasTemprano", {{1, evEnSitio, 2, 7, 1}, {3, evEnSitio, 3, 5, 2}}, 3},
-        CasoProximo{"EmpateGanaElSitioMasCercanoALaSalida", {{1, evEnSitio, 3, 5, 1}, {2, evAvance, 1, 5, 2}}, 2},
-        CasoProximo{"EmpateSitioMayorEnRanuraPosteriorNoGana", {{1, evEnSitio, 1, 5, 1}, {2, evAvance, 3, 5, 2}}, 1},
+        CasoProximo{
+            "EmpateGanaElSitioMasCercanoALaSalida", {{1, evEnSitio, 3, 5, 1}, {2, evAvance, 1, 5, 2}}, 2},
+        CasoProximo{
+            "EmpateSitioMayorEnRanuraPosteriorNoGana", {{1, evEnSitio, 1, 5, 1}, {2, evAvance, 3, 5, 2}}, 1},
         CasoProximo{"SitioCeroPrimeroNoEsDesplazado", {{1, evLlegada, 0, 5, 4}, {2, evEnSitio, 1, 5, 2}}, 1},
         CasoProximo{"SitioCeroPosteriorNoDesplaza", {{1, evEnSitio, 2, 5, 1}, {2, evReloj, 0, 5, 0}}, 1},
-        CasoProximo{"RanuraLibreNoEsCandidata",
-                    {{2, evAvance, 0, 5, 3}, {3, evEnSitio, 1, 5, 2}}, 2},
-        CasoProximo{"MismoBusSitioMayorEnRanuraMenor", {{1, evSitioLibre, 3, 5, 1}, {2, evEnSitio, 2, 5, 1}}, 1},
+        CasoProximo{"RanuraLibreNoEsCandidata", {{2, evAvance, 0, 5, 3}, {3, evEnSitio, 1, 5, 2}}, 2},
+        CasoProximo{
+            "MismoBusSitioMayorEnRanuraMenor", {{1, evSitioLibre, 3, 5, 1}, {2, evEnSitio, 2, 5, 1}}, 1},
         CasoProximo{"MismoBusOrdenInvertido", {{1, evEnSitio, 2, 5, 1}, {2, evSitioLibre, 3, 5, 1}}, 0},
         CasoProximo{"LaComparacionEsConElMejorDelMomento",
-                    {{1, evSitioLibre, 3, 5, 1}, {2, evDecide, 2, 5, 2}, {3, evEnSitio, 1, 5, 1}}, 3}),
+                    {{1, evSitioLibre, 3, 5, 1}, {2, evDecide, 2, 5, 2}, {3, evEnSitio, 1, 5, 1}},
+                    3}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(ProgramarEvento, TomaLaRanuraLibreMasBajaYLlenaAvisa00540) {

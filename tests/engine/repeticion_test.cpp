@@ -41,7 +41,8 @@ TEST(MarcarLlenos, LosDeMenorCargaNetaVanLlenos) {
     int PBLL;
     std::set<int> llenos;  // among the transferring buses 1..7
   };
-  for (const Caso& c : {Caso{50, {3, 2, 4}}, Caso{30, {3, 2}}, Caso{100, {1, 2, 3, 4, 5, 6, 7}}, Caso{0, {}}}) {
+  for (const Caso& c :
+       {Caso{50, {3, 2, 4}}, Caso{30, {3, 2}}, Caso{100, {1, 2, 3, 4, 5, 6, 7}}, Caso{0, {}}}) {
     SieteQueTransfieren e(c.PBLL);
     MarcarLlenos(e.m);
     // Trunc(7 * 0.5) = 3: the three smallest loads, -1 then the first two 0s.

@@ -61,8 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                         e.prep.der.hMedio = 9;
                       },
                       "00651"},
-        CasoSimulable{"RecorrerUnSitioTardaElIntervaloDeSaturacion",
-                      [](Escenario& e) { e.cfg.dp.Long = 50; }, "00652"},
+        CasoSimulable{"RecorrerUnSitioTardaElIntervaloDeSaturacion", [](Escenario& e) { e.cfg.dp.Long = 50; },
+                      "00652"},
         CasoSimulable{"VelocidadCero", [](Escenario& e) { e.cfg.par.Vbus.actual = 0; }, "00652"},
         CasoSimulable{"MUCero", [](Escenario& e) { e.cfg.par.MU.actual = 0; }, "00653"},
         CasoSimulable{"FoCero", [](Escenario& e) { e.cfg.par.fo.actual = 0; }, "00653"},

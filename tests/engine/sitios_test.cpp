@@ -1,9 +1,10 @@
 // Buses through the berths on small stops whose times are worked out by hand
 // (see escenario.h for the round numbers).
+#include "engine/sitios.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/salida.h"
-#include "engine/sitios.h"
 #include "escenario.h"
 
 namespace vadro::prueba {
