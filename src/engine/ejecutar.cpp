@@ -14,18 +14,18 @@ namespace {
 
 // While a run is in progress: menus disabled and the windows pointed at the
 // engine state; both undone on every way out.
-class RunEnCurso {
+class CorridaEnCurso {
  public:
-  RunEnCurso(ControlCorrida& ctl, Interfaz& ui, const Motor& m) : ctl_(ctl), ui_(ui) {
+  CorridaEnCurso(ControlCorrida& ctl, Interfaz& ui, const Motor& m) : ctl_(ctl), ui_(ui) {
     ui_.HabilitarMenus(false);
     ctl_.enCurso = &m;
   }
-  ~RunEnCurso() {
+  ~CorridaEnCurso() {
     ctl_.enCurso = nullptr;
     ui_.HabilitarMenus(true);
   }
-  RunEnCurso(const RunEnCurso&) = delete;
-  RunEnCurso& operator=(const RunEnCurso&) = delete;
+  CorridaEnCurso(const CorridaEnCurso&) = delete;
+  CorridaEnCurso& operator=(const CorridaEnCurso&) = delete;
 
  private:
   ControlCorrida& ctl_;
@@ -74,7 +74,7 @@ FinEjecucion Corre(Configuracion& cfg, ControlCorrida& ctl, Interfaz& ui, const 
   if (!ctl.semillaFijada) ctl.semillaCorrida = SemillaDelReloj();
   ctl.NCorrida = 1;
   ctl.AvisoAjuste = false;
-  RunEnCurso enCurso(ctl, ui, m);
+  CorridaEnCurso enCurso(ctl, ui, m);
 
   const int NRep = ctl.NRep;
   AcumuladorCorridas ac(NRep, cfg.dp.N);

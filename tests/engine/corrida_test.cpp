@@ -93,6 +93,16 @@ TEST_F(Corrida, LaMismaSemillaDaElMismoInformeYOtraNo) {
   EXPECT_NE(SinFechaHora(Archivo()), primero);
 }
 
+TEST_F(Corrida, DetenerYContinuarDaElMismoInforme) {
+  ASSERT_EQ(Ejecuta(), FinEjecucion::ConInforme);
+  const std::string sinPausa = SinFechaHora(Archivo());
+  ui.alSondear = [](ControlCorrida& c, int n) { c.PidDetener = n % 400 == 0; };
+  ui.alEsperar = [](ControlCorrida& c, int n) { c.PidContinuar = n % 2 == 0; };
+  ASSERT_EQ(Ejecuta(), FinEjecucion::ConInforme);
+  EXPECT_GT(ui.esperas, 4);
+  EXPECT_EQ(SinFechaHora(Archivo()), sinPausa);
+}
+
 TEST_F(Corrida, SinSemillaFijadaLaTomaDelReloj) {
   ctl.semillaFijada = false;
   ctl.semillaCorrida = 0;
