@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -49,6 +50,9 @@ ResultadoParalelo CorrerEnParalelo(const Configuracion& cfg, const Preparacion& 
   std::mutex mtx;
   std::condition_variable cv;
   ResultadoParalelo salida;
+  // The engine states of repetitions after which the run may be over: the
+  // report reads the state of the last repetition taken.
+  std::map<int, std::unique_ptr<Motor>> finales;
 
   auto trabajador = [&]() {
     auto m = std::make_unique<Motor>();
@@ -73,16 +77,17 @@ ResultadoParalelo CorrerEnParalelo(const Configuracion& cfg, const Preparacion& 
       local.falla = std::move(ui.falla);
       ui.avisos.clear();
       ui.falla.clear();
-      bool fin = local.fin == FinRepeticion::Abortada || local.fin == FinRepeticion::Terminada;
+      // Any repetition that does not end complete ends the run.
+      const bool ultima = r == NRep || local.fin != FinRepeticion::Completa;
       {
         std::lock_guard<std::mutex> l(mtx);
         local.lista = true;
         ranuras[static_cast<size_t>(r)] = std::move(local);
-        if (r == NRep) salida.ultima = std::move(m);
+        if (ultima) finales[r] = std::move(m);
       }
-      if (fin) parar.store(true);
+      if (ultima) parar.store(true);
       cv.notify_all();
-      if (r == NRep) return;
+      if (ultima) return;
     }
   };
 
@@ -92,6 +97,7 @@ ResultadoParalelo CorrerEnParalelo(const Configuracion& cfg, const Preparacion& 
   for (int i = 0; i < n; ++i) hilosTrabajo.emplace_back(trabajador);
 
   std::string falla;
+  int fin = NRep;
   for (int r = 1; r <= NRep; ++r) {
     Ranura actual;
     {
@@ -104,10 +110,14 @@ ResultadoParalelo CorrerEnParalelo(const Configuracion& cfg, const Preparacion& 
     bool sigue = ac.Agrega(actual.fin, actual.res);
     progreso(r);
     if (actual.fin == FinRepeticion::Abortada || actual.fin == FinRepeticion::Terminada) salida.abortada = true;
-    if (!sigue || salida.abortada) break;
+    if (!sigue || salida.abortada || actual.fin != FinRepeticion::Completa) {
+      fin = r;
+      break;
+    }
   }
   parar.store(true);
   for (auto& h : hilosTrabajo) h.join();
+  if (auto it = finales.find(fin); it != finales.end()) salida.ultima = std::move(it->second);
   if (!falla.empty()) throw FalloEstandar(falla);
   return salida;
 }

@@ -81,9 +81,27 @@ void Prologo(Motor& m) {
 
 }  // namespace
 
+// Far beyond what the slowest stop the configuration allows needs to clear
+// the period's buses (hundreds of seconds per stop for fewer than 1500 buses):
+// only a repetition that cannot end reaches it.
 double LimiteReloj(const Motor& m) {
-  return 10 * m.cfg->dp.tsim * 3600 + 3600;
+  return 1000 * m.cfg->dp.tsim * 3600 + 86400;
 }
+
+namespace {
+// Buses inside the stop area and the queue head move only through events of
+// their own. Arrivals never stop (buses beyond the table keep coming) and
+// just join the queue: with a queue and nothing else but arrivals and the
+// clock tick pending, no bus can ever move again.
+bool Atascada(const Motor& m) {
+  if (m.LCola <= 0) return false;
+  for (int i = 1; i <= kMaxEventos; ++i) {
+    const int16_t t = m.Eventos[i].tipo;
+    if (t != evLibre && t != evReloj && t != evLlegada) return false;
+  }
+  return true;
+}
+}  // namespace
 
 FinRepeticion SimularCorrida(Motor& m) {
   ControlCorrida& ctl = *m.ctl;
@@ -118,11 +136,18 @@ FinRepeticion SimularCorrida(Motor& m) {
     }
     Sondear(m);
     LiberarEvento(m, i);
-    if (!m.FinForzado && m.nSalidos != m.nBusObj && m.reloj > limite) {
-      // Nobody may be there to press Terminar: the repetition must end.
-      m.ui->Mensaje(kMsgLimiteTiempo, 'E');
-      m.falla = Falla::Limite;
-      m.FinForzado = true;
+    if (!m.FinForzado && m.nSalidos != m.nBusObj) {
+      // Nobody may be there to press Terminar: a repetition that cannot end
+      // is ended.
+      if (Atascada(m)) {
+        m.ui->Mensaje(kMsgSinEventos, 'E');
+        m.falla = Falla::Atascada;
+        m.FinForzado = true;
+      } else if (m.reloj > limite) {
+        m.ui->Mensaje(kMsgLimiteTiempo, 'E');
+        m.falla = Falla::Limite;
+        m.FinForzado = true;
+      }
     }
   } while (m.nSalidos != m.nBusObj && !m.FinForzado);
 

@@ -18,5 +18,6 @@ inline constexpr std::string_view kMsgFrenado = "00653";
 inline constexpr std::string_view kMsgSemaforoDS = "00654";
 inline constexpr std::string_view kMsgSemaforoUS = "00655";
 inline constexpr std::string_view kMsgSobresaturadoUS = "00656";
+inline constexpr std::string_view kMsgSinEventos = "00657";
 
 }  // namespace vadro

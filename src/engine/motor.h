@@ -102,6 +102,7 @@ enum class Falla : uint8_t {
   TablaLlena,    // an event could not be scheduled (00540)
   OrdenEventos,  // two simultaneous events of one bus in the wrong slot order (00550)
   Limite,        // the clock passed the bound with buses still inside
+  Atascada,      // buses wait with no event left that could ever move them
 };
 
 struct Motor {

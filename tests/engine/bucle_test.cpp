@@ -268,7 +268,7 @@ TEST(Fin, DosEventosDeUnBusEnMalOrdenTerminanLaRepeticion) {
 
 TEST(Fin, PasadoElLimiteDeTiempoConBusesDentroTermina) {
   Escenario e(1, 2);
-  e.cfg.par.BETA0.actual = 20000;  // a stop longer than the bound
+  e.cfg.par.BETA0.actual = 2e6;  // a stop longer than the bound
   e.Reinicia();
   e.B(1).nSuben[1] = 1;
   EXPECT_EQ(e.Corre(), FinRepeticion::Interrumpida);
@@ -276,7 +276,23 @@ TEST(Fin, PasadoElLimiteDeTiempoConBusesDentroTermina) {
   EXPECT_EQ(e.m.falla, Falla::Limite);
   EXPECT_GT(e.m.reloj, LimiteReloj(e.m));
   EXPECT_LT(e.m.reloj, LimiteReloj(e.m) + 13.5);
-  EXPECT_DOUBLE_EQ(LimiteReloj(e.m), 10 * 900 + 3600);
+  EXPECT_DOUBLE_EQ(LimiteReloj(e.m), 1000 * 900 + 86400);
+}
+
+TEST(Fin, SinEventosPendientesConBusesDentroTermina) {
+  // A bus in its berth with its end of transfer lost: only the clock tick
+  // is left, so nothing could ever move it.
+  Escenario e(1, 2);
+  e.Reinicia();
+  e.B(1).nSuben[1] = 1;
+  e.ui.alSondear = [&e](ControlCorrida&, int) {
+    for (int i = 1; i <= kMaxEventos; ++i)
+      if (e.m.Eventos[i].tipo == evFinTransf) e.m.Eventos[i] = Evento{};
+  };
+  EXPECT_EQ(e.Corre(), FinRepeticion::Interrumpida);
+  ASSERT_FALSE(e.ui.Codigos().empty());
+  EXPECT_EQ(e.ui.Codigos().back(), "00657");
+  EXPECT_EQ(e.m.falla, Falla::Atascada);
 }
 
 }  // namespace
