@@ -69,18 +69,18 @@ TForm1::TForm1(Configuracion& cfg, Interfaz* respuestas)
   CreaMenus();
   CreaTeclas();
 
-  try {
-    IniciarValores(cfg_, *ui_, RutaLectura("VADRO.DEF"));
-  } catch (const FalloEstandar& f) {
-    ui_->ErrorEstandar(f.what());
-  }
-  CargarHints(comps_, 0, RutaLectura("VADRO.HNT"), *ui_);
-  CargarCaps(comps_, 0, RutaLectura("VADRO.CAP"));
+  // A file that cannot be read shows its failure; the window still opens.
+  Comando([this] { IniciarValores(cfg_, *ui_, RutaLectura("VADRO.DEF")); });
+  Comando([this] {
+    CargarHints(comps_, 0, RutaLectura("VADRO.HNT"), *ui_);
+    CargarCaps(comps_, 0, RutaLectura("VADRO.CAP"));
+  });
   move(100, 50);
 
   form3_ = std::make_unique<TForm3>(this);
   form3_->hide();
   form3_->FijaControl(&ctl_);
+  form3_->FijaInterfaz(ui_.get());
   ui_->FijaAnimacion(form3_.get());
   connect(form3_.get(), &TForm3::sinAnimacion, this, &TForm1::SinAnimacion);
   connect(form3_.get(), &TForm3::cerrada, this, [this] {

@@ -28,19 +28,39 @@ class Guion : public QObject {
     std::function<bool()> cuando;
     std::function<void()> haz;
   };
-  explicit Guion(std::vector<Paso> pasos) : pasos_(std::move(pasos)) {
+  Guion(ControlCorrida& ctl, std::vector<Paso> pasos) : pasos_(std::move(pasos)) {
+    // A step that never comes must fail the test, not hang it in a pause.
+    vence_.setSingleShot(true);
+    connect(&vence_, &QTimer::timeout, this, [this, &ctl] {
+      vencido_ = true;
+      ctl.PidTerminar = true;
+      ctl.NCorrida = 0;
+    });
+    vence_.start(30000);
     reloj_.setInterval(0);
     connect(&reloj_, &QTimer::timeout, this, [this] {
-      if (hechos_ < pasos_.size() && pasos_[hechos_].cuando()) pasos_[hechos_++].haz();
+      if (hechos_ < pasos_.size() && pasos_[hechos_].cuando()) {
+        esperas_ = 0;
+        pasos_[hechos_++].haz();
+      }
     });
+    // The run waits for events only while it is paused.
+    QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance();
+    connect(d, &QAbstractEventDispatcher::aboutToBlock, this, [this] { ++esperas_; });
     reloj_.start();
   }
   size_t Hechos() const { return hechos_; }
+  bool Vencido() const { return vencido_; }
+  // The run has waited for events since the last step: it is paused. (A
+  // person cannot press a button in the same pass of the poll that showed it.)
+  bool EnPausa() const { return esperas_ > 0; }
 
  private:
-  QTimer reloj_;
+  QTimer reloj_, vence_;
+  bool vencido_ = false;
   std::vector<Paso> pasos_;
   size_t hechos_ = 0;
+  int esperas_ = 0;
 };
 
 bool MenusHabilitados(TForm1& f) {
@@ -181,10 +201,10 @@ class CorridaTest : public QObject {
     v->g.respuestas = {Boton::Si};  // 00570: with the per-bus detail
     const QString archivo = carpeta_ + "/salida.res";
     bool enPausa = false;
-    Guion guion({
+    Guion guion(f.Control(), {
         {[&] { return !p.isHidden() && p.LCorrida->text() == QString::number(en); },
          [&] { QTest::mouseClick(p.BDetener, Qt::LeftButton); }},
-        {[&] { return true; },
+        {[&] { return guion.EnPausa(); },
          [&] {
            // Paused: the window answers, the run holds it, the menus stay off.
            enPausa = f.EnCorrida() && f.isEnabled() && !MenusHabilitados(f) && !f.close() &&
@@ -197,6 +217,7 @@ class CorridaTest : public QObject {
          }},
     });
     f.Correr2->trigger();
+    QVERIFY(!guion.Vencido());
     QCOMPARE(guion.Hechos(), size_t(2));
     QVERIFY(enPausa);
     const QByteArray escrito = prueba::LeeBytes(archivo);
@@ -223,18 +244,19 @@ class CorridaTest : public QObject {
     f3->findChild<QSpinBox*>()->setValue(6);
     v->g.respuestas = {Boton::No};
     bool monitor = false;
-    Guion guion({
+    Guion guion(f.Control(), {
         {[&] { return f3->isVisible() && f.Control().enCurso && f.Control().enCurso->nSalidos > 0; },
          [&] { BotonDe(f3, QStringLiteral("Detener"))->click(); }},
         {[&] {
            QPushButton* b = BotonDe(f3, QStringLiteral("Sin Animación"));
-           return b && b->isVisible() && b->isEnabled();
+           return guion.EnPausa() && b && b->isVisible() && b->isEnabled();
          },
          [&] { BotonDe(f3, QStringLiteral("Sin Animación"))->click(); }},
         {[&] { return true; },
          [&] { monitor = !f.Pantalla_rep->isHidden() && !f3->isVisible() && !f.SimAnimM->isChecked() && f.isEnabled(); }},
     });
     f.Correr2->trigger();
+    QVERIFY(!guion.Vencido());
     QCOMPARE(guion.Hechos(), size_t(3));
     QVERIFY(monitor);
     QVERIFY(!v->cfg.SimAnim);
