@@ -1,0 +1,145 @@
+// The desktop program's message boxes: caption, icon and Spanish buttons of
+// each kind, the button pressed as the answer, and the fixed texts of a
+// missing message file or code.
+#include <QMessageBox>
+#include <QtTest>
+
+#include <QFileDialog>
+#include <QLineEdit>
+
+#include "common/archivos.h"
+#include "shell/elegirarchivo.h"
+#include "shell/tform1.h"
+#include "support/grabadora.h"
+
+using namespace vadro;
+
+Q_DECLARE_METATYPE(vadro::Boton)
+
+namespace {
+
+struct Visto {
+  QString titulo, texto;
+  QMessageBox::Icon icono = QMessageBox::NoIcon;
+  QStringList botones;
+};
+
+// Answers the next modal box by pressing the button with `texto`, and notes what it showed.
+void Contesta(const QString& texto, Visto& visto) {
+  QTimer::singleShot(0, [texto, &visto] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    visto.titulo = box->windowTitle();
+    visto.texto = box->text();
+    visto.icono = box->icon();
+    for (QAbstractButton* b : box->buttons()) visto.botones << b->text();
+    visto.botones.sort();
+    for (QAbstractButton* b : box->buttons())
+      if (b->text() == texto) b->click();
+  });
+}
+
+}  // namespace
+
+class InterfazQtTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { FijarDirectorioDatos(VADRO_BIN_DIR); }
+
+  void cajas_data() {
+    QTest::addColumn<QString>("tipo");
+    QTest::addColumn<QString>("titulo");
+    QTest::addColumn<int>("icono");
+    QTest::addColumn<QString>("botones");
+    QTest::addColumn<QString>("pulsa");
+    QTest::addColumn<Boton>("respuesta");
+    QTest::newRow("E") << "E" << "Error" << int(QMessageBox::Critical) << "Aceptar" << "Aceptar" << Boton::OK;
+    QTest::newRow("I") << "I" << "Información" << int(QMessageBox::Information) << "Aceptar" << "Aceptar"
+                       << Boton::OK;
+    QTest::newRow("C si") << "C" << "Confirmación" << int(QMessageBox::Question) << "No,Sí" << "Sí" << Boton::Si;
+    QTest::newRow("C no") << "C" << "Confirmación" << int(QMessageBox::Question) << "No,Sí" << "No" << Boton::No;
+    QTest::newRow("Q cancelar") << "Q" << "Confirmación" << int(QMessageBox::Question) << "Cancelar,No,Sí"
+                                << "Cancelar" << Boton::Cancelar;
+  }
+  void cajas() {
+    QFETCH(QString, tipo);
+    QFETCH(QString, titulo);
+    QFETCH(int, icono);
+    QFETCH(QString, botones);
+    QFETCH(QString, pulsa);
+    QFETCH(Boton, respuesta);
+    Configuracion cfg;
+    TForm1 f(cfg);
+    Visto visto;
+    Contesta(pulsa, visto);
+    // Shown as it stands: no markup is read into the text.
+    QCOMPARE(f.Ui().Caja("Seleccione <Detener> ahora", tipo.at(0).toLatin1()), respuesta);
+    QCOMPARE(visto.titulo, titulo);
+    QCOMPARE(visto.texto, QStringLiteral("Seleccione <Detener> ahora"));
+    QCOMPARE(int(visto.icono), icono);
+    QCOMPARE(visto.botones.join(','), botones);
+  }
+
+  // A message by code from the shipped file, and the two fixed texts.
+  void mensajes() {
+    Configuracion cfg;
+    TForm1 f(cfg);
+    Visto visto;
+    Contesta(QStringLiteral("Sí"), visto);
+    QCOMPARE(f.Ui().Mensaje("00020", 'C'), Boton::Si);
+    QCOMPARE(visto.titulo, QStringLiteral("Confirmación"));
+    QVERIFY(!visto.texto.trimmed().isEmpty());
+
+    Visto sinCodigo;
+    Contesta(QStringLiteral("Aceptar"), sinCodigo);
+    QCOMPARE(f.Ui().Mensaje("99999", 'C'), Boton::Ninguno);
+    QCOMPARE(sinCodigo.texto, QStringLiteral("No se encontró descripción del error 99999"));
+    QCOMPARE(sinCodigo.botones, QStringList{"Aceptar"});
+
+    f.Ui().FijarArchivoMensajes("no-existe.msg");
+    Visto sinArchivo;
+    Contesta(QStringLiteral("Aceptar"), sinArchivo);
+    QCOMPARE(f.Ui().Mensaje("00020", 'C'), Boton::Ninguno);
+    QCOMPARE(sinArchivo.texto, QStringLiteral("No se encontró archivo VADRO.MSG"));
+    // A message first clears the status line.
+    QCOMPARE(f.StatusLine->text(), QStringLiteral(" "));
+
+    Visto fallo;
+    Contesta(QStringLiteral("Aceptar"), fallo);
+    f.Ui().ErrorEstandar("File not found");
+    QCOMPARE(fallo.texto, QStringLiteral("File not found"));
+    QCOMPARE(int(fallo.icono), int(QMessageBox::Critical));
+  }
+
+  // The Qt file dialog with the save dialog's title, filters and default
+  // extension; a name typed without extension gets it.
+  void dialogoDeArchivo() {
+    const QString carpeta = QString::fromStdString(prueba::CarpetaTemporal());
+    QString titulo;
+    QStringList filtros;
+    QTimer::singleShot(0, [&] {
+      auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!d) return;
+      titulo = d->windowTitle();
+      filtros = d->nameFilters();
+      auto* nombre = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      if (!nombre) return;
+      nombre->setText(QStringLiteral("nuevo"));
+      QTest::keyClick(nombre, Qt::Key_Return);
+    });
+    std::optional<QString> r = ElegirConDialogo(nullptr, DialogoSaveInput(), carpeta + "/viejo.dat");
+    QCOMPARE(titulo, QStringLiteral("Guardar archivo de configuración"));
+    QCOMPARE(filtros, (QStringList{"Archivos de datos (*.dat)", "Todos los archivos (*)"}));
+    QVERIFY(r.has_value());
+    QCOMPARE(*r, carpeta + "/nuevo.dat");
+
+    QTimer::singleShot(0, [] {
+      if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) d->reject();
+    });
+    QVERIFY(!ElegirConDialogo(nullptr, DialogoOpenResult(true), QString()).has_value());
+  }
+};
+
+QTEST_MAIN(InterfazQtTest)
+#include "interfazqt_test.moc"
