@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include "common/archivos.h"
+#include "guisupport/capturas.h"
 #include "shell/elegirarchivo.h"
 #include "shell/tform1.h"
 #include "support/grabadora.h"
@@ -33,6 +34,7 @@ void Contesta(const QString& texto, Visto& visto) {
     visto.texto = box->text();
     visto.icono = box->icon();
     for (QAbstractButton* b : box->buttons()) visto.botones << b->text();
+    if (box->buttons().size() == 3) prueba::GuardaCaptura(box, QStringLiteral("caja-confirmacion"));
     visto.botones.sort();
     for (QAbstractButton* b : box->buttons())
       if (b->text() == texto) b->click();
