@@ -333,6 +333,7 @@ class TForm1Test : public QObject {
     f.Ui().CierraPanelCorrida();
 
     f.MainMenu1->setActiveAction(f.Correr1);
+    QTRY_COMPARE(f.StatusLine->text(), QStringLiteral("Opciones de ejecución"));
     QMenu* menu = f.Correr1->menu();
     QTRY_VERIFY(menu->isVisible());
     menu->setActiveAction(f.Correr2);
@@ -405,6 +406,17 @@ class TForm1Test : public QObject {
     f.Acerca()->OKButton->click();
     QTRY_VERIFY(f.Acerca() == nullptr);
     QVERIFY(f.isEnabled());
+  }
+
+  // The hourglass on the main window, the animation window and the run monitor.
+  void cursor() {
+    Ventana v;
+    TForm1& f = *v.f;
+    QList<QWidget*> ventanas{&f, f.Form3(), f.Pantalla_rep};
+    f.Ui().PonCursor(Cursor::Reloj);
+    for (QWidget* w : ventanas) QCOMPARE(w->cursor().shape(), Qt::WaitCursor);
+    f.Ui().PonCursor(Cursor::Normal);
+    for (QWidget* w : ventanas) QCOMPARE(w->cursor().shape(), Qt::ArrowCursor);
   }
 
   void captura() {
