@@ -71,10 +71,8 @@ TForm1::TForm1(Configuracion& cfg, Interfaz* respuestas)
 
   // A file that cannot be read shows its failure; the window still opens.
   Comando([this] { IniciarValores(cfg_, *ui_, RutaLectura("VADRO.DEF")); });
-  Comando([this] {
-    CargarHints(comps_, 0, RutaLectura("VADRO.HNT"), *ui_);
-    CargarCaps(comps_, 0, RutaLectura("VADRO.CAP"));
-  });
+  Comando([this] { CargarHints(comps_, 0, RutaLectura("VADRO.HNT"), *ui_); });
+  Comando([this] { CargarCaps(comps_, 0, RutaLectura("VADRO.CAP")); });
   move(100, 50);
 
   form3_ = std::make_unique<TForm3>(this);
