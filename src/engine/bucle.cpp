@@ -166,9 +166,11 @@ void MostrarReloj(Motor& m, double t) {
 void Sondear(Motor& m) {
   ControlCorrida& ctl = *m.ctl;
   ctl.PidDetener = ctl.PidContinuar = ctl.PidInterrumpir = ctl.PidTerminar = ctl.PidSinAnim = false;
+  // Whether the animation was on before this pass: Sin Animación pressed in
+  // the same pass as Detener must still end the pause it asked for.
+  const bool animada = ctl.SimAnim;
   m.ui->ProcesarEventos();
   if (ctl.PidDetener) {
-    const bool animada = ctl.SimAnim;
     while (!(ctl.PidTerminar || ctl.PidInterrumpir || ctl.PidContinuar || (animada && ctl.PidSinAnim))) {
       // Without a user nobody could end the pause: it ends at once.
       if (!m.ui->HayUsuario()) break;

@@ -227,6 +227,21 @@ TEST(Sondeo, SinAnimacionApagaElDibujoYArrancaElReloj) {
   ExpectMismoResultado(sola.m, animada.m);
 }
 
+TEST(Sondeo, DetenerYSinAnimacionEnUnMismoSondeoNoDejanLaPausaAbierta) {
+  // Both buttons handled in one pass: the pause began with the animation on,
+  // so Sin Animación ends it although the flag is already off.
+  Concurrido animada;
+  animada.ctl.SimAnim = true;
+  animada.ui.alSondear = [](ControlCorrida& c, int n) {
+    if (n != 8) return;
+    c.PidDetener = true;
+    c.SimAnim = false;
+    c.PidSinAnim = true;
+  };
+  EXPECT_EQ(animada.Corre(), FinRepeticion::Completa);
+  EXPECT_EQ(animada.ui.esperas, 0);
+}
+
 TEST(Fin, ElRelojQueRetrocedeAbortaLaCorrida) {
   Escenario e(1, 3);
   e.Reinicia();
