@@ -238,6 +238,8 @@ TEST(Sondeo, DetenerYSinAnimacionEnUnMismoSondeoNoDejanLaPausaAbierta) {
     c.SimAnim = false;
     c.PidSinAnim = true;
   };
+  // Should the pause wait anyway, Continuar ends it so the test fails instead of hanging.
+  animada.ui.alEsperar = [](ControlCorrida& c, int) { c.PidContinuar = true; };
   EXPECT_EQ(animada.Corre(), FinRepeticion::Completa);
   EXPECT_EQ(animada.ui.esperas, 0);
 }
