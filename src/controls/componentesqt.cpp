@@ -60,7 +60,7 @@ void ComponentesQt::FijaHint(int i, std::string_view texto) {
 std::string ComponentesQt::Caption(int i) const {
   if (i < 0 || i >= Cuenta()) return {};
   QObject* o = entradas_[static_cast<size_t>(i)].objeto;
-  if (auto* a = qobject_cast<QAction*>(o)) return S(a->text());
+  if (auto* a = qobject_cast<QAction*>(o)) return a->isSeparator() ? std::string("-") : S(a->text());
   if (auto* l = qobject_cast<QLabel*>(o)) return S(l->text());
   if (auto* b = qobject_cast<QAbstractButton*>(o)) return S(b->text());
   if (auto* g = qobject_cast<QGroupBox*>(o)) return S(g->title());
@@ -71,7 +71,15 @@ void ComponentesQt::FijaCaption(int i, std::string_view texto) {
   if (!AceptaCaption(i)) return;
   QObject* o = entradas_[static_cast<size_t>(i)].objeto;
   if (auto* a = qobject_cast<QAction*>(o)) {
-    a->setText(Q(texto));
+    // A menu caption of "-" is a separator line; the style would draw the
+    // text of a separator, so it keeps none.
+    if (texto == "-") {
+      a->setSeparator(true);
+      a->setText(QString());
+    } else {
+      a->setSeparator(false);
+      a->setText(Q(texto));
+    }
   } else if (auto* l = qobject_cast<QLabel*>(o)) {
     l->setText(Q(texto));
   } else if (auto* b = qobject_cast<QAbstractButton*>(o)) {

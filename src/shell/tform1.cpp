@@ -141,9 +141,7 @@ void TForm1::CreaMenus() {
     return item(m->addAction(QString::fromUtf8(texto)), hint);
   };
   auto separador = [&](QMenu* m) {
-    QAction* a = m->addSeparator();
-    a->setText(QStringLiteral("-"));
-    return item(a, "");
+    return item(m->addSeparator(), "");
   };
 
   QMenu* datos = menu("&Datos", "Dentro de esta opción  se ingresan todos los datos necesarios para configurar un paradero");
