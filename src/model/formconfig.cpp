@@ -1,5 +1,6 @@
 #include "model/formconfig.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "common/codificacion.h"
@@ -37,6 +38,12 @@ constexpr C kCasillas[] = {C::modelo,         C::hay2Pistas, C::HaySemUS,  C::Ha
 constexpr C kOcultos[] = {C::ProxSal, C::Segregado, C::p2_sb1,  C::p2_bs1,
                           C::Lp2_sb1, C::Lp2_bs1,   C::DdaSbus, C::DdaBbus};
 constexpr int kNumCtl = static_cast<int>(C::Dfsbas) + 1;
+
+// The spin edits keep a value set from code within their limits, as the
+// window's spin boxes do; the other edits take any text.
+bool EsGiro(C c) {
+  return c == C::N || c == C::Long || c == C::Lcrit;
+}
 
 // The value a behaviour reacts to; a text that is not a number leaves the
 // behaviour undone rather than failing in the middle of an event.
@@ -445,6 +452,9 @@ void RestaurarConfig(Configuracion& cfg) {
 // --- A dialog without a window ----------------------------------------------
 
 FormularioConfigMemoria::FormularioConfigMemoria() {
+  // A spin edit has its limits before its first value, as when it is created.
+  for (const Campo& c : kCampos)
+    if (EsGiro(c.c)) FijaLimites(c.c, c.min, c.max);
   AplicarDiseno(*this);
 }
 
@@ -452,7 +462,15 @@ std::string FormularioConfigMemoria::Texto(CtlConfig c) const {
   return texto_[static_cast<int>(c)];
 }
 void FormularioConfigMemoria::FijaTexto(CtlConfig c, std::string_view t) {
-  texto_[static_cast<int>(c)] = std::string(t);
+  const int i = static_cast<int>(c);
+  if (!EsGiro(c)) {
+    texto_[i] = std::string(t);
+    return;
+  }
+  // A text that is not a number leaves the spin edit's value as it was.
+  double v = 0;
+  if (TryStrToFloat(t, v))
+    texto_[i] = FmtEnt(Round(std::clamp(v, static_cast<double>(min_[i]), static_cast<double>(max_[i]))));
 }
 bool FormularioConfigMemoria::Marcado(CtlConfig c) const {
   return marca_[static_cast<int>(c)];
@@ -473,8 +491,10 @@ bool FormularioConfigMemoria::Habilitado(CtlConfig c) const {
   return habilitado_[static_cast<int>(c)];
 }
 void FormularioConfigMemoria::FijaLimites(CtlConfig c, long minimo, long maximo) {
-  min_[static_cast<int>(c)] = minimo;
-  max_[static_cast<int>(c)] = maximo;
+  const int i = static_cast<int>(c);
+  min_[i] = minimo;
+  max_[i] = maximo;
+  if (EsGiro(c)) FijaTexto(c, std::string(texto_[i]));
 }
 long FormularioConfigMemoria::Minimo(CtlConfig c) const {
   return min_[static_cast<int>(c)];

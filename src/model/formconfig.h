@@ -90,6 +90,8 @@ bool AceptarDialogoConfig(FormularioConfig& f, Configuracion& cfg, Interfaz& ui)
 void RestaurarConfig(Configuracion& cfg);
 
 // A dialog without a window: the batch runner and the tests fill and accept it.
+// Like the window's spin boxes, its spin edits (N, Long, Lcrit) keep a value
+// set from code within their limits.
 class FormularioConfigMemoria : public FormularioConfig {
  public:
   FormularioConfigMemoria();

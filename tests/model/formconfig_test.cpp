@@ -345,6 +345,33 @@ TEST(AceptarConfig, LaIdentificacionLeidaConservaSusBytes) {
   }
 }
 
+// A hand-edited file can hold values the spin edits never show: the dialog
+// keeps them within its limits, as the window does, so more berths than the
+// engine's tables hold never reach a run.
+TEST(FormularioConfigMemoria, LosGirosQuedanEnSusLimites) {
+  const struct {
+    C c;
+    const char* texto;
+    const char* queda;
+  } casos[] = {
+      {C::N, "7", "6"},       {C::N, "0", "1"},        {C::N, "-40", "1"},     {C::N, "4.6", "5"},
+      {C::N, "x", "1"},       {C::Long, "2", "3"},     {C::Long, "100", "99"}, {C::Lcrit, "-1", "0"},
+      {C::Lcrit, "100", "99"},
+      {C::q, "5000", "5000"},  // a numeric edit checks its limits only when the user leaves it
+  };
+  for (const auto& k : casos) {
+    Dialogo f;
+    f.FijaTexto(k.c, k.texto);
+    EXPECT_EQ(f.Texto(k.c), k.queda) << static_cast<int>(k.c) << " " << k.texto;
+  }
+  Configuracion cfg = prueba::Inicial();
+  Dialogo f;
+  InterfazModelo ui;
+  LeerConfig(cfg, prueba::Variante(kCompleto, {{17, "7"}}), f, ui);
+  ASSERT_TRUE(AceptarDialogoConfig(f, cfg, ui));
+  EXPECT_EQ(cfg.dp.N, 6);
+}
+
 TEST(LlenarConfig, DaLosMismosCamposQueLeerElArchivo) {
   Configuracion cfg = prueba::Inicial();
   Dialogo leido, llenado;
