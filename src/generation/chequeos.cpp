@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "common/fallo.h"
 #include "common/numeros.h"
 #include "generation/ajustedistribuciones.h"
 #include "generation/calculaderivados.h"
@@ -22,9 +23,17 @@ bool EtapaCuotasYConteos(Configuracion& cfg, Derivados& d, Interfaz& ui) {
   const DatosParadero& dp = cfg.dp;
   Parametros& par = cfg.par;
   CalculaCuotas(par, dp);
-  if (par.PDSS + par.PDBB > 100 || par.PDSS2.actual + par.PDBB2.actual > 100) return Rechaza(ui, "00130");
+  // A negative share (a negative coefficient, or a share edited into a file)
+  // puts the other two above 100 and plans a negative number of stops.
+  if (par.PDSS + par.PDBB > 100 || par.PDSS2.actual + par.PDBB2.actual > 100 || par.PDSS < 0 || par.PDBB < 0 ||
+      par.PDSS2.actual < 0 || par.PDBB2.actual < 0)
+    return Rechaza(ui, "00130");
   if (par.PDSS == 100 && dp.DdaB > 0) return Rechaza(ui, "00140");
   if (par.PDBB == 100 && dp.DdaS > 0) return Rechaza(ui, "00150");
+  // Values edited into a file beyond their fields' meaning: a share of
+  // transferring buses beyond 0..100 would plan more transferring buses than
+  // buses, a negative car flow a negative number of vehicles upstream.
+  if (dp.PPara < 0 || dp.PPara > 100 || (dp.HaySemUS && dp.qa < 0)) throw FalloEstandar::FueraDeRango();
   // Counts beyond 16 bits are outside the model: refused here rather than
   // failing half-way through a repetition.
   if (!CalculaFlujos(cfg, d)) return Rechaza(ui, "00610");
@@ -35,7 +44,9 @@ bool EtapaCuotasYConteos(Configuracion& cfg, Derivados& d, Interfaz& ui) {
   if (d.qPasa == 0 && dp.q > 0) return Rechaza(ui, "00330");
   if (!CalculaDetenciones(cfg, d)) return Rechaza(ui, "00610");
   if (dp.N * d.qPasa < d.qDet) return Rechaza(ui, "00340");
-  if (d.nBus == 0 || d.qPasa == 0) return Rechaza(ui, "00330");
+  // A negative period or flow brings no bus either (and would size the
+  // tables below 0).
+  if (d.nBus <= 0 || d.qPasa <= 0) return Rechaza(ui, "00330");
   CalculaTiempos(cfg, d);
   if (d.nPaxS > 0 && d.nSS1 + d.nSSn + d.nSB1 + d.nSBn == 0) return Rechaza(ui, "00246");
   if (!CalculaMediasSubida(cfg, d)) return Rechaza(ui, "00620");

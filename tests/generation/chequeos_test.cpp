@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/fallo.h"
 #include "corrida_prueba.h"
 #include "generation/tablas.h"
 
@@ -60,6 +61,15 @@ TEST(ChequeosPrevios, EveryRefusalWithItsCode) {
          c.par.PDBB2.actual = 11;
        },
        "00130"},
+      // Hand-edited files: a negative coefficient gives a negative share.
+      {"negative boarding coefficient", ConfigBase,
+       [](Configuracion& c) {
+         c.par.ValorExplicito = false;
+         c.par.AlfaS.actual = -0.157;
+       },
+       "00130"},
+      {"negative principal share", ConfigBase, [](Configuracion& c) { c.par.PDBB = -1; }, "00130"},
+      {"negative secondary share", ConfigBase, [](Configuracion& c) { c.par.PDSS2.actual = -5; }, "00130"},
       {"all boarding-only with alighting demand", ConfigBase,
        [](Configuracion& c) {
          c.par.PDSS = 100;
@@ -118,6 +128,7 @@ TEST(ChequeosPrevios, EveryRefusalWithItsCode) {
        },
        "00340"},
       {"no bus in the period", ConfigBase, [](Configuracion& c) { c.dp.q = 0; }, "00330"},
+      {"a negative period", ConfigBase, [](Configuracion& c) { c.dp.tsim = -20 / 60.0; }, "00330"},
       {"boarding demand without a boarding stop", UnBus, [](Configuracion&) {}, "00246"},
       {"alighting demand without an alighting stop", UnBus,
        [](Configuracion& c) {
@@ -236,6 +247,30 @@ TEST(ChequeosPrevios, EveryRefusalWithItsCode) {
       EXPECT_EQ(c.ui.mensajes[0].codigo, r.codigo) << r.nombre;
       EXPECT_EQ(c.ui.mensajes[0].tipo, 'E') << r.nombre;
     }
+  }
+}
+
+// Files edited beyond a field's meaning: more than 100 % of transferring
+// buses would plan more of them than there are buses (with Pasan), a negative
+// share fewer than none, a negative car flow a negative number of vehicles.
+TEST(ChequeosPrevios, ValuesOutsideTheirFieldsAreRangeErrors) {
+  const struct {
+    int16_t PPara, qa;
+    bool falla;
+  } casos[] = {{101, 0, true}, {-5, 0, true}, {100, 0, false}, {100, -400, true}, {100, 200, false}};
+  for (const auto& k : casos) {
+    Configuracion cfg = ConfigBase();
+    cfg.dp.Pasan = true;
+    cfg.dp.PPara = k.PPara;
+    cfg.dp.HaySemUS = true;
+    cfg.dp.qa = k.qa;
+    Corrida c(cfg);
+    if (!k.falla) {
+      EXPECT_NO_THROW(c.Prepara()) << k.PPara << " " << k.qa;
+      continue;
+    }
+    EXPECT_THROW(c.Prepara(), FalloEstandar) << k.PPara << " " << k.qa;
+    EXPECT_TRUE(c.ui.mensajes.empty()) << k.PPara << " " << k.qa;
   }
 }
 
