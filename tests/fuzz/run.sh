@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang, libFuzzer, ASan and UBSan in build-fuzz
-# and runs every target at the same time for SECONDS each (default 60).
+# and runs the targets named (default: all four) at the same time, SECONDS
+# each (default 60):  tests/fuzz/run.sh SECONDS [TARGET...]
 # New inputs the fuzzer keeps go to build-fuzz/corpus/<target>/, out of git;
 # a crash leaves its input in build-fuzz/hallazgos/ and the script ends with
 # status 1. A crash input is added to tests/fuzz/corpus/<target>/ by hand,
 # together with its fix.
 set -euo pipefail
 SEGUNDOS="${1:-60}"
+shift || true
 RAIZ="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 BUILD="${VADRO_FUZZ_BUILD_DIR:-$RAIZ/build-fuzz}"
 OBJETIVOS=(configuracion defectos mensajes componentes)
+if [ $# -gt 0 ]; then OBJETIVOS=("$@"); fi
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
 
 cmake -S "$RAIZ" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" \
