@@ -1,0 +1,334 @@
+// Thousands of random configurations taken through the batch runner's steps
+// in-process: read, accepted as the dialog's OK would, the pre-run chain, the
+// repetitions and the report. Each must either be refused with exactly one
+// error or run to the end with its report written, and the engine state must
+// keep its invariants after every repetition. A failing configuration is
+// saved as a .dat (and printed) so that it can be reopened.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "cli/lote.h"
+#include "common/archivos.h"
+#include "common/fallo.h"
+#include "engine/corrida.h"
+#include "engine/simulable.h"
+#include "generation/chequeos.h"
+#include "invariantes.h"
+#include "model/configfile.h"
+#include "model/formconfig.h"
+#include "model/valores.h"
+#include "sorteo.h"
+#include "support/grabadora.h"
+
+namespace vadro::fiabilidad {
+namespace {
+
+using prueba::CarpetaTemporal;
+using prueba::InterfazGrabadora;
+using prueba::RutaFuente;
+
+// Answers as the batch runner does: Yes to the pre-run questions; the per-bus
+// detail as the run asks for it.
+class InterfazLote : public InterfazGrabadora {
+ public:
+  bool detalle = false;
+  Boton Mensaje(std::string_view codigo, char tipo) override {
+    InterfazGrabadora::Mensaje(codigo, tipo);
+    if (codigo == "00570") return detalle ? Boton::Si : Boton::No;
+    return tipo == 'C' || tipo == 'Q' ? Boton::Si : Boton::OK;
+  }
+  // Errors shown since a mark: error boxes and standard failures.
+  struct Marca {
+    size_t mensajes, errores;
+  };
+  Marca Ahora() const { return {mensajes.size(), errores.size()}; }
+  std::vector<std::string> ErroresDesde(Marca m) const {
+    std::vector<std::string> e(errores.begin() + static_cast<long>(m.errores), errores.end());
+    for (size_t i = m.mensajes; i < mensajes.size(); ++i)
+      if (mensajes[i].tipo == 'E') e.push_back(mensajes[i].codigo);
+    return e;
+  }
+  std::vector<std::string> CodigosDesde(Marca m) const {
+    std::vector<std::string> c;
+    for (size_t i = m.mensajes; i < mensajes.size(); ++i) c.push_back(mensajes[i].codigo);
+    return c;
+  }
+};
+
+enum class Salida { Rechazo, Informe };
+
+struct Desenlace {
+  Salida salida = Salida::Rechazo;
+  std::string motivo;  // the refusal's message, or "informe"
+  std::vector<const char*> rasgos;  // of a configuration that reached a report
+  Hallazgos hallazgos;
+};
+
+std::string Une(const std::vector<std::string>& v) {
+  std::string s;
+  for (const std::string& x : v) s += (s.empty() ? "" : " ") + x;
+  return s;
+}
+
+// Messages a repetition may show and still count: a generated count of 0
+// (shown per draw, generation goes on) and the adjustment notices.
+bool AvisoDeGeneracion(const std::string& c) {
+  return c >= "00480" && c <= "00520";
+}
+
+// "nan" or "inf" as printf writes them, as a word of their own.
+bool NumeroNoFinito(const std::string& texto) {
+  auto letra = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  for (const char* malo : {"nan", "inf", "NAN", "INF"})
+    for (size_t i = texto.find(malo); i != std::string::npos; i = texto.find(malo, i + 1))
+      if ((i == 0 || !letra(texto[i - 1])) && (i + 3 >= texto.size() || !letra(texto[i + 3]))) return true;
+  return false;
+}
+
+int CrucesPendientes(const Motor& m) {
+  int n = 0;
+  for (int i = 1; i <= kMaxEventos; ++i) n += m.Eventos[i].tipo == evCruceDS;
+  return n;
+}
+
+// A step that may refuse: exactly one error when it refuses, none when it passes.
+void UnError(bool paso, const InterfazLote& ui, InterfazLote::Marca desde, const char* etapa, Desenlace& d) {
+  const std::vector<std::string> e = ui.ErroresDesde(desde);
+  if (paso) {
+    d.hallazgos.Si(!e.empty(), etapa, " pasa, pero mostró: ", Une(e));
+  } else {
+    d.hallazgos.Si(e.size() != 1, etapa, " rechaza con ", e.size(), " errores: ", Une(e));
+    d.motivo = e.empty() ? std::string(etapa) + " sin mensaje" : e.front();
+  }
+}
+
+class Configuraciones : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    FijarDirectorioDatos(VADRO_BIN_DIR);
+    base_ = new Configuracion;
+    InterfazGrabadora ui;
+    IniciarValores(*base_, ui, RutaFuente("data/VADRO.DEF"));
+  }
+  static void TearDownTestSuite() {
+    delete base_;
+    base_ = nullptr;
+  }
+
+  // The batch runner's steps on one configuration file, with the checks of
+  // every step and of the engine state after every repetition.
+  Desenlace Corre(const std::string& dat, uint32_t semilla, bool detalle, const std::string& informe) {
+    Desenlace d;
+    Configuracion cfg = *base_;
+    InterfazLote ui;
+    ui.detalle = detalle;
+    FormularioConfigMemoria f;
+    try {
+      LeerConfig(cfg, dat, f, ui);
+    } catch (const FalloEstandar&) {
+      d.motivo = "lectura";  // the standard wording, and nothing else to show
+      return d;
+    }
+    InterfazLote::Marca marca = ui.Ahora();
+    const bool aceptada = AceptarDialogoConfig(f, cfg, ui);
+    UnError(aceptada, ui, marca, "la aceptación", d);
+    if (!aceptada) return d;
+
+    const int NRep = cfg.NRep;
+    Preparacion prep;
+    ControlCorrida ctl;
+    ctl.NRep = static_cast<int16_t>(NRep);
+    ctl.semillaCorrida = semilla;
+    ctl.semillaFijada = true;
+    Motor m;
+    m.ctl = &ctl;
+    m.ui = &ui;
+    marca = ui.Ahora();
+    try {
+      const bool chequeos = ChequeosPrevios(cfg, prep, m, ui);
+      UnError(chequeos, ui, marca, "ChequeosPrevios", d);
+      if (!chequeos) return d;
+    } catch (const FalloEstandar& e) {
+      // A count beyond its field may abandon the run with the standard wording.
+      d.hallazgos.Si(ui.ErroresDesde(marca).size() != 0, "fallo estándar tras otros errores");
+      d.motivo = std::string("fallo estándar: ") + e.what();
+      return d;
+    }
+    marca = ui.Ahora();
+    const bool simulable = ModeloSimulable(cfg, prep, ui);
+    UnError(simulable, ui, marca, "ModeloSimulable", d);
+    if (!simulable) return d;
+
+    AcumuladorCorridas ac(NRep, cfg.dp.N);
+    bool tablaLlena = false;
+    marca = ui.Ahora();
+    try {
+      for (int r = 1; r <= NRep; ++r) {
+        const FinRepeticion fin = CorrerRepeticion(m, semilla, r);
+        const bool completa = fin == FinRepeticion::Completa;
+        RevisaBuses(m, completa, d.hallazgos);
+        if (fin != FinRepeticion::Abortada) RevisaConteos(m, d.hallazgos);
+        if (completa) RevisaFinal(m, d.hallazgos);
+        // Cut short only by the time bound (00650), or stopped by a set-up
+        // short of buses (00521); never by an engine failure. Known engine
+        // fault (fallas_motor_test.cpp): a slow downstream signal keeps a
+        // crossing event per stored bus and fills the event table.
+        const bool tablaConocida = m.falla == Falla::TablaLlena && cfg.dp.HaySemDS && CrucesPendientes(m) > 0;
+        tablaLlena = tablaLlena || tablaConocida;
+        d.hallazgos.Si(!completa && m.falla != Falla::Limite && fin != FinRepeticion::Abortada && !tablaConocida,
+                       "repetición ", r, " cortada por una falla del motor (", static_cast<int>(m.falla), ")");
+        ResultadoCorrida res;
+        if (CuentaRepeticion(fin, NRep)) {
+          CalculaCorrida(m, m.reloj, m.busUlt, res);
+          // Known engine fault (fallas_motor_test.cpp): with an initial queue,
+          // a critical episode opened in the run of one berth before the
+          // measurement origin is counted from its opening.
+          const double holgura = m.Linic > 0 && res.medida ? 100 * prep.der.tLong / res.TMedido : 0;
+          RevisaResultado(res, holgura, d.hallazgos);
+        }
+        if (!d.hallazgos.Vacia()) d.hallazgos.Si(true, "en la repetición ", r, " de ", NRep);
+        if (!ac.Agrega(fin, res)) break;
+      }
+    } catch (const FalloEstandar& e) {
+      // Known engine fault (fallas_motor_test.cpp): in a long repetition the
+      // arrivals after the last bus of the table run out of 16-bit numbers.
+      const bool conocida = e.what() == std::string("Range check error") && m.busUlt == 32767;
+      d.hallazgos.Si(!conocida, "fallo estándar en una repetición: ", e.what());
+      d.motivo = "fallo estándar en una repetición (llegadas más allá del bus 32767)";
+      return d;
+    }
+    std::vector<std::string> avisos;
+    for (const std::string& c : ui.CodigosDesde(marca))
+      if (!AvisoDeGeneracion(c)) avisos.push_back(c);
+    if (!ac.HayInforme()) {
+      d.hallazgos.Si(avisos.size() != 1, "la corrida termina sin informe con ", avisos.size(),
+                     " mensajes: ", Une(avisos));
+      d.motivo = avisos.empty() ? "sin informe" : avisos.front();
+      if (tablaLlena) d.motivo += " (tabla de eventos llena aguas abajo)";
+      return d;
+    }
+    // With one repetition, one cut short is reported as far as it went.
+    const std::vector<std::string> corte{tablaLlena ? "00540" : "00650"};
+    d.hallazgos.Si(!avisos.empty() && avisos != corte, "la corrida tiene informe pero mostró: ", Une(avisos));
+    EscribeInforme(cfg, prep, ac, m, ctl, ui, informe, false);
+    const std::string texto = ExisteArchivo(informe) ? LeeArchivo(informe) : "";
+    d.hallazgos.Si(texto.find(cfg.dp.FileId) == std::string::npos, "informe sin la identificación del paradero");
+    d.hallazgos.Si(NumeroNoFinito(texto), "informe con un número no finito");
+    d.salida = Salida::Informe;
+    d.motivo = "informe";
+    const DatosParadero& dp = cfg.dp;
+    const std::pair<bool, const char*> rasgos[] = {
+        {dp.HaySemUS, "semáforo aguas arriba"}, {dp.HaySemDS, "semáforo aguas abajo"},
+        {dp.Linic > 0, "cola inicial"},          {dp.Det_Unica, "detención única"},
+        {!dp.Det_Unica, "varias detenciones"},   {dp.hay2Pistas, "salida por pista adyacente"},
+        {dp.Pasan, "todos pasan"},               {NRep > 1, "varias repeticiones"},
+        {detalle && NRep == 1, "con detalle"},   {m.falla == Falla::Limite, "cortada por el límite de tiempo"}};
+    for (const auto& [si, nombre] : rasgos)
+      if (si) d.rasgos.push_back(nombre);
+    return d;
+  }
+
+  static Configuracion* base_;
+};
+
+Configuracion* Configuraciones::base_ = nullptr;
+
+// The report without the date and time of its header.
+std::string SinFechaHora(std::string s) {
+  for (const char* rotulo : {"Fecha : ", "Hora  : "}) {
+    const size_t i = s.find(rotulo);
+    const size_t fin = i == std::string::npos ? i : s.find("\r\n", i);
+    if (fin != std::string::npos) s.replace(i + 8, fin - i - 8, "#");
+  }
+  return s;
+}
+
+int Cuantas() {
+  const char* n = std::getenv("VADRO_FIABILIDAD_CONFIGURACIONES");
+  return n && *n ? std::atoi(n) : 4000;
+}
+
+TEST_F(Configuraciones, RechazadasConUnMensajeOSimuladasHastaElInforme) {
+  const std::string carpeta = CarpetaTemporal();
+  const std::string dat = carpeta + "/sorteada.dat";
+  const std::filesystem::path fallos = std::filesystem::current_path() / "fiabilidad-fallos";
+  std::map<std::string, int> desenlaces;
+  int rotas = 0, informes = 0, corridas = 0;
+  const int total = Cuantas();
+  const auto inicio = std::chrono::steady_clock::now();
+  for (int n = 1; n <= total && rotas < 10; ++n) {
+    ++corridas;
+    const ConfigSorteada c = SorteaConfig(static_cast<uint32_t>(n), *base_);
+    const std::string texto = c.Texto();
+    EscribeArchivo(dat, texto);
+    const uint32_t semilla = Mezcla32(static_cast<uint32_t>(n) ^ 0x5EEDu);
+    const bool detalle = n % 2 == 0;
+    const Desenlace d = Corre(dat, semilla, detalle, carpeta + "/propio.res");
+    ++desenlaces[(c.fueraDeRango ? "fuera de rango: " : "") + d.motivo];
+    for (const char* r : d.rasgos) ++desenlaces[std::string("informe con ") + r];
+    informes += d.salida == Salida::Informe;
+
+    Hallazgos lote;
+    // Every tenth one also through the batch runner itself, on 1 to 3
+    // threads: the same outcome and, for a report, the same report.
+    if (n % 10 == 0) {
+      OpcionesLote op;
+      op.configuracion = dat;
+      op.salida = carpeta + "/lote.res";
+      op.semilla = semilla;
+      op.hilos = 1 + n / 10 % 3;
+      op.defectos = RutaFuente("data/VADRO.DEF");
+      op.mensajes = RutaFuente("data/VADRO.MSG");
+      std::filesystem::remove(op.salida);
+      std::ostringstream err;
+      Configuracion leida = *base_;
+      FormularioConfigMemoria f;
+      InterfazGrabadora muda;
+      try {
+        LeerConfig(leida, dat, f, muda);
+      } catch (const FalloEstandar&) {
+      }
+      op.detalle = detalle && leida.NRep == 1;
+      const int salida = EjecutaLote(op, err);
+      if (d.salida == Salida::Informe) {
+        lote.Si(salida != kSalidaInforme, "vadro-lote termina con ", salida, " donde hay informe: ", err.str());
+        if (salida == kSalidaInforme)
+          lote.Si(SinFechaHora(LeeArchivo(op.salida)) != SinFechaHora(LeeArchivo(carpeta + "/propio.res")),
+                  "vadro-lote escribe otro informe");
+      } else {
+        lote.Si(salida == kSalidaInforme, "vadro-lote escribe un informe donde se rechaza (", d.motivo, ")");
+      }
+    }
+
+    if (d.hallazgos.Vacia() && lote.Vacia()) continue;
+    ++rotas;
+    std::filesystem::create_directories(fallos);
+    const std::string archivo = (fallos / ("configuracion-" + std::to_string(n) + ".dat")).string();
+    EscribeArchivo(archivo, texto);
+    std::string lista;
+    for (const auto& h : {d.hallazgos.Lista(), lote.Lista()})
+      for (const std::string& x : h) lista += "  " + x + "\n";
+    ADD_FAILURE() << "configuración " << n << " (semilla " << semilla << ", " << (detalle ? "con" : "sin")
+                  << " detalle), guardada en " << archivo << ":\n"
+                  << lista << "--- " << archivo << " ---\n"
+                  << texto;
+  }
+  const double segundos =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+  std::ostringstream resumen;
+  for (const auto& [motivo, veces] : desenlaces) resumen << "  " << veces << "  " << motivo << "\n";
+  std::printf("%d configuraciones en %.1f s, %d con informe:\n%s", corridas, segundos, informes,
+              resumen.str().c_str());
+  // The draws must keep reaching the engine, or the test says little.
+  EXPECT_GE(informes, corridas / 4);
+  std::filesystem::remove_all(carpeta);
+}
+
+}  // namespace
+}  // namespace vadro::fiabilidad
