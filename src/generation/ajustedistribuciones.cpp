@@ -127,13 +127,6 @@ long long ConteoMaximo(const Configuracion& cfg, const Preparacion& prep, ClaseD
   const double tau1 = cfg.par.TAU1.actual;
   const DistPax& D = prep.Dist(c);
   const double tau = tauEf(k.operacion, X, tau1, cfg.par.MaxPax.actual);
-  long long maximo = 0;
-  if (D.moda == 1) {
-    double p = ParamGeom(X, tau);
-    maximo = p == 0.0 ? Round(X) : Round(X * tau);
-  } else {
-    maximo = D.xMax;
-  }
   // The adjustments may raise a count up to their own bound.
   long long tope = 0;
   if (!unica)
@@ -142,6 +135,16 @@ long long ConteoMaximo(const Configuracion& cfg, const Preparacion& prep, ClaseD
     tope = Round(tau * X);
   else
     tope = D.xMax;
+  // A bound beyond a byte already decides; the fitted parameter would cost
+  // X·tau products a step (hours for a TAU1 edited to 1e12).
+  if (tope > 255) return tope;
+  long long maximo = 0;
+  if (D.moda == 1) {
+    double p = ParamGeom(X, tau);
+    maximo = p == 0.0 ? Round(X) : Round(X * tau);
+  } else {
+    maximo = D.xMax;
+  }
   return std::max(maximo, tope);
 }
 

@@ -22,7 +22,7 @@ bool DerivaModas(Configuracion& cfg, Preparacion& prep, Interfaz& ui);
 
 // The largest count that the draws of the run and the adjustments towards
 // the planned totals can give one stop of the distribution's class; 0 when
-// the class is never drawn.
+// the class is never drawn. Above 255 it is only known to be above 255.
 long long ConteoMaximo(const Configuracion& cfg, const Preparacion& prep, ClaseDist c);
 
 }  // namespace vadro

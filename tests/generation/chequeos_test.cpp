@@ -225,6 +225,10 @@ TEST(ChequeosPrevios, EveryRefusalWithItsCode) {
          c.par.TAU1.actual = 3;
        },
        "00600"},
+      // Refused at once: fitting the alighting distribution first would take
+      // X·TAU1 products a step.
+      {"TAU1 edited far beyond its range", ConfigBase, [](Configuracion& c) { c.par.TAU1.actual = 4.6e12; },
+       "00600"},
       {"alighting counts up to 255", ConfigBase,
        [](Configuracion& c) {
          c.dp.DdaB = 5355;
