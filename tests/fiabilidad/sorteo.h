@@ -94,8 +94,8 @@ inline ConfigSorteada SorteaConfig(uint32_t n, const Configuracion& base) {
   } else {
     // Mostly a few passengers per transferring bus, sometimes anything.
     auto demanda = [&] {
-      const double porBus = q * PPara / 100.0 * d.Real(0.5, 15);
-      return d.Si(0.85) ? std::min(9999, static_cast<int>(porBus)) : d.EntLog(1, 9999);
+      const double porHora = q * PPara / 100.0 * d.Real(0.5, 15);
+      return d.Si(0.85) ? std::min(9999, static_cast<int>(porHora)) : d.EntLog(1, 9999);
     };
     c.L(4) = E(sinSubida ? 0 : demanda());
     c.L(5) = E(sinBajada ? 0 : demanda());
