@@ -166,19 +166,33 @@ class Configuraciones : public ::testing::Test {
     if (!simulable) return d;
 
     AcumuladorCorridas ac(NRep, cfg.dp.N);
-    bool tablaLlena = false;
+    bool tablaLlena = false, relojAtras = false;
     marca = ui.Ahora();
     try {
       for (int r = 1; r <= NRep; ++r) {
+        const InterfazLote::Marca antes = ui.Ahora();
         const FinRepeticion fin = CorrerRepeticion(m, semilla, r);
         const bool completa = fin == FinRepeticion::Completa;
-        RevisaBuses(m, completa, d.hallazgos);
-        if (fin != FinRepeticion::Abortada) RevisaConteos(m, d.hallazgos);
+        if (fin == FinRepeticion::Abortada) {
+          // Stopped only by a set-up short of buses (00521). Known engine
+          // fault (fallas_motor_test.cpp): a negative adjacent-lane factor
+          // downstream sends the clock back (00560).
+          std::vector<std::string> c;
+          for (const std::string& x : ui.CodigosDesde(antes))
+            if (!AvisoDeGeneracion(x)) c.push_back(x);
+          const bool relojConocido = c == std::vector<std::string>{"00560"} && cfg.dp.HaySemDS && cfg.dp.D_PA < 0;
+          relojAtras = relojAtras || relojConocido;
+          d.hallazgos.Si(c != std::vector<std::string>{"00521"} && !relojConocido, "repetición ", r,
+                         " abandonada con: ", Une(c));
+        } else {
+          RevisaBuses(m, completa, d.hallazgos);
+          RevisaConteos(m, d.hallazgos);
+        }
         if (completa) RevisaFinal(m, d.hallazgos);
-        // Cut short only by the time bound (00650), or stopped by a set-up
-        // short of buses (00521); never by an engine failure. Known engine
-        // fault (fallas_motor_test.cpp): a slow downstream signal keeps a
-        // crossing event per stored bus and fills the event table.
+        // Cut short only by the time bound (00650), never by an engine
+        // failure. Known engine fault (fallas_motor_test.cpp): a slow
+        // downstream signal keeps a crossing event per stored bus and fills
+        // the event table.
         const bool tablaConocida = m.falla == Falla::TablaLlena && cfg.dp.HaySemDS && CrucesPendientes(m) > 0;
         tablaLlena = tablaLlena || tablaConocida;
         d.hallazgos.Si(!completa && m.falla != Falla::Limite && fin != FinRepeticion::Abortada && !tablaConocida,
@@ -211,6 +225,7 @@ class Configuraciones : public ::testing::Test {
                      " mensajes: ", Une(avisos));
       d.motivo = avisos.empty() ? "sin informe" : avisos.front();
       if (tablaLlena) d.motivo += " (tabla de eventos llena aguas abajo)";
+      if (relojAtras) d.motivo += " (D_PA negativo)";
       return d;
     }
     // With one repetition, one cut short is reported as far as it went.

@@ -100,5 +100,22 @@ TEST(FallasMotor, DISABLED_TablaDeEventosLlenaAguasAbajo) {
   for (const auto& aviso : c.ui.mensajes) EXPECT_NE(aviso.codigo, "00540");
 }
 
+// The adjacent-lane factor of the downstream signal edited to -0.01 (its
+// entry range is 0..4), with buses allowed to leave by the adjacent lane:
+// SalidaDS schedules a bus's crossing at S + hSatDS · D_PA, earlier than the
+// clock, and 5 s into the repetition the loop stops with the internal error
+// 00560 (the clock went back), which asks the user to report it. A value the
+// model cannot take should be refused before the run with a message of its
+// own, as a zero downstream saturation flow is (00654).
+TEST(FallasMotor, DISABLED_RelojAtrasConFactorDePistaAdyacenteNegativo) {
+  Caso c("reloj-atras-con-d-pa-negativo.dat");
+  if (!c.simulable) {
+    ASSERT_EQ(c.ui.mensajes.size(), 1u);  // refused before the run, with one message
+    return;
+  }
+  EXPECT_NE(CorrerRepeticion(c.m, 3199181933u, 1), FinRepeticion::Abortada);
+  for (const auto& aviso : c.ui.mensajes) EXPECT_NE(aviso.codigo, "00560");
+}
+
 }  // namespace
 }  // namespace vadro::fiabilidad
