@@ -29,7 +29,7 @@ void SalidaDS(Motor& m, int b, double t) {
   // Every departure through the section takes a record.
   if (m.nRegDS >= static_cast<int>(m.RegDS.size())) m.RegDS.resize(static_cast<size_t>(m.nRegDS) + 1);
   const size_t n = static_cast<size_t>(m.nRegDS);
-  m.RegDS[n].bus = AInt16(b);
+  m.RegDS[n].bus = b;
   m.RegDS[n].tListo = t;
 
   double A;
@@ -75,7 +75,7 @@ void SalidaDS(Motor& m, int b, double t) {
   ProgramarEvento(m, evCruceDS, 1, S + m.hSatDS * dp.D_PA, b);
   if (m.AnimOn()) m.ui->RotuloSitio(m, 1, Rotulo::Espera);
   m.EstSitio[1] = 1;
-  m.BusSitio[1] = AInt16(b);
+  m.BusSitio[1] = b;
   ++m.nEspInt;
 }
 

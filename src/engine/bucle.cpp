@@ -95,7 +95,7 @@ namespace {
 // clock tick pending, no bus can ever move again.
 bool Atascada(const Motor& m) {
   if (m.LCola <= 0) return false;
-  for (int i = 1; i <= kMaxEventos; ++i) {
+  for (int i = 1; i <= m.ultimoSlot; ++i) {
     const int16_t t = m.Eventos[i].tipo;
     if (t != evLibre && t != evReloj && t != evLlegada) return false;
   }

@@ -7,12 +7,13 @@
 namespace vadro {
 
 bool ProgramarEvento(Motor& m, int tipo, int sitio, double tiempo, int bus) {
-  for (int i = 1; i <= kMaxEventos; ++i) {
+  for (int i = 1; i <= kCapacidadEventos; ++i) {
     Evento& e = m.Eventos[i];
     if (e.tipo != evLibre) continue;
+    if (i > m.ultimoSlot) m.ultimoSlot = i;
     e.tipo = AInt16(tipo);
     e.sitio = AInt16(sitio);
-    e.bus = AInt16(bus);
+    e.bus = bus;
     e.marca = '0';
     e.tiempo = tiempo;
     return false;
@@ -29,7 +30,7 @@ int ProximoEvento(Motor& m) {
   double t = m.Eventos[1].tiempo;
   int sitio = m.Eventos[1].sitio;
   int bus = m.Eventos[1].bus;
-  for (int i = 2; i <= kMaxEventos; ++i) {
+  for (int i = 2; i <= m.ultimoSlot; ++i) {
     const Evento& e = m.Eventos[i];
     if (e.tipo == evLibre) continue;
     if (e.tiempo < t) {
@@ -60,11 +61,12 @@ void LiberarEvento(Motor& m, int i) {
 }
 
 void LiberarEventos(Motor& m) {
-  for (int i = 1; i <= kMaxEventos; ++i) LiberarEvento(m, i);
+  for (int i = 1; i <= kCapacidadEventos; ++i) LiberarEvento(m, i);
+  m.ultimoSlot = kMaxEventos;
 }
 
 bool HayEvento(const Motor& m, int tipo, int sitio, int bus) {
-  for (int i = 1; i <= kMaxEventos; ++i) {
+  for (int i = 1; i <= m.ultimoSlot; ++i) {
     const Evento& e = m.Eventos[i];
     if (e.tipo == tipo && e.sitio == sitio && e.bus == bus) return true;
   }

@@ -60,7 +60,7 @@ void Llegada(Motor& m, int slot) {
 void Encolar(Motor& m, int bus, double t) {
   MedirCola(m, m.LCola, t);
   if (m.LCola == 0) {
-    m.ColaPrim = static_cast<int16_t>(bus);
+    m.ColaPrim = bus;
     m.PColaPrim = m.BusN(bus);
   }
   ++m.LCola;
@@ -124,7 +124,9 @@ void MedirCrit(Motor& m, int n, double t) {
   const double s = n / (1 - x);
   const double Lcrit = m.cfg->dp.Lcrit;
   if (s > Lcrit && m.SinCrit) {
-    m.TIniCrit = t;
+    // The origin may lie ahead of the clock (an initial queue): an episode
+    // opened before it counts from the origin, as the queue integral does.
+    m.TIniCrit = std::max(t, m.T0Med);
     m.SinCrit = false;
   } else if (s <= Lcrit && !m.SinCrit) {
     m.TCrit += std::max(0.0, t - m.TIniCrit);

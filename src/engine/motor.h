@@ -18,6 +18,12 @@ class Interfaz;
 
 inline constexpr int kMaxSitios = 6;
 inline constexpr int kMaxEventos = 20;
+// Slots beyond the 20 of the working table, taken only while all 20 are
+// held: a slow downstream signal with a long section keeps a crossing event
+// pending for every stored bus. Until the 20 fill, nothing changes: the lowest
+// free slot is always one of them and the scans stop at the highest slot used.
+inline constexpr int kReservaEventos = 2 * 255 + 4 * kMaxSitios;
+inline constexpr int kCapacidadEventos = kMaxEventos + kReservaEventos;
 inline constexpr double kTInfinito = 9.0e30;
 
 // Event types.
@@ -48,8 +54,10 @@ struct Bus {
   double tLleg[kMaxSitios + 1] = {};
 };
 
+// Bus numbers are 32-bit: arrivals go on beyond the bus table until its last
+// bus has left, and a long repetition numbers more than 32767 of them.
 struct Evento {
-  int16_t bus = 0;
+  int32_t bus = 0;
   int16_t sitio = 0;
   int16_t tipo = evLibre;
   char marca = '0';
@@ -58,7 +66,7 @@ struct Evento {
 
 // One record of the downstream list.
 struct RegistroDS {
-  int16_t bus = 0;
+  int32_t bus = 0;
   double tListo = 0;
   double tCruce = 0;
   double demDS = 0;
@@ -126,22 +134,24 @@ struct Motor {
 
   // Berths.
   uint8_t EstSitio[kMaxSitios + 1] = {};
-  int16_t BusSitio[kMaxSitios + 1] = {};
+  int32_t BusSitio[kMaxSitios + 1] = {};
   double TSitio[kMaxSitios + 1] = {};
   double OcupSitio[kMaxSitios + 1] = {};
   double DetSitio[kMaxSitios + 1] = {};
 
   // Entry queue: a run of consecutive bus numbers from ColaPrim.
-  int16_t ColaPrim = 0;
-  int16_t LCola = 0;
+  int32_t ColaPrim = 0;
+  int32_t LCola = 0;
   Bus* PColaPrim = nullptr;
 
-  // Event table, slots 1..20 (slot 0 unused).
-  Evento Eventos[kMaxEventos + 1];
+  // Event table, slots 1..20 and the reserve (slot 0 unused); the scans run
+  // to ultimoSlot, the highest slot used since the table was last cleared.
+  Evento Eventos[kCapacidadEventos + 1];
+  int ultimoSlot = kMaxEventos;
   int EvActual = 0;
   double TUltEvento = 0;
   double reloj = 0;
-  int16_t busUlt = 0;
+  int32_t busUlt = 0;
   bool FinForzado = false;
   Falla falla = Falla::Ninguna;
   long long nEventos = 0;  // events processed in the repetition

@@ -28,7 +28,10 @@ bool ModeloSimulable(const Configuracion& cfg, const Preparacion& prep, Interfaz
   // The lost times need positive braking and acceleration rates.
   if (!(par.MU.actual > 0) || !(par.fo.actual > 0) || !(par.fb.actual > 0)) return Rechaza(ui, kMsgFrenado);
 
-  if (dp.HaySemDS && (!(dp.Dfsbas > 0) || dp.tc2 <= 0)) return Rechaza(ui, kMsgSemaforoDS);
+  // The crossing times add hSatDS (from Df_bus / Dfsbas) and hSatDS * D_PA:
+  // neither may take a bus's crossing back before its departure.
+  if (dp.HaySemDS && (!(dp.Dfsbas > 0) || dp.tc2 <= 0 || !(dp.Df_bus > 0) || !(dp.D_PA >= 0)))
+    return Rechaza(ui, kMsgSemaforoDS);
 
   if (dp.HaySemUS) {
     if (dp.tc <= 0 || !(dp.Ufsbas > 0) || !(dp.Uf_bus > 0)) return Rechaza(ui, kMsgSemaforoUS);

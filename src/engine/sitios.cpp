@@ -46,7 +46,7 @@ void EnSitio(Motor& m, int slot) {
     m.BusSitio[k + 1] = 0;
   }
   if (p) p->tLleg[k] = t;
-  m.BusSitio[k] = static_cast<int16_t>(b);
+  m.BusSitio[k] = b;
 
   if (m.cfg->dp.ProxSal) {
     const bool para = p && p->yaDetuvo == 0 && (Ocupado(m, k) || k == 1);
@@ -167,7 +167,7 @@ void Despertar(Motor& m, int b, double t, int k) {
 void Esperar(Motor& m, int b, int k, int estado) {
   if (m.AnimOn()) m.ui->RotuloSitio(m, k, Rotulo::Espera);
   m.EstSitio[k] = static_cast<uint8_t>(estado);
-  m.BusSitio[k] = static_cast<int16_t>(b);
+  m.BusSitio[k] = b;
   ++m.nEspInt;
   if (k == m.cfg->dp.N && b > m.Linic && m.BusN(b)) MideCapacidad(m, b);
 }

@@ -258,7 +258,7 @@ TEST(Fin, ElRelojQueRetrocedeAbortaLaCorrida) {
 TEST(Fin, UnaTablaLlenaTerminaLaRepeticionEnOrden) {
   Escenario e(1, 3);
   e.Reinicia();
-  for (int i = 1; i <= 17; ++i) ProgramarEvento(e.m, 3, 0, 1e9, 0);
+  for (int i = 1; i <= kCapacidadEventos - 3; ++i) ProgramarEvento(e.m, 3, 0, 1e9, 0);
   EXPECT_EQ(e.Corre(), FinRepeticion::Interrumpida);
   EXPECT_EQ(e.ui.Codigos(), std::vector<std::string>{"00540"});
   EXPECT_EQ(e.m.falla, Falla::TablaLlena);

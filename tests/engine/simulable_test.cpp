@@ -75,6 +75,18 @@ INSTANTIATE_TEST_SUITE_P(
                         e.cfg.dp.Dfsbas = 0;
                       },
                       "00654"},
+        CasoSimulable{"FactorDePistaAdyacenteNegativo",
+                      [](Escenario& e) {
+                        e.SemaforoDS(22);
+                        e.cfg.dp.D_PA = -0.01;
+                      },
+                      "00654"},
+        CasoSimulable{"FactorDelBusAguasAbajoCero",
+                      [](Escenario& e) {
+                        e.SemaforoDS(22);
+                        e.cfg.dp.Df_bus = 0;
+                      },
+                      "00654"},
         // The end of the red past 255 s is simulated as it is.
         CasoSimulable{"FinDeRojoMayorQue255",
                       [](Escenario& e) {
