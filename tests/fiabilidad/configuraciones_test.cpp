@@ -91,12 +91,6 @@ bool NumeroNoFinito(const std::string& texto) {
   return false;
 }
 
-int CrucesPendientes(const Motor& m) {
-  int n = 0;
-  for (int i = 1; i <= kMaxEventos; ++i) n += m.Eventos[i].tipo == evCruceDS;
-  return n;
-}
-
 // A step that may refuse: exactly one error when it refuses, none when it passes.
 void UnError(bool paso, const InterfazLote& ui, InterfazLote::Marca desde, const char* etapa, Desenlace& d) {
   const std::vector<std::string> e = ui.ErroresDesde(desde);
@@ -166,7 +160,6 @@ class Configuraciones : public ::testing::Test {
     if (!simulable) return d;
 
     AcumuladorCorridas ac(NRep, cfg.dp.N);
-    bool tablaLlena = false, relojAtras = false;
     marca = ui.Ahora();
     try {
       for (int r = 1; r <= NRep; ++r) {
@@ -174,47 +167,30 @@ class Configuraciones : public ::testing::Test {
         const FinRepeticion fin = CorrerRepeticion(m, semilla, r);
         const bool completa = fin == FinRepeticion::Completa;
         if (fin == FinRepeticion::Abortada) {
-          // Stopped only by a set-up short of buses (00521). Known engine
-          // fault (fallas_motor_test.cpp): a negative adjacent-lane factor
-          // downstream sends the clock back (00560).
+          // Stopped only by a set-up short of buses (00521).
           std::vector<std::string> c;
           for (const std::string& x : ui.CodigosDesde(antes))
             if (!AvisoDeGeneracion(x)) c.push_back(x);
-          const bool relojConocido = c == std::vector<std::string>{"00560"} && cfg.dp.HaySemDS && cfg.dp.D_PA < 0;
-          relojAtras = relojAtras || relojConocido;
-          d.hallazgos.Si(c != std::vector<std::string>{"00521"} && !relojConocido, "repetición ", r,
-                         " abandonada con: ", Une(c));
+          d.hallazgos.Si(c != std::vector<std::string>{"00521"}, "repetición ", r, " abandonada con: ", Une(c));
         } else {
           RevisaBuses(m, completa, d.hallazgos);
           RevisaConteos(m, d.hallazgos);
         }
         if (completa) RevisaFinal(m, d.hallazgos);
-        // Cut short only by the time bound (00650), never by an engine
-        // failure. Known engine fault (fallas_motor_test.cpp): a slow
-        // downstream signal keeps a crossing event per stored bus and fills
-        // the event table.
-        const bool tablaConocida = m.falla == Falla::TablaLlena && cfg.dp.HaySemDS && CrucesPendientes(m) > 0;
-        tablaLlena = tablaLlena || tablaConocida;
-        d.hallazgos.Si(!completa && m.falla != Falla::Limite && fin != FinRepeticion::Abortada && !tablaConocida,
-                       "repetición ", r, " cortada por una falla del motor (", static_cast<int>(m.falla), ")");
+        // Cut short only by the time bound (00650), never by an engine failure.
+        d.hallazgos.Si(!completa && m.falla != Falla::Limite && fin != FinRepeticion::Abortada, "repetición ", r,
+                       " cortada por una falla del motor (", static_cast<int>(m.falla), ")");
         ResultadoCorrida res;
         if (CuentaRepeticion(fin, NRep)) {
           CalculaCorrida(m, m.reloj, m.busUlt, res);
-          // Known engine fault (fallas_motor_test.cpp): with an initial queue,
-          // a critical episode opened in the run of one berth before the
-          // measurement origin is counted from its opening.
-          const double holgura = m.Linic > 0 && res.medida ? 100 * prep.der.tLong / res.TMedido : 0;
-          RevisaResultado(res, holgura, d.hallazgos);
+          RevisaResultado(res, d.hallazgos);
         }
         if (!d.hallazgos.Vacia()) d.hallazgos.Si(true, "en la repetición ", r, " de ", NRep);
         if (!ac.Agrega(fin, res)) break;
       }
     } catch (const FalloEstandar& e) {
-      // Known engine fault (fallas_motor_test.cpp): in a long repetition the
-      // arrivals after the last bus of the table run out of 16-bit numbers.
-      const bool conocida = e.what() == std::string("Range check error") && m.busUlt == 32767;
-      d.hallazgos.Si(!conocida, "fallo estándar en una repetición: ", e.what());
-      d.motivo = "fallo estándar en una repetición (llegadas más allá del bus 32767)";
+      // The pre-run chain refuses what does not fit the model's fields.
+      d.hallazgos.Si(true, "fallo estándar en una repetición: ", e.what());
       return d;
     }
     std::vector<std::string> avisos;
@@ -224,13 +200,11 @@ class Configuraciones : public ::testing::Test {
       d.hallazgos.Si(avisos.size() != 1, "la corrida termina sin informe con ", avisos.size(),
                      " mensajes: ", Une(avisos));
       d.motivo = avisos.empty() ? "sin informe" : avisos.front();
-      if (tablaLlena) d.motivo += " (tabla de eventos llena aguas abajo)";
-      if (relojAtras) d.motivo += " (D_PA negativo)";
       return d;
     }
-    // With one repetition, one cut short is reported as far as it went.
-    const std::vector<std::string> corte{tablaLlena ? "00540" : "00650"};
-    d.hallazgos.Si(!avisos.empty() && avisos != corte, "la corrida tiene informe pero mostró: ", Une(avisos));
+    // With one repetition, one cut short by the time bound is reported as far as it went.
+    d.hallazgos.Si(!avisos.empty() && avisos != std::vector<std::string>{"00650"},
+                   "la corrida tiene informe pero mostró: ", Une(avisos));
     EscribeInforme(cfg, prep, ac, m, ctl, ui, informe, false);
     const std::string texto = ExisteArchivo(informe) ? LeeArchivo(informe) : "";
     d.hallazgos.Si(texto.find(cfg.dp.FileId) == std::string::npos, "informe sin la identificación del paradero");

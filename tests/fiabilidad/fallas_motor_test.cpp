@@ -1,7 +1,5 @@
 // Faults of the engine found by the random configurations, each with the
-// configuration file and run seed that show it. They are disabled until the
-// engine is mended; the property test tolerates exactly these signatures
-// meanwhile. Run them with --gtest_also_run_disabled_tests.
+// configuration file and run seed that showed it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -53,11 +51,9 @@ struct Caso {
 // One berth taking 500 bus/h with 2053 alighting passengers an hour: the last
 // of the 675 buses leaves some 65 hours into the repetition, well within the
 // engine's time bound. Arrivals go on after the last bus of the table until
-// it has left, and their bus numbers pass 32767: ProgramarEvento's range
-// check then abandons the run with "Range check error" and no report. The
-// numbering of the buses beyond the table (which record nothing) should not
-// be able to overflow; or the repetition should end as at its time bound.
-TEST(FallasMotor, DISABLED_LlegadasMasAllaDelBus32767) {
+// it has left, so their numbers pass 32767; that once abandoned the run with
+// "Range check error" and no report.
+TEST(FallasMotor, LlegadasMasAllaDelBus32767) {
   Caso c("llegadas-mas-alla-del-bus-32767.dat");
   ASSERT_TRUE(c.simulable);
   FinRepeticion fin = FinRepeticion::Abortada;
@@ -67,12 +63,10 @@ TEST(FallasMotor, DISABLED_LlegadasMasAllaDelBus32767) {
 
 // With an initial queue the measurement origin is set when the first
 // generated bus arrives, one berth's run (tLong) ahead of the clock. A
-// critical-queue episode that MedirCrit opens in that interval starts before
-// the origin and is counted from there, so the share of time in critical
-// queue comes out above 100 % (100.015 % here, repetition 2). An episode
-// should not start before the origin, as MedirCola already counts nothing
-// before it.
-TEST(FallasMotor, DISABLED_EpisodioDeColaCriticaAntesDelOrigen) {
+// critical-queue episode opened in that interval was counted from its
+// opening, and the share of time in critical queue came out at 100.015 %
+// (repetition 2).
+TEST(FallasMotor, EpisodioDeColaCriticaAntesDelOrigen) {
   Caso c("cola-critica-antes-del-origen.dat");
   ASSERT_TRUE(c.simulable);
   CorrerRepeticion(c.m, 3474893458u, 1);
@@ -85,11 +79,10 @@ TEST(FallasMotor, DISABLED_EpisodioDeColaCriticaAntesDelOrigen) {
 // A downstream signal that lets 1.8 buses an hour through (Dfsbas 13 ADE/h
 // with Df_bus 7.08, both within the dialog's limits) and a section of 12
 // buses: every stored bus keeps a pending crossing event, and with the six
-// berths' events the 20-slot table fills; the repetition ends with the
-// internal error 00540. A valid configuration must not reach the table's
-// limit: the table should grow to what the section holds, or the run be
-// refused before the first repetition with a clear message.
-TEST(FallasMotor, DISABLED_TablaDeEventosLlenaAguasAbajo) {
+// berths' events they once filled the 20-slot table (internal error 00540).
+// A valid configuration must run, or be refused before the first repetition
+// with one message.
+TEST(FallasMotor, TablaDeEventosLlenaAguasAbajo) {
   Caso c("tabla-de-eventos-llena-aguas-abajo.dat");
   if (!c.simulable) {
     ASSERT_EQ(c.ui.mensajes.size(), 1u);  // refused before the run, with one message
@@ -101,13 +94,11 @@ TEST(FallasMotor, DISABLED_TablaDeEventosLlenaAguasAbajo) {
 }
 
 // The adjacent-lane factor of the downstream signal edited to -0.01 (its
-// entry range is 0..4), with buses allowed to leave by the adjacent lane:
-// SalidaDS schedules a bus's crossing at S + hSatDS · D_PA, earlier than the
-// clock, and 5 s into the repetition the loop stops with the internal error
-// 00560 (the clock went back), which asks the user to report it. A value the
-// model cannot take should be refused before the run with a message of its
-// own, as a zero downstream saturation flow is (00654).
-TEST(FallasMotor, DISABLED_RelojAtrasConFactorDePistaAdyacenteNegativo) {
+// entry range is 0..4), with buses allowed to leave by the adjacent lane: a
+// crossing at S + hSatDS · D_PA fell before the clock, and 5 s into the
+// repetition the loop stopped with the internal error 00560. It must be
+// refused before the run with one message, or run.
+TEST(FallasMotor, RelojAtrasConFactorDePistaAdyacenteNegativo) {
   Caso c("reloj-atras-con-d-pa-negativo.dat");
   if (!c.simulable) {
     ASSERT_EQ(c.ui.mensajes.size(), 1u);  // refused before the run, with one message

@@ -58,7 +58,9 @@ inline void RevisaBuses(const Motor& m, bool completa, Hallazgos& h) {
     if (generado) h.Si(p.tLleg[N] < p.tLlegada - kHolgura, "bus ", b, ": llega al sitio ", N, " (", p.tLleg[N],
                        ") antes de llegar al paradero (", p.tLlegada, ")");
     for (;; --k) {
-      h.Si(p.tSal[k] + kHolgura < p.tLleg[k] + p.tDet[k], "bus ", b, " sitio ", k, ": sale (", p.tSal[k],
+      // A repetition cut short may leave the bus in the berth (no departure yet).
+      const bool salio = completa || p.tSal[k] > 0;
+      h.Si(salio && p.tSal[k] + kHolgura < p.tLleg[k] + p.tDet[k], "bus ", b, " sitio ", k, ": sale (", p.tSal[k],
            ") antes de terminar (", p.tLleg[k], " + ", p.tDet[k], ")");
       if (k == 1 || p.tLleg[k - 1] == 0) break;
       h.Si(p.tLleg[k - 1] + kHolgura < p.tSal[k], "bus ", b, ": llega al sitio ", k - 1, " (", p.tLleg[k - 1],
@@ -126,13 +128,12 @@ inline void RevisaFinal(const Motor& m, Hallazgos& h) {
     h.Si(!(v >= 0), "acumulador negativo o no finito: ", v);
 }
 
-// `holguraCrit`: percentage points the critical-queue share may exceed 100.
-inline void RevisaResultado(const ResultadoCorrida& r, double holguraCrit, Hallazgos& h) {
+inline void RevisaResultado(const ResultadoCorrida& r, Hallazgos& h) {
   for (double v : {r.FlujoPar, r.CapPar, r.TMedido, r.ColaMed, r.PctCrit, r.DemPaxMed, r.DemPaxDE, r.EspIntMed,
                    r.EspIntDE, r.EspColaMed, r.EspColaDE, r.DemDSDE, r.DetTotal})
     h.Si(!(v >= 0 && std::isfinite(v)), "resultado negativo o no finito: ", v);
   h.Si(!std::isfinite(r.DemDSMed), "demora aguas abajo no finita");
-  h.Si(r.PctCrit > 100 + holguraCrit + kHolgura, "porcentaje en cola crítica ", r.PctCrit);
+  h.Si(r.PctCrit > 100 + kHolgura, "porcentaje en cola crítica ", r.PctCrit);
 }
 
 }  // namespace vadro::fiabilidad
