@@ -28,6 +28,76 @@ std::vector<std::string> Campos(const std::string& archivo, int linea) {
   return c;
 }
 
+// The fields numbered 1, 2, ... in the dialog's order.
+const char* kCadaDefecto =
+    "12 13 14 0 10\r\n"
+    "15 16 17 0 10\r\n"
+    "18 19 20 1 10\r\n"
+    "21 22 23 0 5\r\n"
+    "24 25 26 0 5\r\n"
+    "27 28 29 0 10\r\n"
+    "30 31 32 0 1\r\n"
+    "33 34 35 0 5\r\n"
+    "9 1 10\r\n"
+    "8 1 10\r\n"
+    "7 0.5 5\r\n"
+    "48 49 50 0 1\r\n"
+    "51 52 53 0 1\r\n"
+    "54 55 56 1 5\r\n"
+    "57 58 59 1 5\r\n"
+    "60 61 62 1 5\r\n"
+    "63 64 65 1 5\r\n"
+    "6 0.1 5\r\n"
+    "5 0.1 5\r\n"
+    "1.1111 5 20\r\n"
+    "2 1 9\r\n"
+    "3 500 3000\r\n"
+    "10 100 3000\r\n"
+    "1 1 200\r\n"
+    "11\r\n"
+    "36 37 38 -1 1\r\n"
+    "39 40 41 -1 1\r\n"
+    "42 43 44 -5 5\r\n"
+    "45 46 47 -5 5\r\n"
+    "66 67 68 0 1\r\n"
+    "69 70 71 0 1\r\n"
+    "72 73 74 0 100\r\n"
+    "75 76 77 0 100\r\n";
+const char* kCadaRango =
+    "0 0.5 1.2 1 33\r\n"
+    "1 2.36 2.5 2 34\r\n"
+    "2.5 2.99 3.2 3 35\r\n"
+    "0.3 0.4 0.45 4 36\r\n"
+    "0.4 0.43 0.5 5 37\r\n"
+    "1.5 2 2.2 6 38\r\n"
+    "0.03 0.035 0.04 7 39\r\n"
+    "1 1.14 1.2 8 40\r\n"
+    "4.2 13 45\r\n"
+    "2.5 14 46\r\n"
+    "1.3 15 47\r\n"
+    "0.59 0.6 0.81 16 48\r\n"
+    "0.5 0.55 0.83 17 49\r\n"
+    "1.09 1.1 1 18 50\r\n"
+    "1.48 1.5 1 19 51\r\n"
+    "1 1.05 1 20 52\r\n"
+    "1.13 1.15 1 21 53\r\n"
+    "0.9 22 54\r\n"
+    "1.2 23 55\r\n"
+    "13.889 6.6667 15.556\r\n"
+    "1.8 26 58\r\n"
+    "1800 25 57\r\n"
+    "1111 32 64\r\n"
+    "60 27 59\r\n"
+    "10\r\n"
+    "0.1 0.2 0.3 9 41\r\n"
+    "0.05 0.06 0.07 10 42\r\n"
+    "0.5 0.6 0.7 11 43\r\n"
+    "0 0.1 0.2 12 44\r\n"
+    "0.15 0.157 0.16 28 60\r\n"
+    "0.28 0.288 0.29 29 61\r\n"
+    "80 90 85 30 62\r\n"
+    "10 5 8 31 63\r\n";
+
 }  // namespace
 
 class TDefectoTest : public QObject {
@@ -167,6 +237,29 @@ class TDefectoTest : public QObject {
     QCOMPARE(LeeArchivo("VADRO.DEF"), antes);
     QCOMPARE(cfg_.par.BETA1.formal, par.BETA1.formal);
     QCOMPARE(cfg_.par.BETA1.min, par.BETA1.min);
+  }
+
+  // Every field set to its own whole number and accepted: each number lands on
+  // its own place of the file, the km/h speeds and the stored numbers of the
+  // other dialog as they were (taken from a run of the dialogs as shipped).
+  void cadaCampoEnSuLugar_data() {
+    QTest::addColumn<bool>("rangos");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("defectos") << false << QString::fromLatin1(kCadaDefecto);
+    QTest::newRow("rangos") << true << QString::fromLatin1(kCadaRango);
+  }
+  void cadaCampoEnSuLugar() {
+    QFETCH(bool, rangos);
+    QFETCH(QString, esperado);
+    DialogoDatos* d = rangos ? static_cast<DialogoDatos*>(Rangos()) : Defectos();
+    int n = 0;
+    for (int i = 0; i < d->Componentes().Cuenta(); ++i)
+      if (auto* e = qobject_cast<TNumEdit*>(d->Componentes().Objeto(i))) e->setText(QString::number(++n));
+    ui_.respuestas = {Boton::Si};
+    Pulsa(d->OKBtn());
+    QTRY_VERIFY(!d_);
+    QCOMPARE(QString::fromStdString(LeeArchivo("VADRO.DEF")), esperado);
+    QCOMPARE(TextoDefectos(Relee().par), LeeArchivo("VADRO.DEF"));
   }
 
   void llenadoRangos() {
