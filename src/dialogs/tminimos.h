@@ -4,45 +4,24 @@
 // other dialogs' fields the next time they are opened; nothing compares a
 // minimum with its maximum.
 #include <QString>
-#include <map>
-#include <string>
-#include <utility>
+#include <vector>
 
-#include "dialogs/dialogodatos.h"
-#include "model/defectos.h"
+#include "dialogs/dialogodefectos.h"
 
 namespace vadro {
 
-struct Configuracion;
-
-class TMinimos : public DialogoDatos, public FuenteDefectos {
+class TMinimos : public DialogoDefectos {
   Q_OBJECT
 
  public:
   TMinimos(QWidget* parent, Configuracion& cfg, Interfaz& ui);
 
-  void LlenarRangos();
-  // The defaults file written on OK (VADRO.DEF in the working directory).
-  void FijaArchivo(std::string ruta) { archivo_ = std::move(ruta); }
+  void LlenarRangos() { LlenaCampos(); }
 
-  // FuenteDefectos
-  void Almacenar(Parametros& par) const override;
-  std::optional<std::string> TextoCampo(int linea, int campo) const override;
-
-  // A field by its name (NBETA0min, NVbusmax ...).
-  TNumEdit* Campo(const std::string& nombre) const { return campos_.at(nombre); }
   QString TextoAyuda(int pagina) const override;
 
- protected:
-  void AlAceptar() override;
-
  private:
-  void CreaPaginaRango(bool maximos);
-
-  Configuracion& cfg_;
-  std::string archivo_ = "VADRO.DEF";
-  std::map<std::string, TNumEdit*> campos_;
-  std::map<std::pair<int, int>, TNumEdit*> porLinea_;
+  std::vector<TNumEdit*> CreaPaginaRango(bool maximos);
 };
 
 }  // namespace vadro

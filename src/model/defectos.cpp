@@ -1,81 +1,16 @@
 #include "model/defectos.h"
 
-#include <array>
 #include <string_view>
-#include <vector>
 
 #include "common/archivos.h"
 #include "common/fallo.h"
 #include "common/numeros.h"
+#include "model/numerosdefectos.h"
 #include "text/interfaz.h"
 
 namespace vadro {
 
 namespace {
-
-// One number of the file and where it is stored; exactly one pointer is set.
-struct Numero {
-  double* real = nullptr;
-  int16_t* entero = nullptr;
-  uint8_t* byte = nullptr;
-};
-using Linea = std::vector<Numero>;
-
-Linea Tres(ParTres<double>& t) {
-  return {{&t.segregado}, {&t.formal}, {&t.informal}, {&t.min}, {&t.max}};
-}
-Linea Tres(ParTres<int16_t>& t) {
-  return {{nullptr, &t.segregado},
-          {nullptr, &t.formal},
-          {nullptr, &t.informal},
-          {nullptr, &t.min},
-          {nullptr, &t.max}};
-}
-Linea Uno(ParUno<double>& u) {
-  return {{&u.defecto}, {&u.min}, {&u.max}};
-}
-Linea Uno(DefectoRango<double>& u) {
-  return {{&u.defecto}, {&u.min}, {&u.max}};
-}
-
-// The file's 33 lines in order, each with the numbers it holds.
-std::array<Linea, kLineasDefectos> Tabla(Parametros& p) {
-  return {Tres(p.BETA0),
-          Tres(p.BETA0P),
-          Tres(p.BETA1),
-          Tres(p.BETA1P),
-          Tres(p.BETA1PP),
-          Tres(p.BETA2),
-          Tres(p.BETA2P),
-          Tres(p.BETA2PP),
-          Uno(p.TAU1),
-          Uno(p.TAU2),
-          Uno(p.MU),
-          Tres(p.Ws),
-          Tres(p.Wb),
-          Tres(p.Es1),
-          Tres(p.Esn),
-          Tres(p.Eb1),
-          Tres(p.Ebn),
-          Uno(p.fo),
-          Uno(p.fb),
-          Uno(p.Vbus),
-          Uno(p.f_bus),
-          Uno(p.fsbas),
-          Uno(p.fsbus),
-          Linea{{nullptr, nullptr, &p.MaxPax.defecto},
-                {nullptr, nullptr, &p.MaxPax.min},
-                {nullptr, nullptr, &p.MaxPax.max}},
-          Linea{{nullptr, nullptr, &p.NLbus}},
-          Tres(p.C1),
-          Tres(p.C2),
-          Tres(p.C3),
-          Tres(p.C4),
-          Tres(p.AlfaS),
-          Tres(p.AlfaB),
-          Tres(p.PDSS2),
-          Tres(p.PDBB2)};
-}
 
 // Numbers are read as a text file's numeric reads take them: after any run of
 // blanks and line ends, up to the next blank or line end.
@@ -83,7 +18,7 @@ class Lector {
  public:
   explicit Lector(std::string_view t) : t_(t) {}
 
-  void Lee(const Numero& n) {
+  void Lee(const LugarNumero& n) {
     std::string_view tok = Token();
     if (n.real) {
       if (!TryStrToFloat(tok, *n.real)) throw FalloEstandar::EntradaInvalida();
@@ -175,31 +110,28 @@ void LeerDefectos(Configuracion& cfg, Interfaz& ui, const std::string& ruta) {
   }
   const std::string texto = LeeArchivo(ruta);
   Lector lector(texto);
-  auto tabla = Tabla(cfg.par);
-  for (int i = 0; i < kLineasDefectos; ++i) {
-    for (const Numero& n : tabla[static_cast<size_t>(i)]) lector.Lee(n);
+  for (int linea = 1; linea <= kLineasDefectos; ++linea) {
+    for (const NumeroDefectos& n : NumerosLinea(linea)) lector.Lee(Lugar(cfg.par, n));
     lector.SaltaLinea();
-    FijaActual(cfg, i + 1);
+    FijaActual(cfg, linea);
   }
 }
 
 std::string TextoDefectos(const Parametros& par, const FuenteDefectos& fuente) {
   Parametros copia = par;
-  auto tabla = Tabla(copia);
   std::string s;
-  for (int i = 0; i < kLineasDefectos; ++i) {
-    const int linea = i + 1;
-    const Linea& l = tabla[static_cast<size_t>(i)];
-    for (size_t k = 0; k < l.size(); ++k) {
-      if (k > 0) s += ' ';
+  for (int linea = 1; linea <= kLineasDefectos; ++linea) {
+    for (const NumeroDefectos& n : NumerosLinea(linea)) {
+      if (n.campo > 0) s += ' ';
       std::optional<std::string> campo;
-      if (linea != 20) campo = fuente.TextoCampo(linea, static_cast<int>(k));
+      if (!n.kmh) campo = fuente.TextoCampo(linea, n.campo);
+      const LugarNumero l = Lugar(copia, n);
       if (campo)
         s += *campo;
-      else if (l[k].real)
-        s += General5(*l[k].real);
+      else if (l.real)
+        s += General5(*l.real);
       else
-        s += FmtEnt(l[k].entero ? *l[k].entero : *l[k].byte);
+        s += FmtEnt(l.entero ? *l.entero : *l.byte);
     }
     s += "\r\n";
   }
