@@ -44,6 +44,16 @@ void Muestra(QDialog* d, QWidget* principal) {
   d->show();
 }
 
+// Created, given the window's hints and captions, filled by `llena`, then shown.
+template <class D, class F>
+QDialog* Abre(QWidget* principal, Configuracion& cfg, Interfaz& ui, F llena) {
+  auto* d = new D(principal, cfg, ui);
+  d->CargarTextos();
+  llena(*d);
+  Muestra(d, principal);
+  return d;
+}
+
 }  // namespace
 
 QDialog* AbreConfigNueva(QWidget* principal, Configuracion& cfg, Interfaz& ui) {
@@ -70,35 +80,19 @@ QDialog* AbreConfigArchivo(QWidget* principal, Configuracion& cfg, Interfaz& ui,
 }
 
 QDialog* AbreConfigModificar(QWidget* principal, Configuracion& cfg, Interfaz& ui) {
-  auto* d = new TConfig(principal, cfg, ui);
-  d->CargarTextos();
-  LlenarConfig(*d, cfg, ui);
-  Muestra(d, principal);
-  return d;
+  return Abre<TConfig>(principal, cfg, ui, [&](TConfig& d) { LlenarConfig(d, cfg, ui); });
 }
 
 QDialog* AbreTemporales(QWidget* principal, Configuracion& cfg, Interfaz& ui) {
-  auto* d = new TParam(principal, cfg, ui);
-  d->CargarTextos();
-  d->LlenarTemporales();
-  Muestra(d, principal);
-  return d;
+  return Abre<TParam>(principal, cfg, ui, [](TParam& d) { d.LlenarTemporales(); });
 }
 
 QDialog* AbreDefectos(QWidget* principal, Configuracion& cfg, Interfaz& ui) {
-  auto* d = new TDefecto(principal, cfg, ui);
-  d->CargarTextos();
-  d->LlenarDefectos();
-  Muestra(d, principal);
-  return d;
+  return Abre<TDefecto>(principal, cfg, ui, [](TDefecto& d) { d.LlenarDefectos(); });
 }
 
 QDialog* AbreRangos(QWidget* principal, Configuracion& cfg, Interfaz& ui) {
-  auto* d = new TMinimos(principal, cfg, ui);
-  d->CargarTextos();
-  d->LlenarRangos();
-  Muestra(d, principal);
-  return d;
+  return Abre<TMinimos>(principal, cfg, ui, [](TMinimos& d) { d.LlenarRangos(); });
 }
 
 }  // namespace vadro

@@ -14,6 +14,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <utility>
 #include <vector>
 
 #include "common/codificacion.h"
@@ -42,6 +43,33 @@ QWidget* Sangria(QWidget* w) {
   h->setContentsMargins(20, 0, 0, 0);
   h->addWidget(w);
   return caja;
+}
+
+// A signal page under its centred heading: bold section titles across both
+// columns, each followed by its rows of an indented label and its field.
+struct Seccion {
+  QLabel* titulo;
+  std::vector<std::pair<QLabel*, QWidget*>> filas;
+};
+void PaginaSemaforo(QWidget* pagina, QLabel* encabezado, const std::vector<Seccion>& secciones) {
+  Centrado(encabezado);
+  auto* v = new QVBoxLayout(pagina);
+  v->addWidget(encabezado);
+  auto* g = new QGridLayout;
+  int f = 0;
+  for (const Seccion& s : secciones) {
+    Negrita(s.titulo);
+    if (f > 0) g->setRowMinimumHeight(f++, 8);
+    g->addWidget(s.titulo, f++, 0, 1, 2);
+    for (auto [l, campo] : s.filas) {
+      l->setIndent(20);
+      g->addWidget(l, f, 0);
+      g->addWidget(campo, f++, 1);
+    }
+  }
+  g->setColumnStretch(2, 1);
+  v->addLayout(g);
+  v->addStretch(1);
 }
 
 }  // namespace
@@ -314,36 +342,10 @@ void TConfig::CreaPaginaArriba() {
   TNumEdit* ufsbas = Num(p, CtlConfig::Ufsbas, "Ufsbas", 0, 9999, 4, false);
   pctv->setEnabled(false);
 
-  Centrado(l28);
-  for (QLabel* l : {l22, l26, l27}) Negrita(l);
-  auto* v = new QVBoxLayout(p);
-  v->addWidget(l28);
-  auto* g = new QGridLayout;
-  int f = 0;
-  auto fila = [&](QLabel* l, QWidget* w) {
-    g->addWidget(l, f, 0);
-    g->addWidget(w, f++, 1);
-  };
-  auto titulo = [&](QLabel* l) {
-    if (f > 0) g->setRowMinimumHeight(f++, 8);
-    g->addWidget(l, f++, 0, 1, 2);
-  };
-  titulo(l27);
-  fila(l29, tc);
-  fila(l30, tv);
-  titulo(l22);
-  fila(l31, dpar);
-  fila(l32, qa);
-  fila(l33, pctv);
-  fila(l36, dprom);
-  fila(l37, ufsbas);
-  titulo(l26);
-  fila(l34, ufbus);
-  fila(l35, fvira);
-  g->setColumnStretch(2, 1);
-  for (QLabel* l : {l29, l30, l31, l32, l33, l34, l35, l36, l37}) l->setIndent(20);
-  v->addLayout(g);
-  v->addStretch(1);
+  PaginaSemaforo(p, l28,
+                 {{l27, {{l29, tc}, {l30, tv}}},
+                  {l22, {{l31, dpar}, {l32, qa}, {l33, pctv}, {l36, dprom}, {l37, ufsbas}}},
+                  {l26, {{l34, ufbus}, {l35, fvira}}}});
 }
 
 void TConfig::CreaPaginaAbajo() {
@@ -366,30 +368,9 @@ void TConfig::CreaPaginaAbajo() {
   TNumEdit* dfbus = Num(p, CtlConfig::Df_bus, "Df_bus", 1, 9, 6, true);
   TNumEdit* dfsbas = Num(p, CtlConfig::Dfsbas, "Dfsbas", 0, 9999, 6, true);
 
-  Centrado(l38);
-  for (QLabel* l : {l48, l49}) Negrita(l);
-  auto* v = new QVBoxLayout(p);
-  v->addWidget(l38);
-  auto* g = new QGridLayout;
-  int f = 0;
-  auto fila = [&](QLabel* l, QWidget* w) {
-    l->setIndent(20);
-    g->addWidget(l, f, 0);
-    g->addWidget(w, f++, 1);
-  };
-  g->addWidget(l49, f++, 0, 1, 2);
-  fila(l39, tc2);
-  fila(l40, tv2);
-  fila(l41, dds);
-  g->setRowMinimumHeight(f++, 8);
-  g->addWidget(l48, f++, 0, 1, 2);
-  fila(l42, lpi);
-  fila(l43, dpa);
-  fila(l44, dfbus);
-  fila(l45, dfsbas);
-  g->setColumnStretch(2, 1);
-  v->addLayout(g);
-  v->addStretch(1);
+  PaginaSemaforo(p, l38,
+                 {{l49, {{l39, tc2}, {l40, tv2}, {l41, dds}}},
+                  {l48, {{l42, lpi}, {l43, dpa}, {l44, dfbus}, {l45, dfsbas}}}});
 }
 
 template <class F>

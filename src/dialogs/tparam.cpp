@@ -58,6 +58,18 @@ TParam::TParam(QWidget* parent, Configuracion& cfg, Interfaz& ui)
   PreparaTeclas();
 }
 
+QGridLayout* TParam::PaginaConPanel(const QString& titulo,
+                                    std::initializer_list<std::pair<const char*, QString>> textos) {
+  QWidget* p = CreaPagina(titulo);
+  auto* v = new QVBoxLayout(p);
+  QFrame* panel = Panel(p);
+  v->addWidget(panel);
+  for (const auto& [nombre, texto] : textos) panel->layout()->addWidget(Formula(panel, nombre, texto));
+  QGridLayout* g = Rejilla(v);
+  v->addStretch(1);
+  return g;
+}
+
 QLabel* TParam::Formula(QWidget* padre, const char* nombre, const QString& texto) {
   QLabel* l = Etiqueta(padre, nombre, texto);
   l->setFont(FuenteSimbolos(l->font()));
@@ -140,78 +152,53 @@ void TParam::CreaPaginaBuses() {
 }
 
 void TParam::CreaPaginaTasas() {
-  QWidget* p = CreaPagina(QStringLiteral("Tasas medias pax"));
-  auto* v = new QVBoxLayout(p);
-  QFrame* panel = Panel(p);
-  v->addWidget(panel);
-  panel->layout()->addWidget(Formula(
-      panel, "Lnotacion1", QStringLiteral("Pijk : tasa media de la operación i en una detención de tipo j, número k")));
-  panel->layout()->addWidget(Formula(
-      panel, "Lnotacion2", QStringLiteral("i, j :  S subida,  B bajada,  SB subida y bajada")));
-  panel->layout()->addWidget(Formula(
-      panel, "Lnotacion3", QStringLiteral("k :  1 detención principal,  n segunda y siguientes detenciones")));
-  QGridLayout* g = Rejilla(v);
+  QGridLayout* g = PaginaConPanel(
+      QStringLiteral("Tasas medias pax"),
+      {{"Lnotacion1", QStringLiteral("Pijk : tasa media de la operación i en una detención de tipo j, número k")},
+       {"Lnotacion2", QStringLiteral("i, j :  S subida,  B bajada,  SB subida y bajada")},
+       {"Lnotacion3", QStringLiteral("k :  1 detención principal,  n segunda y siguientes detenciones")}});
   Fila(g, "Es1", QStringLiteral("εs1 = PSSB1 / PSS1 :"), true, 6, QStringLiteral("1.0"));
   Fila(g, "Esn", QStringLiteral("εsn = PSSBn / PSSn :"), true, 6, QStringLiteral("1.0"));
   Fila(g, "Eb1", QStringLiteral("εb1 = PBSB1 / PBB1 :"), true, 6, QStringLiteral("1.0"));
   Fila(g, "Ebn", QStringLiteral("εbn = PBSBn / PBBn :"), true, 6, QStringLiteral("1.0"));
   Fila(g, "Ws", QStringLiteral("ωs = PSSn / PSS1 :"), true, 6, QStringLiteral("1.0"));
   Fila(g, "Wb", QStringLiteral("ωb = PBBn / PBB1 :"), true, 6, QStringLiteral("0.4"));
-  v->addStretch(1);
 }
 
 void TParam::CreaPaginaRangos() {
-  QWidget* p = CreaPagina(QStringLiteral("Rangos distribs."));
-  auto* v = new QVBoxLayout(p);
-  QFrame* panel = Panel(p);
-  v->addWidget(panel);
-  panel->layout()->addWidget(Formula(panel, "Lrangos1",
-                                     QStringLiteral("Pasajeros que suben en una detención:  [ 1 , mín(τ·Xs , B) ]")));
-  panel->layout()->addWidget(
-      Formula(panel, "Lrangos2", QStringLiteral("Pasajeros que bajan en una detención:  [ 1 , τ·Xb ]")));
-  panel->layout()->addWidget(Formula(
-      panel, "Lrangos3",
-      QStringLiteral("τ = τg en la distribución geométrica truncada,  τ = τp en la poligonal;  X: tasa media;  "
-                     "B: capacidad disponible del bus")));
-  QGridLayout* g = Rejilla(v);
+  QGridLayout* g = PaginaConPanel(
+      QStringLiteral("Rangos distribs."),
+      {{"Lrangos1", QStringLiteral("Pasajeros que suben en una detención:  [ 1 , mín(τ·Xs , B) ]")},
+       {"Lrangos2", QStringLiteral("Pasajeros que bajan en una detención:  [ 1 , τ·Xb ]")},
+       {"Lrangos3",
+        QStringLiteral("τ = τg en la distribución geométrica truncada,  τ = τp en la poligonal;  X: tasa media;  "
+                       "B: capacidad disponible del bus")}});
   Fila(g, "TAU1", QStringLiteral("τg  distribución geométrica truncada :"), true, 6, QStringLiteral("4.2"));
   Fila(g, "TAU2", QStringLiteral("τp  distribución poligonal :"), true, 6, QStringLiteral("2.5"));
-  v->addStretch(1);
 }
 
 void TParam::CreaPaginaPuertas() {
-  QWidget* p = CreaPagina(QStringLiteral("Uso de puertas"));
-  auto* v = new QVBoxLayout(p);
-  QFrame* panel = Panel(p);
-  v->addWidget(panel);
-  panel->layout()->addWidget(
-      Formula(panel, "Lpuertas1", QStringLiteral("Pbd = γ1·B + γ2·d2·B + γ3·d3 + γ4")));
-  panel->layout()->addWidget(Formula(
-      panel, "Lpuertas2",
-      QStringLiteral("Pbd: pasajeros que bajan por la puerta de subida;  B: pasajeros que bajan en esa detención;  "
-                     "d2 = 1 si suben más de 3 pasajeros;  d3 = 1 si el bus va lleno")));
-  QGridLayout* g = Rejilla(v);
+  QGridLayout* g = PaginaConPanel(
+      QStringLiteral("Uso de puertas"),
+      {{"Lpuertas1", QStringLiteral("Pbd = γ1·B + γ2·d2·B + γ3·d3 + γ4")},
+       {"Lpuertas2",
+        QStringLiteral("Pbd: pasajeros que bajan por la puerta de subida;  B: pasajeros que bajan en esa detención;  "
+                       "d2 = 1 si suben más de 3 pasajeros;  d3 = 1 si el bus va lleno")}});
   Fila(g, "C1", QStringLiteral("γ1 :"), true, 6, QString());
   Fila(g, "C2", QStringLiteral("γ2 :"), true, 6, QString());
   Fila(g, "C3", QStringLiteral("γ3 :"), true, 6, QString());
   Fila(g, "C4", QStringLiteral("γ4 :"), true, 6, QString());
-  v->addStretch(1);
 }
 
 void TParam::CreaPaginaPorcentajes() {
-  QWidget* p = CreaPagina(QStringLiteral("% unifuncionales"));
-  auto* v = new QVBoxLayout(p);
-  QFrame* panel = Panel(p);
-  v->addWidget(panel);
-  panel->layout()->addWidget(
-      Formula(panel, "Lporcentaje1", QStringLiteral("SS1 = (1 − e^(−αs·DS/DB))·100")));
-  panel->layout()->addWidget(
-      Formula(panel, "Lporcentaje2", QStringLiteral("BB1 = (1 − e^(−αb·DB/DS))·100")));
-  panel->layout()->addWidget(Formula(
-      panel, "Lporcentaje3",
-      QStringLiteral("SS1, BB1: % de detenciones principales sólo de subida y sólo de bajada;  "
-                     "SSn, BBn: lo mismo en las detenciones secundarias;  DS, DB: demandas de subida y bajada")));
-  QGridLayout* g = Rejilla(v);
+  QGridLayout* g = PaginaConPanel(
+      QStringLiteral("% unifuncionales"),
+      {{"Lporcentaje1", QStringLiteral("SS1 = (1 − e^(−αs·DS/DB))·100")},
+       {"Lporcentaje2", QStringLiteral("BB1 = (1 − e^(−αb·DB/DS))·100")},
+       {"Lporcentaje3",
+        QStringLiteral("SS1, BB1: % de detenciones principales sólo de subida y sólo de bajada;  "
+                       "SSn, BBn: lo mismo en las detenciones secundarias;  DS, DB: demandas de subida y bajada")}});
+  QWidget* p = g->parentWidget();
   Fila(g, "AlfaS", QStringLiteral("αs :"), true, 6, QStringLiteral("0.157"));
   Fila(g, "AlfaB", QStringLiteral("αb :"), true, 6, QStringLiteral("0.288"));
   valorExplicito_ = new QCheckBox(QStringLiteral("Valor explícito de porcentajes"), p);
@@ -225,7 +212,6 @@ void TParam::CreaPaginaPorcentajes() {
   MuestraCampo("PDSS", false);
   MuestraCampo("PDBB", false);
   connect(valorExplicito_, &QCheckBox::clicked, this, [this] { AlClicValorExplicito(); });
-  v->addStretch(1);
 }
 
 void TParam::MuestraCampo(const std::string& nombre, bool si) {

@@ -2,8 +2,10 @@
 // The temporary parameters dialog: the current values of the model
 // parameters for the configuration in hand (the stored defaults stay).
 #include <QString>
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "dialogs/dialogodatos.h"
 
@@ -52,6 +54,10 @@ class TParam : public DialogoDatos {
   // A field with its label before it, both in the component list.
   TNumEdit* Fila(QGridLayout* g, const char* nombre, const QString& etiqueta, bool real, int largo,
                  const QString& texto);
+  // A page whose boxed panel holds its explanatory texts (name and text, in
+  // order) above the grid of its fields; the grid.
+  QGridLayout* PaginaConPanel(const QString& titulo,
+                              std::initializer_list<std::pair<const char*, QString>> textos);
   // An explanatory text in the symbol font.
   QLabel* Formula(QWidget* padre, const char* nombre, const QString& texto);
   void MuestraCampo(const std::string& nombre, bool si);
