@@ -1,9 +1,6 @@
-// Whole repetitions of the largest run the dialogs allow: 999 buses an hour,
-// all transferring, 90 minutes, six berths, three stops a bus, with the
-// shipped default parameters; without signals and with a downstream signal
-// (the upstream one cannot take so many vehicles). Reports the events the
-// loop processes per second on one core and checks that the loop allocates
-// nothing.
+// Whole repetitions of the largest valid configuration, without signals and
+// with a downstream signal. Reports the events the loop processes per second
+// on one core and checks that the loop allocates nothing.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -13,10 +10,7 @@
 
 #include "engine/bucle.h"
 #include "engine/corrida.h"
-#include "engine/simulable.h"
-#include "generation/chequeos.h"
-#include "model/valores.h"
-#include "text/interfaz.h"
+#include "mayor.h"
 
 namespace {
 
@@ -43,52 +37,9 @@ void operator delete(void* p, std::size_t) noexcept {
 namespace vadro {
 namespace {
 
-struct Corrida {
-  Configuracion cfg;
-  Preparacion prep;
-  ControlCorrida ctl;
-  InterfazMuda ui;
-  Motor m;
-
-  explicit Corrida(bool semaforoDS) {
-    IniciarValores(cfg, ui, VADRO_SOURCE_DIR "/data/VADRO.DEF");
-    DatosParadero& d = cfg.dp;
-    d.N = 6;
-    d.Long = 12;
-    d.Lcrit = 5;
-    d.fsbus = d.fsbusEf = 1200;
-    d.tsim = 1.5;
-    d.q = 999;
-    d.PPara = 100;
-    d.PBLL = 20;
-    d.DdaS = 4000;
-    d.DdaB = 3000;
-    d.Detxb = 3;
-    d.ed_sb1 = d.ed_bs1 = 1;
-    d.AltaFormalidad = true;
-    if (semaforoDS) {
-      d.HaySemDS = true;
-      d.Lpi = 60;
-      d.Dfsbas = 1800;
-      d.Df_bus = 1.8;
-      d.D_PA = 1;
-      d.tc2 = 90;
-      d.tv2 = 50;
-      d.D_DS = 20;
-      d.DfsbasBus = d.Dfsbas / d.Df_bus;
-    }
-    ElegirJuego(cfg);
-    ctl.NRep = 999;
-    m.ctl = &ctl;
-    m.ui = &ui;
-    ok = ChequeosPrevios(cfg, prep, m, ui) && ModeloSimulable(cfg, prep, ui);
-  }
-  bool ok = false;
-};
-
 void BM_Repeticion(benchmark::State& st) {
-  Corrida c(st.range(0) != 0);
-  if (!c.ok) {
+  banco::CorridaMayor c;
+  if (!(st.range(0) != 0 ? c.Prepara(banco::SemaforoAbajo) : c.Prepara())) {
     st.SkipWithError("the configuration was refused");
     return;
   }

@@ -1,5 +1,4 @@
-// 999 repetitions of the largest run the dialogs allow (999 buses an hour, all
-// transferring, 90 minutes, six berths, several stops a bus), three ways:
+// 999 repetitions of the largest valid configuration, three ways:
 // from the main window (offscreen, no animation), through the run driver
 // alone, and with the batch runner on one thread. The window must not cost
 // much more than the batch runner: its poll lets the window system in only
@@ -13,9 +12,7 @@
 
 #include "common/archivos.h"
 #include "engine/ejecutar.h"
-#include "model/configfile.h"
-#include "model/formconfig.h"
-#include "model/valores.h"
+#include "mayor.h"
 #include "shell/tform1.h"
 #include "text/interfaz.h"
 
@@ -36,18 +33,9 @@ class InterfazConsola : public Interfaz {
   }
 };
 
-// The multiple-stop example made as large as the dialog accepts, accepted as
-// its OK would accept it.
+// The largest valid configuration for 999 repetitions without animation.
 bool Mayor(Configuracion& cfg, Interfaz& ui) {
-  IniciarValores(cfg, ui, RutaLectura("VADRO.DEF"));
-  FormularioConfigMemoria f;
-  LeerConfig(cfg, VADRO_SOURCE_DIR "/examples/paradero-4-sitios-multiple.dat", f, ui);
-  f.FijaTexto(CtlConfig::N, "6");
-  f.FijaTexto(CtlConfig::q, "999");
-  f.FijaTexto(CtlConfig::PPara, "100");
-  f.FijaTexto(CtlConfig::tsim, "90");
-  f.FijaTexto(CtlConfig::fsbus, "1800");
-  if (!AceptarDialogoConfig(f, cfg, ui)) return false;
+  if (!banco::LeeMayor(cfg, ui)) return false;
   cfg.NRep = 999;
   cfg.SimAnim = false;
   return true;
@@ -94,10 +82,8 @@ void BM_Lote(benchmark::State& st) {
   InterfazConsola ui;
   Configuracion cfg;
   if (!Mayor(cfg, ui)) return st.SkipWithError("configuración rechazada");
-  const std::string dat = Salida("bench-mayor.dat");
-  GuardarConfig(cfg, dat);
   const std::string orden = DirectorioEjecutable() + "/vadro-lote -j 1 -r 999 -s " + std::to_string(kSemilla) +
-                            " -o " + Salida("bench-lote.res") + " " + dat + " > /dev/null 2>&1";
+                            " -o " + Salida("bench-lote.res") + " " + banco::kMayor + " > /dev/null 2>&1";
   for (auto _ : st) {
     if (std::system(orden.c_str()) != 0) st.SkipWithError("vadro-lote falló");
   }
