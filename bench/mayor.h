@@ -19,7 +19,8 @@ inline constexpr const char* kMayor = VADRO_SOURCE_DIR "/bench/datos/mayor.dat";
 
 // `ajusta` may change the dialog's fields before it is accepted. False when
 // the dialog refused it (its message shown through `ui`).
-inline bool LeeMayor(Configuracion& cfg, Interfaz& ui, const std::function<void(FormularioConfig&)>& ajusta = {}) {
+inline bool LeeMayor(Configuracion& cfg, Interfaz& ui,
+                     const std::function<void(FormularioConfig&)>& ajusta = {}) {
   IniciarValores(cfg, ui, VADRO_SOURCE_DIR "/data/VADRO.DEF");
   FormularioConfigMemoria f;
   LeerConfig(cfg, kMayor, f, ui);
