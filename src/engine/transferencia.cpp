@@ -19,13 +19,7 @@ bool Transfiere(const Bus& p, int j) {
 
 int TipoParada(const Motor& m, int k, int b) {
   const Bus* p = m.BusN(b);
-  if (!p) return 9;
-  const bool s = p->nSuben[k] > 0;
-  const bool a = p->nBajan[k] > 0;
-  if (s && !a) return 1;
-  if (!s && a) return 2;
-  if (s && a) return 3;
-  return 9;
+  return p ? TipoParadaDe(*p, k) : 9;
 }
 
 double TiempoTransf(Motor& m, int k, int b) {

@@ -54,10 +54,7 @@ bool Elegible(int v, int tope, bool sube) {
 }  // namespace
 
 int CodigoParada(const Motor& m, int b, int j) {
-  const Bus& bus = Generado(m, b);
-  int s = bus.nSuben[j], a = bus.nBajan[j];
-  if (s > 0) return a > 0 ? 3 : 1;
-  return a > 0 ? 2 : 9;
+  return TipoParadaDe(Generado(m, b), j);
 }
 
 int TopeParada(const Motor& m, int b, int j, int operacion) {
