@@ -121,6 +121,7 @@ FinRepeticion SimularCorrida(Motor& m) {
       return FinRepeticion::Abortada;
     }
     if (m.AnimOn()) m.ui->DibujaSemaforos(m, m.reloj);
+    const int16_t tipo = m.Eventos[i].tipo;
     Despachar(m, i);
     ++m.nEventos;
     if (m.AnimOn()) {
@@ -139,7 +140,9 @@ FinRepeticion SimularCorrida(Motor& m) {
     if (!m.FinForzado && m.nSalidos != m.nBusObj) {
       // Nobody may be there to press Terminar: a repetition that cannot end
       // is ended.
-      if (Atascada(m)) {
+      // Once stuck, only arrivals and ticks are processed: looking then keeps
+      // the scan off the other events.
+      if ((tipo == evLlegada || tipo == evReloj) && Atascada(m)) {
         m.ui->Mensaje(kMsgSinEventos, 'E');
         m.falla = Falla::Atascada;
         m.FinForzado = true;
