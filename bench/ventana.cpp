@@ -41,13 +41,16 @@ bool Mayor(Configuracion& cfg, Interfaz& ui) {
   return true;
 }
 
-std::string Salida(const char* nombre) { return QDir::tempPath().toStdString() + "/" + nombre; }
+std::string Salida(const char* nombre) {
+  return QDir::tempPath().toStdString() + "/" + nombre;
+}
 
 void BM_DesdeVentana(benchmark::State& st) {
   InterfazConsola consola;
   Configuracion cfg;
   TForm1 f(cfg, &consola);
-  f.FijaElegirArchivo([](QWidget*, const DialogoArchivo&, const QString&) { return std::optional<QString>(); });
+  f.FijaElegirArchivo(
+      [](QWidget*, const DialogoArchivo&, const QString&) { return std::optional<QString>(); });
   if (!Mayor(cfg, f.Ui())) return st.SkipWithError("configuración rechazada");
   cfg.ArchRes = Salida("bench-ventana.res");
   f.Control().semillaFijada = true;
@@ -82,8 +85,9 @@ void BM_Lote(benchmark::State& st) {
   InterfazConsola ui;
   Configuracion cfg;
   if (!Mayor(cfg, ui)) return st.SkipWithError("configuración rechazada");
-  const std::string orden = DirectorioEjecutable() + "/vadro-lote -j 1 -r 999 -s " + std::to_string(kSemilla) +
-                            " -o " + Salida("bench-lote.res") + " " + banco::kMayor + " > /dev/null 2>&1";
+  const std::string orden = DirectorioEjecutable() + "/vadro-lote -j 1 -r 999 -s " +
+                            std::to_string(kSemilla) + " -o " + Salida("bench-lote.res") + " " +
+                            banco::kMayor + " > /dev/null 2>&1";
   for (auto _ : st) {
     if (std::system(orden.c_str()) != 0) st.SkipWithError("vadro-lote falló");
   }

@@ -7,9 +7,9 @@
 namespace vadro {
 
 // Exit statuses.
-inline constexpr int kSalidaInforme = 0;    // report written
-inline constexpr int kSalidaRechazo = 1;    // the configuration or a pre-run check refused the run
-inline constexpr int kSalidaError = 2;      // usage, file or format error
+inline constexpr int kSalidaInforme = 0;  // report written
+inline constexpr int kSalidaRechazo = 1;  // the configuration or a pre-run check refused the run
+inline constexpr int kSalidaError = 2;    // usage, file or format error
 
 // Loads, accepts and runs the configuration as the options say and writes
 // the report. Messages, progress and the run seed go to `err`.

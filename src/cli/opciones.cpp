@@ -32,7 +32,8 @@ void Etiquetas(CLI::App& app) {
 std::string EnEspanol(const CLI::ParseError& e) {
   const std::string& que = e.what();
   if (dynamic_cast<const CLI::RequiredError*>(&e)) return "falta el archivo de configuración (CONFIG.dat).";
-  if (dynamic_cast<const CLI::ExtrasError*>(&e)) return "argumentos de más o no reconocidos: " + que.substr(que.find(':') + 1);
+  if (dynamic_cast<const CLI::ExtrasError*>(&e))
+    return "argumentos de más o no reconocidos: " + que.substr(que.find(':') + 1);
   if (dynamic_cast<const CLI::ConversionError*>(&e)) {
     auto p = que.find("convert: ");
     return "valor no válido: " + (p == std::string::npos ? que : que.substr(p + 9));
@@ -55,28 +56,46 @@ std::string EnEspanol(const CLI::ParseError& e) {
 
 std::optional<int> AnalizaOpciones(int argc, const char* const* argv, OpcionesLote& op, std::ostream& salida,
                                    std::ostream& errores) {
-  CLI::App app("Simula una configuración de paradero (.dat) y escribe el informe de resultados (.res),\n"
-               "el mismo que escribe VADRO, sin ventanas.",
-               "vadro-lote");
+  CLI::App app(
+      "Simula una configuración de paradero (.dat) y escribe el informe de resultados (.res),\n"
+      "el mismo que escribe VADRO, sin ventanas.",
+      "vadro-lote");
   Etiquetas(app);
   const std::string g = "Opciones";
   app.set_help_flag("-h,--ayuda", "Muestra esta ayuda y termina")->group(g);
-  app.add_option("CONFIG", op.configuracion, "Archivo de configuración del paradero (.dat)")->required()->type_name("");
+  app.add_option("CONFIG", op.configuracion, "Archivo de configuración del paradero (.dat)")
+      ->required()
+      ->type_name("");
   app.add_option("-o,--salida", op.salida, "Archivo de resultados (por defecto: CONFIG con extensión .res)")
-      ->type_name("ARCHIVO.res")->group(g);
-  app.add_option("-r,--repeticiones", op.repeticiones, "Número de repeticiones, 1..999 (por defecto: el del archivo)")
-      ->check(CLI::Range(1, 999).description(""))->type_name("N")->group(g);
-  app.add_option("-s,--semilla", op.semilla, "Semilla de la corrida, 0..4294967295 (por defecto: la hora del día)")
-      ->type_name("S")->group(g);
-  app.add_flag("-d,--detalle", op.detalle, "Incluye el resumen detallado por bus (sólo con una repetición)")->group(g);
-  app.add_flag("--anexar", op.anexar, "Añade el informe al final de un archivo de resultados existente")->group(g);
-  app.add_option("-j,--hilos", op.hilos, "Hilos para las repeticiones (por defecto: los núcleos de la máquina)")
-      ->check(CLI::Range(1, 1024).description(""))->type_name("N")->group(g);
+      ->type_name("ARCHIVO.res")
+      ->group(g);
+  app.add_option("-r,--repeticiones", op.repeticiones,
+                 "Número de repeticiones, 1..999 (por defecto: el del archivo)")
+      ->check(CLI::Range(1, 999).description(""))
+      ->type_name("N")
+      ->group(g);
+  app.add_option("-s,--semilla", op.semilla,
+                 "Semilla de la corrida, 0..4294967295 (por defecto: la hora del día)")
+      ->type_name("S")
+      ->group(g);
+  app.add_flag("-d,--detalle", op.detalle, "Incluye el resumen detallado por bus (sólo con una repetición)")
+      ->group(g);
+  app.add_flag("--anexar", op.anexar, "Añade el informe al final de un archivo de resultados existente")
+      ->group(g);
+  app.add_option("-j,--hilos", op.hilos,
+                 "Hilos para las repeticiones (por defecto: los núcleos de la máquina)")
+      ->check(CLI::Range(1, 1024).description(""))
+      ->type_name("N")
+      ->group(g);
   app.add_option("--defectos", op.defectos, "Archivo de parámetros por defecto (por defecto: VADRO.DEF)")
-      ->type_name("ARCHIVO")->group(g);
-  app.add_option("--mensajes", op.mensajes, "Archivo de mensajes (por defecto: VADRO.MSG)")->type_name("ARCHIVO")->group(g);
-  app.footer("Códigos de salida: 0 informe escrito; 1 la configuración o una verificación previa rechazó la\n"
-             "corrida; 2 error de uso, de archivo o de formato. La semilla usada se muestra siempre.");
+      ->type_name("ARCHIVO")
+      ->group(g);
+  app.add_option("--mensajes", op.mensajes, "Archivo de mensajes (por defecto: VADRO.MSG)")
+      ->type_name("ARCHIVO")
+      ->group(g);
+  app.footer(
+      "Códigos de salida: 0 informe escrito; 1 la configuración o una verificación previa rechazó la\n"
+      "corrida; 2 error de uso, de archivo o de formato. La semilla usada se muestra siempre.");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {

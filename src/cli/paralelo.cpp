@@ -39,8 +39,9 @@ struct Ranura {
 
 }  // namespace
 
-ResultadoParalelo CorrerEnParalelo(const Configuracion& cfg, const Preparacion& prep, const ControlCorrida& ctl,
-                                   uint32_t semilla, int hilos, AcumuladorCorridas& ac,
+ResultadoParalelo CorrerEnParalelo(const Configuracion& cfg, const Preparacion& prep,
+                                   const ControlCorrida& ctl, uint32_t semilla, int hilos,
+                                   AcumuladorCorridas& ac,
                                    const std::function<void(const AvisoDiferido&)>& mostrar,
                                    const std::function<void(int)>& progreso) {
   const int NRep = ctl.NRep;
@@ -109,7 +110,8 @@ ResultadoParalelo CorrerEnParalelo(const Configuracion& cfg, const Preparacion& 
     if (!actual.falla.empty()) falla = actual.falla;
     bool sigue = ac.Agrega(actual.fin, actual.res);
     progreso(r);
-    if (actual.fin == FinRepeticion::Abortada || actual.fin == FinRepeticion::Terminada) salida.abortada = true;
+    if (actual.fin == FinRepeticion::Abortada || actual.fin == FinRepeticion::Terminada)
+      salida.abortada = true;
     if (!sigue || salida.abortada || actual.fin != FinRepeticion::Completa) {
       fin = r;
       break;

@@ -26,16 +26,17 @@ struct AvisoDiferido {
 };
 
 struct ResultadoParalelo {
-  bool abortada = false;           // the run stopped without a report (00521, 00560 ...)
-  std::unique_ptr<Motor> ultima;   // engine state of the last repetition run
+  bool abortada = false;          // the run stopped without a report (00521, 00560 ...)
+  std::unique_ptr<Motor> ultima;  // engine state of the last repetition run
 };
 
 // Runs repetitions 1..NRep of the prepared run on `hilos` threads and feeds
 // them to `ac` in order. `mostrar` prints a worker's message (called on the
 // calling thread, in repetition order); `progreso` is told how many
 // repetitions have been taken in order.
-ResultadoParalelo CorrerEnParalelo(const Configuracion& cfg, const Preparacion& prep, const ControlCorrida& ctl,
-                                   uint32_t semilla, int hilos, AcumuladorCorridas& ac,
+ResultadoParalelo CorrerEnParalelo(const Configuracion& cfg, const Preparacion& prep,
+                                   const ControlCorrida& ctl, uint32_t semilla, int hilos,
+                                   AcumuladorCorridas& ac,
                                    const std::function<void(const AvisoDiferido&)>& mostrar,
                                    const std::function<void(int)>& progreso);
 

@@ -5,7 +5,8 @@
 
 namespace vadro {
 
-Progreso::Progreso(std::ostream& err, bool terminal, int total) : err_(err), terminal_(terminal), total_(total) {}
+Progreso::Progreso(std::ostream& err, bool terminal, int total)
+    : err_(err), terminal_(terminal), total_(total) {}
 
 void Progreso::Avanza(int hechas) {
   int pct = total_ > 0 ? hechas * 100 / total_ : 100;
@@ -14,7 +15,8 @@ void Progreso::Avanza(int hechas) {
     constexpr int kAncho = 40;
     int llenos = pct * kAncho / 100;
     err_ << "\rRepeticiones [" << std::string(static_cast<size_t>(llenos), '#')
-         << std::string(static_cast<size_t>(kAncho - llenos), '.') << "] " << hechas << "/" << total_ << std::flush;
+         << std::string(static_cast<size_t>(kAncho - llenos), '.') << "] " << hechas << "/" << total_
+         << std::flush;
     abierta_ = true;
   } else {
     // Plain lines: one per repetition for short runs, every 10 % for long ones.

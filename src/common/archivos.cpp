@@ -31,8 +31,12 @@ void EscribeTodo(int fd, std::string_view c) {
 }
 }  // namespace
 
-void FijarDirectorioDatos(std::string dir) { DirDatos() = std::move(dir); }
-const std::string& DirectorioDatos() { return DirDatos(); }
+void FijarDirectorioDatos(std::string dir) {
+  DirDatos() = std::move(dir);
+}
+const std::string& DirectorioDatos() {
+  return DirDatos();
+}
 
 std::string DirectorioEjecutable() {
   char buf[4096];

@@ -4,14 +4,24 @@
 
 namespace vadro {
 
-FalloEstandar FalloEstandar::ArchivoNoEncontrado() { return FalloEstandar("File not found"); }
-FalloEstandar FalloEstandar::AccesoDenegado() { return FalloEstandar("Access denied"); }
-FalloEstandar FalloEstandar::DiscoLleno() { return FalloEstandar("Disk full"); }
+FalloEstandar FalloEstandar::ArchivoNoEncontrado() {
+  return FalloEstandar("File not found");
+}
+FalloEstandar FalloEstandar::AccesoDenegado() {
+  return FalloEstandar("Access denied");
+}
+FalloEstandar FalloEstandar::DiscoLleno() {
+  return FalloEstandar("Disk full");
+}
 FalloEstandar FalloEstandar::ErrorES(int codigo) {
   return FalloEstandar("I/O error " + std::to_string(codigo));
 }
-FalloEstandar FalloEstandar::FueraDeRango() { return FalloEstandar("Range check error"); }
-FalloEstandar FalloEstandar::EntradaInvalida() { return FalloEstandar("Invalid numeric input"); }
+FalloEstandar FalloEstandar::FueraDeRango() {
+  return FalloEstandar("Range check error");
+}
+FalloEstandar FalloEstandar::EntradaInvalida() {
+  return FalloEstandar("Invalid numeric input");
+}
 FalloEstandar FalloEstandar::EnteroInvalido(std::string_view txt) {
   return FalloEstandar("'" + std::string(txt) + "' is not a valid integer value");
 }

@@ -1,9 +1,9 @@
 #include "common/numeros.h"
 
 #include <cerrno>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
-#include <clocale>
 #include <cstdlib>
 #include <limits>
 
@@ -29,7 +29,9 @@ std::string_view Recorta(std::string_view t) {
 std::string Imprime(const char* fmt, int prec, double x) {
   char buf[512];
   int n = std::snprintf(buf, sizeof buf, fmt, prec, x);
-  std::string s(buf, n < 0 ? 0 : static_cast<size_t>(n) < sizeof buf ? static_cast<size_t>(n) : sizeof buf - 1);
+  std::string s(buf, n < 0                                 ? 0
+                     : static_cast<size_t>(n) < sizeof buf ? static_cast<size_t>(n)
+                                                           : sizeof buf - 1);
   for (char& c : s)
     if (c == ',') c = '.';
   return s;
@@ -37,7 +39,9 @@ std::string Imprime(const char* fmt, int prec, double x) {
 
 }  // namespace
 
-double RoundReal(double x) { return std::nearbyint(x); }  // default rounding mode: to nearest, ties to even
+double RoundReal(double x) {
+  return std::nearbyint(x);
+}  // default rounding mode: to nearest, ties to even
 
 long long Round(double x) {
   double r = std::nearbyint(x);
@@ -62,15 +66,31 @@ uint8_t AByte(long long v) {
   return static_cast<uint8_t>(v);
 }
 
-int16_t RoundInt16(double x) { return AInt16(Round(x)); }
-uint8_t RoundByte(double x) { return AByte(Round(x)); }
+int16_t RoundInt16(double x) {
+  return AInt16(Round(x));
+}
+uint8_t RoundByte(double x) {
+  return AByte(Round(x));
+}
 
-std::string FmtReal(double x, int w, int d) { return Rellena(Imprime("%.*f", d, x), w); }
-std::string FmtReal(double x, int w) { return Rellena(Imprime("%.*g", w, x), w); }
-std::string FmtEnt(long long n, int w) { return Rellena(std::to_string(n), w); }
-std::string FmtEnt(long long n) { return std::to_string(n); }
-std::string General5(double x) { return Imprime("%.*g", 5, x); }
-std::string General7(double x) { return Imprime("%.*g", 7, x); }
+std::string FmtReal(double x, int w, int d) {
+  return Rellena(Imprime("%.*f", d, x), w);
+}
+std::string FmtReal(double x, int w) {
+  return Rellena(Imprime("%.*g", w, x), w);
+}
+std::string FmtEnt(long long n, int w) {
+  return Rellena(std::to_string(n), w);
+}
+std::string FmtEnt(long long n) {
+  return std::to_string(n);
+}
+std::string General5(double x) {
+  return Imprime("%.*g", 5, x);
+}
+std::string General7(double x) {
+  return Imprime("%.*g", 7, x);
+}
 
 bool TryStrToInt(std::string_view texto, long long& v) {
   std::string_view t = Recorta(texto);

@@ -8,8 +8,12 @@
 namespace vadro {
 
 namespace {
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-std::string S(const QString& s) { return s.toUtf8().toStdString(); }
+QString Q(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+std::string S(const QString& s) {
+  return s.toUtf8().toStdString();
+}
 }  // namespace
 
 ComponentesQt::ComponentesQt(QWidget* ventana, std::set<Tipo> conCaption)
@@ -20,9 +24,15 @@ int ComponentesQt::Agrega(QObject* objeto, Tipo tipo) {
   return static_cast<int>(entradas_.size()) - 1;
 }
 
-QObject* ComponentesQt::Objeto(int i) const { return entradas_.at(static_cast<size_t>(i)).objeto; }
-ComponentesQt::Tipo ComponentesQt::TipoDe(int i) const { return entradas_.at(static_cast<size_t>(i)).tipo; }
-int ComponentesQt::Cuenta() const { return static_cast<int>(entradas_.size()); }
+QObject* ComponentesQt::Objeto(int i) const {
+  return entradas_.at(static_cast<size_t>(i)).objeto;
+}
+ComponentesQt::Tipo ComponentesQt::TipoDe(int i) const {
+  return entradas_.at(static_cast<size_t>(i)).tipo;
+}
+int ComponentesQt::Cuenta() const {
+  return static_cast<int>(entradas_.size());
+}
 
 bool ComponentesQt::AceptaHint(int i) const {
   if (i < 0 || i >= Cuenta()) return false;
@@ -89,7 +99,9 @@ void ComponentesQt::FijaCaption(int i, std::string_view texto) {
   }
 }
 
-std::string ComponentesQt::TituloVentana() const { return ventana_ ? S(ventana_->windowTitle()) : std::string(); }
+std::string ComponentesQt::TituloVentana() const {
+  return ventana_ ? S(ventana_->windowTitle()) : std::string();
+}
 void ComponentesQt::FijaTituloVentana(std::string_view texto) {
   if (ventana_) ventana_->setWindowTitle(Q(texto));
 }

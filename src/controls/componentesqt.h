@@ -16,13 +16,13 @@ namespace vadro {
 class ComponentesQt : public ListaComponentes {
  public:
   enum class Tipo {
-    Etiqueta,    // QLabel
-    Boton,       // QAbstractButton other than a check box
-    Casilla,     // QCheckBox
-    Edicion,     // line edits, numeric edits, spin edits, text views
-    Panel,       // QFrame/QGroupBox/QWidget containers, notebooks, radio groups
-    ItemMenu,    // QAction of a menu
-    NoVisual,    // file dialogs, the main menu itself: no hint, no caption
+    Etiqueta,  // QLabel
+    Boton,     // QAbstractButton other than a check box
+    Casilla,   // QCheckBox
+    Edicion,   // line edits, numeric edits, spin edits, text views
+    Panel,     // QFrame/QGroupBox/QWidget containers, notebooks, radio groups
+    ItemMenu,  // QAction of a menu
+    NoVisual,  // file dialogs, the main menu itself: no hint, no caption
   };
 
   // `ventana` gets the caption of a line whose number is at or beyond the count.

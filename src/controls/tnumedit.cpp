@@ -65,7 +65,9 @@ class FiltroLargo : public QObject {
 
 }  // namespace
 
-void LimitaTecleo(QLineEdit* e, int largo) { e->installEventFilter(new FiltroLargo(e, largo)); }
+void LimitaTecleo(QLineEdit* e, int largo) {
+  e->installEventFilter(new FiltroLargo(e, largo));
+}
 
 void TNumEdit::keyPressEvent(QKeyEvent* e) {
   const QString t = e->text();

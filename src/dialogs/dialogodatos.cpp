@@ -164,7 +164,9 @@ void DialogoDatos::CierraPorBoton() {
   close();
 }
 
-void DialogoDatos::reject() { CierraPorBoton(); }
+void DialogoDatos::reject() {
+  CierraPorBoton();
+}
 
 void DialogoDatos::closeEvent(QCloseEvent* e) {
   if (!porBoton_) AlCerrarConCaja();

@@ -29,8 +29,12 @@ using Tipo = ComponentesQt::Tipo;
 
 namespace {
 
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-std::string S(const QString& s) { return s.toUtf8().toStdString(); }
+QString Q(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+std::string S(const QString& s) {
+  return s.toUtf8().toStdString();
+}
 
 void Centrado(QLabel* l) {
   Negrita(l);
@@ -130,8 +134,8 @@ void TConfig::CreaPaginaParadero() {
   QLabel* l47 = Etiqueta(p, "Label47", QStringLiteral("Buses"));
   QLabel* l21 = Etiqueta(p, "Label21", QStringLiteral("Flujo de saturación  (bus/h):"));
   QCheckBox* modelo = Casilla(p, CtlConfig::modelo, "modelo", QStringLiteral("Puertas especializadas"));
-  QCheckBox* hay2 =
-      Casilla(p, CtlConfig::hay2Pistas, "hay2Pistas", QStringLiteral("No se permite salir por pista adyacente"));
+  QCheckBox* hay2 = Casilla(p, CtlConfig::hay2Pistas, "hay2Pistas",
+                            QStringLiteral("No se permite salir por pista adyacente"));
   QCheckBox* us = Casilla(p, CtlConfig::HaySemUS, "HaySemUS", QStringLiteral("Hay semáforo aguas arriba"));
   QCheckBox* ds = Casilla(p, CtlConfig::HaySemDS, "HaySemDS", QStringLiteral("Hay semáforo aguas abajo"));
   QSpinBox* n = Giro(p, CtlConfig::N, "N", 1, 6, 1);
@@ -142,7 +146,8 @@ void TConfig::CreaPaginaParadero() {
   LimitaTecleo(fileId, 100);
   Componentes().Agrega(fileId, Tipo::Edicion);
   ctl_[static_cast<size_t>(CtlConfig::FileId)] = fileId;
-  QCheckBox* alta = Casilla(p, CtlConfig::AltaFormalidad, "AltaFormalidad", QStringLiteral("Está formalizado"));
+  QCheckBox* alta =
+      Casilla(p, CtlConfig::AltaFormalidad, "AltaFormalidad", QStringLiteral("Está formalizado"));
   QCheckBox* dbeta = Casilla(p, CtlConfig::D_BETA, "D_BETA", QStringLiteral("Existe congestión en andén"));
   QCheckBox* unica =
       Casilla(p, CtlConfig::Det_Unica, "Det_Unica", QStringLiteral("Detención única para transferencia"));
@@ -150,7 +155,8 @@ void TConfig::CreaPaginaParadero() {
       Casilla(p, CtlConfig::ProxSal, "ProxSal", QStringLiteral("Detención en sitio más próximo a la salida"));
   QCheckBox* unif =
       Casilla(p, CtlConfig::uniforme, "uniforme", QStringLiteral("Intervalo de llegadas es constante"));
-  QCheckBox* pasan = Casilla(p, CtlConfig::Pasan, "Pasan", QStringLiteral("Todos deben pasar por área de parada"));
+  QCheckBox* pasan =
+      Casilla(p, CtlConfig::Pasan, "Pasan", QStringLiteral("Todos deben pasar por área de parada"));
   QCheckBox* segr = Casilla(p, CtlConfig::Segregado, "Segregado", QStringLiteral("Andén segregado"));
   TNumEdit* fsbus = Num(p, CtlConfig::fsbus, "fsbus", 0, 9999, 4, false, QStringLiteral("1111"));
   prox->setVisible(false);
@@ -255,8 +261,9 @@ void TConfig::CreaPaginaDemanda() {
 
   TNumEdit* ddasbus = Num(p, CtlConfig::DdaSbus, "DdaSbus", 0, 100, 5, true);
   TNumEdit* ddabbus = Num(p, CtlConfig::DdaBbus, "DdaBbus", 0, 100, 5, true);
-  for (QWidget* w : {static_cast<QWidget*>(lp2sb1), static_cast<QWidget*>(lp2bs1), static_cast<QWidget*>(p2sb1),
-                     static_cast<QWidget*>(p2bs1), static_cast<QWidget*>(ddasbus), static_cast<QWidget*>(ddabbus)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(lp2sb1), static_cast<QWidget*>(lp2bs1), static_cast<QWidget*>(p2sb1),
+        static_cast<QWidget*>(p2bs1), static_cast<QWidget*>(ddasbus), static_cast<QWidget*>(ddabbus)})
     w->setVisible(false);
 
   Centrado(l12);
@@ -389,11 +396,14 @@ void TConfig::ConectaDependientes() {
           [this] { Ejecuta([this] { AlClicAltaFormalidad(*this); }); });
   connect(casilla(CtlConfig::Det_Unica), &QCheckBox::clicked, this,
           [this] { Ejecuta([this] { AlClicDetUnica(*this); }); });
-  connect(num(CtlConfig::Detxb), &TNumEdit::Entrada, this, [this] { Ejecuta([this] { AlClicDetUnica(*this); }); });
+  connect(num(CtlConfig::Detxb), &TNumEdit::Entrada, this,
+          [this] { Ejecuta([this] { AlClicDetUnica(*this); }); });
   connect(casilla(CtlConfig::modelo), &QCheckBox::clicked, this,
           [this] { Ejecuta([this] { AlClicModelo(*this, cfg_, ui_); }); });
-  connect(num(CtlConfig::ed_sb1), &TNumEdit::Salida, this, [this] { Ejecuta([this] { AlSalirEdSb1(*this); }); });
-  connect(num(CtlConfig::ed_bs1), &TNumEdit::Salida, this, [this] { Ejecuta([this] { AlSalirEdBs1(*this); }); });
+  connect(num(CtlConfig::ed_sb1), &TNumEdit::Salida, this,
+          [this] { Ejecuta([this] { AlSalirEdSb1(*this); }); });
+  connect(num(CtlConfig::ed_bs1), &TNumEdit::Salida, this,
+          [this] { Ejecuta([this] { AlSalirEdBs1(*this); }); });
   // While typing, a text that is not yet a number (a lone minus) changes nothing.
   connect(num(CtlConfig::ed_bs1), &QLineEdit::textChanged, this, [this](const QString& t) {
     double v = 0;
@@ -409,19 +419,20 @@ void TConfig::OrdenTabulacion() {
   const std::vector<QWidget*> orden = {
       Control(C::FileId), Control(C::N), Control(C::Long), Control(C::Lcrit), Control(C::fsbus),
       Control(C::AltaFormalidad), Control(C::Segregado), Control(C::D_BETA), Control(C::HaySemUS),
-      Control(C::HaySemDS), Control(C::Det_Unica), Control(C::ProxSal), Control(C::uniforme), Control(C::Pasan),
-      Control(C::hay2Pistas), Control(C::modelo),
+      Control(C::HaySemDS), Control(C::Det_Unica), Control(C::ProxSal), Control(C::uniforme),
+      Control(C::Pasan), Control(C::hay2Pistas), Control(C::modelo),
       // Demanda
-      Control(C::tsim), Control(C::Linic), Control(C::q), Control(C::PPara), Control(C::PBLL), static_cast<QWidget*>(porBus_), static_cast<QWidget*>(porHora_),
-      Control(C::DdaS), Control(C::DdaSbus), Control(C::DdaB), Control(C::DdaBbus), Control(C::Detxb),
-      Control(C::ed_sb1), Control(C::p2_sb1), Control(C::ed_bs1), Control(C::p2_bs1),
+      Control(C::tsim), Control(C::Linic), Control(C::q), Control(C::PPara), Control(C::PBLL),
+      static_cast<QWidget*>(porBus_), static_cast<QWidget*>(porHora_), Control(C::DdaS), Control(C::DdaSbus),
+      Control(C::DdaB), Control(C::DdaBbus), Control(C::Detxb), Control(C::ed_sb1), Control(C::p2_sb1),
+      Control(C::ed_bs1), Control(C::p2_bs1),
       // Semáforo Arriba
       Control(C::tc), Control(C::tv), Control(C::dpar), Control(C::qa), Control(C::pctv), Control(C::d_prom),
       Control(C::Ufsbas), Control(C::Uf_bus), Control(C::f_vira),
       // Semáforo Abajo
-      Control(C::tc2), Control(C::tv2), Control(C::D_DS), Control(C::Lpi), Control(C::D_PA), Control(C::Df_bus),
-      Control(C::Dfsbas), static_cast<QWidget*>(OKBtn()), static_cast<QWidget*>(CancelBtn()),
-      static_cast<QWidget*>(HelpBtn())};
+      Control(C::tc2), Control(C::tv2), Control(C::D_DS), Control(C::Lpi), Control(C::D_PA),
+      Control(C::Df_bus), Control(C::Dfsbas), static_cast<QWidget*>(OKBtn()),
+      static_cast<QWidget*>(CancelBtn()), static_cast<QWidget*>(HelpBtn())};
   QWidget* antes = nullptr;
   for (QWidget* w : orden) {
     if (antes) setTabOrder(antes, w);
@@ -471,9 +482,15 @@ void TConfig::FijaMarcado(CtlConfig c, bool si) {
   }
 }
 
-void TConfig::FijaVisible(CtlConfig c, bool si) { Control(c)->setVisible(si); }
-bool TConfig::Visible(CtlConfig c) const { return !Control(c)->isHidden(); }
-void TConfig::FijaHabilitado(CtlConfig c, bool si) { Control(c)->setEnabled(si); }
+void TConfig::FijaVisible(CtlConfig c, bool si) {
+  Control(c)->setVisible(si);
+}
+bool TConfig::Visible(CtlConfig c) const {
+  return !Control(c)->isHidden();
+}
+void TConfig::FijaHabilitado(CtlConfig c, bool si) {
+  Control(c)->setEnabled(si);
+}
 
 void TConfig::FijaLimites(CtlConfig c, long minimo, long maximo) {
   QWidget* w = Control(c);
@@ -484,14 +501,18 @@ void TConfig::FijaLimites(CtlConfig c, long minimo, long maximo) {
   }
 }
 
-bool TConfig::PorBus() const { return porBus_->isChecked(); }
+bool TConfig::PorBus() const {
+  return porBus_->isChecked();
+}
 
 void TConfig::FijaPorBus(bool si) {
   QSignalBlocker bloqueo(rgpax_);
   (si ? porBus_ : porHora_)->setChecked(true);
 }
 
-void TConfig::FijaTitulo(std::string_view titulo) { setWindowTitle(Q(TextoArchivoAUtf8(titulo))); }
+void TConfig::FijaTitulo(std::string_view titulo) {
+  setWindowTitle(Q(TextoArchivoAUtf8(titulo)));
+}
 
 // --- Buttons ------------------------------------------------------------------
 
@@ -501,7 +522,9 @@ void TConfig::AlAceptar() {
   if (ok) CierraPorBoton();
 }
 
-void TConfig::AlCerrarConCaja() { RestaurarConfig(cfg_); }
+void TConfig::AlCerrarConCaja() {
+  RestaurarConfig(cfg_);
+}
 
 QString TConfig::TextoAyuda(int pagina) const {
   switch (pagina) {

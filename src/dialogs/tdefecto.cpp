@@ -152,7 +152,8 @@ std::vector<TNumEdit*> TDefecto::CreaPaginaTipos() {
   };
   for (const Fila& f : filas)
     FilaTres(g2, QString::fromUtf8(f.simbolo), otros(f.base), f.min, f.max, f.real,
-             {QString::fromLatin1(f.textos[0]), QString::fromLatin1(f.textos[1]), QString::fromLatin1(f.textos[2])},
+             {QString::fromLatin1(f.textos[0]), QString::fromLatin1(f.textos[1]),
+              QString::fromLatin1(f.textos[2])},
              campos);
   g2->setRowStretch(g2->rowCount(), 1);
   return campos;

@@ -28,8 +28,8 @@ class TDefecto : public DialogoDefectos {
   std::vector<TNumEdit*> CreaPaginaTipos();
   // One row of the second page: the symbol and the segregated, formal and
   // informal fields.
-  void FilaTres(QGridLayout* g, const QString& simbolo, const std::array<std::string, 3>& nombres, long minimo,
-                long maximo, bool real, const std::array<QString, 3>& textos,
+  void FilaTres(QGridLayout* g, const QString& simbolo, const std::array<std::string, 3>& nombres,
+                long minimo, long maximo, bool real, const std::array<QString, 3>& textos,
                 std::vector<TNumEdit*>& campos);
 };
 

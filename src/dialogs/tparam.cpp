@@ -21,7 +21,9 @@ using Tipo = ComponentesQt::Tipo;
 
 namespace {
 
-QString G5(double x) { return QString::fromStdString(General5(x)); }
+QString G5(double x) {
+  return QString::fromStdString(General5(x));
+}
 
 // The boxed panel that holds a page's explanatory texts.
 QFrame* Panel(QWidget* pagina) {
@@ -108,14 +110,16 @@ void TParam::CreaPaginaModelo() {
                         QStringLiteral("TD = β0 + β0'·d1 + máx i { (β1 + β1'·d1 + β1''·d2)·PSi +")));
   vc->addWidget(Formula(formulaCon_, "Lformulacond2",
                         QStringLiteral("               (β2·e^(−β2'·PBi) + β2''·d3)·PBi }")));
-  vs->addWidget(Formula(formulaSin_, "Lformulasind1",
-                        QStringLiteral("TD = β0 + máx i { (β1 + β1''·d2)·PSi + (β2·e^(−β2'·PBi) + β2''·d3)·PBi }")));
+  vs->addWidget(
+      Formula(formulaSin_, "Lformulasind1",
+              QStringLiteral("TD = β0 + máx i { (β1 + β1''·d2)·PSi + (β2·e^(−β2'·PBi) + β2''·d3)·PBi }")));
   panel->layout()->addWidget(formulaCon_);
   panel->layout()->addWidget(formulaSin_);
-  panel->layout()->addWidget(Formula(
-      panel, "Lvariables",
-      QStringLiteral("PSi, PBi: pasajeros que suben y bajan por la puerta i;  d1 = 1 con congestión en andén;  "
-                     "d2 = 1 si suben más de 3 pasajeros;  d3 = 1 si el bus va lleno")));
+  panel->layout()->addWidget(
+      Formula(panel, "Lvariables",
+              QStringLiteral(
+                  "PSi, PBi: pasajeros que suben y bajan por la puerta i;  d1 = 1 con congestión en andén;  "
+                  "d2 = 1 si suben más de 3 pasajeros;  d3 = 1 si el bus va lleno")));
   QGridLayout* g = Rejilla(v);
   Fila(g, "BETA0", QStringLiteral("β0  tiempo muerto (s) :"), true, 6, QStringLiteral("0"));
   Fila(g, "BETA0P", QStringLiteral("β0'  tiempo muerto adicional con congestión (s) :"), true, 6,
@@ -154,7 +158,8 @@ void TParam::CreaPaginaBuses() {
 void TParam::CreaPaginaTasas() {
   QGridLayout* g = PaginaConPanel(
       QStringLiteral("Tasas medias pax"),
-      {{"Lnotacion1", QStringLiteral("Pijk : tasa media de la operación i en una detención de tipo j, número k")},
+      {{"Lnotacion1",
+        QStringLiteral("Pijk : tasa media de la operación i en una detención de tipo j, número k")},
        {"Lnotacion2", QStringLiteral("i, j :  S subida,  B bajada,  SB subida y bajada")},
        {"Lnotacion3", QStringLiteral("k :  1 detención principal,  n segunda y siguientes detenciones")}});
   Fila(g, "Es1", QStringLiteral("εs1 = PSSB1 / PSS1 :"), true, 6, QStringLiteral("1.0"));
@@ -171,8 +176,9 @@ void TParam::CreaPaginaRangos() {
       {{"Lrangos1", QStringLiteral("Pasajeros que suben en una detención:  [ 1 , mín(τ·Xs , B) ]")},
        {"Lrangos2", QStringLiteral("Pasajeros que bajan en una detención:  [ 1 , τ·Xb ]")},
        {"Lrangos3",
-        QStringLiteral("τ = τg en la distribución geométrica truncada,  τ = τp en la poligonal;  X: tasa media;  "
-                       "B: capacidad disponible del bus")}});
+        QStringLiteral(
+            "τ = τg en la distribución geométrica truncada,  τ = τp en la poligonal;  X: tasa media;  "
+            "B: capacidad disponible del bus")}});
   Fila(g, "TAU1", QStringLiteral("τg  distribución geométrica truncada :"), true, 6, QStringLiteral("4.2"));
   Fila(g, "TAU2", QStringLiteral("τp  distribución poligonal :"), true, 6, QStringLiteral("2.5"));
 }
@@ -182,8 +188,9 @@ void TParam::CreaPaginaPuertas() {
       QStringLiteral("Uso de puertas"),
       {{"Lpuertas1", QStringLiteral("Pbd = γ1·B + γ2·d2·B + γ3·d3 + γ4")},
        {"Lpuertas2",
-        QStringLiteral("Pbd: pasajeros que bajan por la puerta de subida;  B: pasajeros que bajan en esa detención;  "
-                       "d2 = 1 si suben más de 3 pasajeros;  d3 = 1 si el bus va lleno")}});
+        QStringLiteral(
+            "Pbd: pasajeros que bajan por la puerta de subida;  B: pasajeros que bajan en esa detención;  "
+            "d2 = 1 si suben más de 3 pasajeros;  d3 = 1 si el bus va lleno")}});
   Fila(g, "C1", QStringLiteral("γ1 :"), true, 6, QString());
   Fila(g, "C2", QStringLiteral("γ2 :"), true, 6, QString());
   Fila(g, "C3", QStringLiteral("γ3 :"), true, 6, QString());
@@ -196,8 +203,9 @@ void TParam::CreaPaginaPorcentajes() {
       {{"Lporcentaje1", QStringLiteral("SS1 = (1 − e^(−αs·DS/DB))·100")},
        {"Lporcentaje2", QStringLiteral("BB1 = (1 − e^(−αb·DB/DS))·100")},
        {"Lporcentaje3",
-        QStringLiteral("SS1, BB1: % de detenciones principales sólo de subida y sólo de bajada;  "
-                       "SSn, BBn: lo mismo en las detenciones secundarias;  DS, DB: demandas de subida y bajada")}});
+        QStringLiteral(
+            "SS1, BB1: % de detenciones principales sólo de subida y sólo de bajada;  "
+            "SSn, BBn: lo mismo en las detenciones secundarias;  DS, DB: demandas de subida y bajada")}});
   QWidget* p = g->parentWidget();
   Fila(g, "AlfaS", QStringLiteral("αs :"), true, 6, QStringLiteral("0.157"));
   Fila(g, "AlfaB", QStringLiteral("αb :"), true, 6, QStringLiteral("0.288"));
@@ -296,8 +304,12 @@ void TParam::LlenarTemporales() {
 }
 
 namespace {
-double Real(const TNumEdit* e) { return StrToFloat(e->text().toStdString()); }
-long long Entero(const TNumEdit* e) { return StrToInt(e->text().toStdString()); }
+double Real(const TNumEdit* e) {
+  return StrToFloat(e->text().toStdString());
+}
+long long Entero(const TNumEdit* e) {
+  return StrToInt(e->text().toStdString());
+}
 }  // namespace
 
 bool TParam::ValidarTemporales() {

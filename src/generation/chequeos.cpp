@@ -25,8 +25,8 @@ bool EtapaCuotasYConteos(Configuracion& cfg, Derivados& d, Interfaz& ui) {
   CalculaCuotas(par, dp);
   // A negative share (a negative coefficient, or a share edited into a file)
   // puts the other two above 100 and plans a negative number of stops.
-  if (par.PDSS + par.PDBB > 100 || par.PDSS2.actual + par.PDBB2.actual > 100 || par.PDSS < 0 || par.PDBB < 0 ||
-      par.PDSS2.actual < 0 || par.PDBB2.actual < 0)
+  if (par.PDSS + par.PDBB > 100 || par.PDSS2.actual + par.PDBB2.actual > 100 || par.PDSS < 0 ||
+      par.PDBB < 0 || par.PDSS2.actual < 0 || par.PDBB2.actual < 0)
     return Rechaza(ui, "00130");
   if (par.PDSS == 100 && dp.DdaB > 0) return Rechaza(ui, "00140");
   if (par.PDBB == 100 && dp.DdaS > 0) return Rechaza(ui, "00150");

@@ -106,14 +106,14 @@ struct Parametros {
   // Rate ratios.
   ParTres<double> Ws, Wb, Es1, Esn, Eb1, Ebn;
   ParUno<double> fo, fb;
-  ParUno<double> Vbus;            // m/s everywhere; the dialogs show km/h
-  ParUno<double> f_bus;           // Nf_bus also gives Uf_bus and Df_bus their defaults
-  DefectoRango<double> fsbas;     // Nfsbas, Nfsbasmin, Nfsbasmax
-  DefectoRango<double> fsbus;     // Nfsbus, Nfsbusmin, Nfsbusmax
-  ParUno<uint8_t> MaxPax;         // available passenger capacity of a bus
-  uint8_t Lbus = 0;               // mean bus length, m
-  uint8_t NLbus = 0;              // its default
-  uint8_t NPuertas = 0;           // doors, 1..2
+  ParUno<double> Vbus;         // m/s everywhere; the dialogs show km/h
+  ParUno<double> f_bus;        // Nf_bus also gives Uf_bus and Df_bus their defaults
+  DefectoRango<double> fsbas;  // Nfsbas, Nfsbasmin, Nfsbasmax
+  DefectoRango<double> fsbus;  // Nfsbus, Nfsbusmin, Nfsbusmax
+  ParUno<uint8_t> MaxPax;      // available passenger capacity of a bus
+  uint8_t Lbus = 0;            // mean bus length, m
+  uint8_t NLbus = 0;           // its default
+  uint8_t NPuertas = 0;        // doors, 1..2
   // Door-use model.
   ParTres<double> C1, C2, C3, C4;
   // Principal-stop shares.
@@ -143,13 +143,13 @@ enum class Modo { Informal, Formal, Segregado };
 struct Configuracion {
   DatosParadero dp;
   Parametros par;
-  int16_t NRep = 1;       // repetitions, 1..999
-  bool SimAnim = false;   // animation on
+  int16_t NRep = 1;      // repetitions, 1..999
+  bool SimAnim = false;  // animation on
   bool ConfigValida = false;
   bool DesdeArchivo = false;
   Respaldo RespaldoArchivo;
-  std::string ArchDat;    // configuration file last opened or saved (79 at most)
-  std::string ArchRes;    // results file (255 at most)
+  std::string ArchDat;  // configuration file last opened or saved (79 at most)
+  std::string ArchRes;  // results file (255 at most)
 
   Modo ModoOperacion() const {
     if (!dp.AltaFormalidad) return Modo::Informal;
@@ -161,9 +161,12 @@ struct Configuracion {
 template <class T>
 T DefectoDe(const ParTres<T>& p, Modo m) {
   switch (m) {
-    case Modo::Informal: return p.informal;
-    case Modo::Segregado: return p.segregado;
-    case Modo::Formal: break;
+    case Modo::Informal:
+      return p.informal;
+    case Modo::Segregado:
+      return p.segregado;
+    case Modo::Formal:
+      break;
   }
   return p.formal;
 }

@@ -10,13 +10,13 @@ namespace vadro {
 // The figures of one repetition, computed from its engine state.
 struct ResultadoCorrida {
   double FlujoPar = 0;
-  double CapPar = 0;        // 0 when the capacity was not determined
+  double CapPar = 0;  // 0 when the capacity was not determined
   bool capDeterminada = false;
   double TMedido = 0;
   double ColaMed = 0;
-  bool medida = false;      // TMedido != 0
+  bool medida = false;  // TMedido != 0
   int ColaFin = 0;
-  bool fin = false;         // reached the end of the period
+  bool fin = false;  // reached the end of the period
   double PctCrit = 0;
   double DemPaxMed = 0, DemPaxDE = 0;
   double EspIntMed = 0, EspIntDE = 0;

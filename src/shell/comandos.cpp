@@ -13,7 +13,9 @@
 namespace vadro {
 
 namespace {
-QString Q(const std::string& s) { return QFile::decodeName(QByteArray::fromStdString(s)); }
+QString Q(const std::string& s) {
+  return QFile::decodeName(QByteArray::fromStdString(s));
+}
 }  // namespace
 
 void TForm1::Nuevo1Click() {
@@ -132,6 +134,8 @@ void TForm1::VerResultados(const QString& ruta) {
   }
 }
 
-void TForm1::AcercadeVADRO1Click() { MuestraAcerca(); }
+void TForm1::AcercadeVADRO1Click() {
+  MuestraAcerca();
+}
 
 }  // namespace vadro

@@ -3,8 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <QFile>
+#include <cerrno>
 
 #include "animation/tform3.h"
 #include "common/archivos.h"
@@ -47,9 +47,14 @@ void TForm1::Correr2Click() {
   bool existe = ExisteArchivo(cfg_.ArchRes);
   if (existe) {
     switch (ui_->Mensaje("00530", 'Q')) {
-      case Boton::Si: anexar = true; break;
-      case Boton::No: anexar = false; break;
-      default: return;
+      case Boton::Si:
+        anexar = true;
+        break;
+      case Boton::No:
+        anexar = false;
+        break;
+      default:
+        return;
     }
   } else if (cfg_.ArchRes.empty()) {
     return;

@@ -11,8 +11,11 @@ const char* const kTodos = "Todos los archivos (*)";
 }  // namespace
 
 DialogoArchivo DialogoOpenInput() {
-  return {QStringLiteral("Abrir archivo de configuración"), QStringLiteral("dat"),
-          {QStringLiteral("Archivos de datos (*.dat)"), QString::fromUtf8(kTodos)}, false, true};
+  return {QStringLiteral("Abrir archivo de configuración"),
+          QStringLiteral("dat"),
+          {QStringLiteral("Archivos de datos (*.dat)"), QString::fromUtf8(kTodos)},
+          false,
+          true};
 }
 
 DialogoArchivo DialogoSaveInput() {
@@ -24,8 +27,11 @@ DialogoArchivo DialogoSaveInput() {
 }
 
 DialogoArchivo DialogoOpenResult(bool debeExistir) {
-  return {QStringLiteral("Abrir archivo de resultados"), QStringLiteral("res"),
-          {QStringLiteral("Archivos resultados (*.res)"), QString::fromUtf8(kTodos)}, false, debeExistir};
+  return {QStringLiteral("Abrir archivo de resultados"),
+          QStringLiteral("res"),
+          {QStringLiteral("Archivos resultados (*.res)"), QString::fromUtf8(kTodos)},
+          false,
+          debeExistir};
 }
 
 std::optional<QString> ElegirConDialogo(QWidget* padre, const DialogoArchivo& d, const QString& inicial) {

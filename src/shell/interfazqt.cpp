@@ -11,7 +11,9 @@ namespace vadro {
 
 namespace {
 
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString Q(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 struct Clase {
   QMessageBox::Icon icono;
@@ -21,11 +23,15 @@ struct Clase {
 
 Clase ClaseDe(char tipo) {
   switch (tipo) {
-    case 'I': return {QMessageBox::Information, "Información", QMessageBox::Ok};
-    case 'C': return {QMessageBox::Question, "Confirmación", QMessageBox::Yes | QMessageBox::No};
+    case 'I':
+      return {QMessageBox::Information, "Información", QMessageBox::Ok};
+    case 'C':
+      return {QMessageBox::Question, "Confirmación", QMessageBox::Yes | QMessageBox::No};
     case 'Q':
-      return {QMessageBox::Question, "Confirmación", QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel};
-    default: return {QMessageBox::Critical, "Error", QMessageBox::Ok};
+      return {QMessageBox::Question, "Confirmación",
+              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel};
+    default:
+      return {QMessageBox::Critical, "Error", QMessageBox::Ok};
   }
 }
 
@@ -35,24 +41,32 @@ Boton MuestraCaja(const QString& texto, char tipo) {
   QMessageBox box(c.icono, QString::fromUtf8(c.titulo), texto, c.botones);
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
-  const std::pair<QMessageBox::StandardButton, const char*> textos[] = {
-      {QMessageBox::Ok, "Aceptar"}, {QMessageBox::Yes, "Sí"}, {QMessageBox::No, "No"}, {QMessageBox::Cancel, "Cancelar"}};
+  const std::pair<QMessageBox::StandardButton, const char*> textos[] = {{QMessageBox::Ok, "Aceptar"},
+                                                                        {QMessageBox::Yes, "Sí"},
+                                                                        {QMessageBox::No, "No"},
+                                                                        {QMessageBox::Cancel, "Cancelar"}};
   for (const auto& [b, t] : textos) {
     if (QAbstractButton* w = box.button(b)) w->setText(QString::fromUtf8(t));
   }
   box.exec();
   switch (box.standardButton(box.clickedButton())) {
-    case QMessageBox::Ok: return Boton::OK;
-    case QMessageBox::Yes: return Boton::Si;
-    case QMessageBox::No: return Boton::No;
-    case QMessageBox::Cancel: return Boton::Cancelar;
-    default: return Boton::Ninguno;
+    case QMessageBox::Ok:
+      return Boton::OK;
+    case QMessageBox::Yes:
+      return Boton::Si;
+    case QMessageBox::No:
+      return Boton::No;
+    case QMessageBox::Cancel:
+      return Boton::Cancelar;
+    default:
+      return Boton::Ninguno;
   }
 }
 
 }  // namespace
 
-InterfazQt::InterfazQt(TForm1& principal, Interfaz* respuestas) : principal_(principal), respuestas_(respuestas) {
+InterfazQt::InterfazQt(TForm1& principal, Interfaz* respuestas)
+    : principal_(principal), respuestas_(respuestas) {
   desdeSondeo_.start();
 }
 
@@ -82,20 +96,38 @@ void InterfazQt::Estado(std::string_view texto) {
   if (respuestas_) respuestas_->Estado(texto);
 }
 
-void InterfazQt::TituloPrincipal(std::string_view texto) { principal_.setWindowTitle(Q(texto)); }
-void InterfazQt::HabilitarMenus(bool si) { principal_.HabilitarMenus(si); }
-void InterfazQt::MarcaAnimacion(bool si) { principal_.MarcaAnimacion(si); }
-void InterfazQt::FijaRepeticiones(int n) { principal_.FijaRepeticiones(n); }
+void InterfazQt::TituloPrincipal(std::string_view texto) {
+  principal_.setWindowTitle(Q(texto));
+}
+void InterfazQt::HabilitarMenus(bool si) {
+  principal_.HabilitarMenus(si);
+}
+void InterfazQt::MarcaAnimacion(bool si) {
+  principal_.MarcaAnimacion(si);
+}
+void InterfazQt::FijaRepeticiones(int n) {
+  principal_.FijaRepeticiones(n);
+}
 
-void InterfazQt::AbrePanelCorrida() { principal_.Pantalla_rep->AbrePanelCorrida(); }
-void InterfazQt::CierraPanelCorrida() { principal_.Pantalla_rep->CierraPanelCorrida(); }
+void InterfazQt::AbrePanelCorrida() {
+  principal_.Pantalla_rep->AbrePanelCorrida();
+}
+void InterfazQt::CierraPanelCorrida() {
+  principal_.Pantalla_rep->CierraPanelCorrida();
+}
 void InterfazQt::RepintaPanelCorrida() {
   principal_.Pantalla_rep->Refresca();
   principal_.Pantalla_rep->repaint();
 }
-void InterfazQt::MuestraCorrida(int n) { principal_.Pantalla_rep->MuestraCorrida(n); }
-void InterfazQt::MuestraTiempo(long segundos) { principal_.Pantalla_rep->MuestraTiempo(segundos); }
-void InterfazQt::PonCursor(Cursor c) { principal_.PonCursor(c); }
+void InterfazQt::MuestraCorrida(int n) {
+  principal_.Pantalla_rep->MuestraCorrida(n);
+}
+void InterfazQt::MuestraTiempo(long segundos) {
+  principal_.Pantalla_rep->MuestraTiempo(segundos);
+}
+void InterfazQt::PonCursor(Cursor c) {
+  principal_.PonCursor(c);
+}
 
 // Handing control to the window system costs far more than an event of the
 // run, so it happens only every few milliseconds; without animation the clock

@@ -83,7 +83,9 @@ QPixmap DibujoParadero(int ancho, int alto) {
 }
 
 TAboutBox::TAboutBox(QWidget* principal, Interfaz& ui)
-    : QDialog(nullptr), principal_(principal), ui_(ui),
+    : QDialog(nullptr),
+      principal_(principal),
+      ui_(ui),
       comps_(this, {ComponentesQt::Tipo::Etiqueta, ComponentesQt::Tipo::Boton}) {
   using T = ComponentesQt::Tipo;
   setAttribute(Qt::WA_DeleteOnClose);
@@ -154,7 +156,9 @@ void TAboutBox::closeEvent(QCloseEvent* e) {
   QDialog::closeEvent(e);
 }
 
-void TAboutBox::keyPressEvent(QKeyEvent* e) { e->accept(); }
+void TAboutBox::keyPressEvent(QKeyEvent* e) {
+  e->accept();
+}
 
 void TAboutBox::BTextoClick() {
   try {

@@ -18,12 +18,15 @@
 
 namespace vadro {
 
-std::string RutaLocal(const QString& ruta) { return QFile::encodeName(ruta).toStdString(); }
+std::string RutaLocal(const QString& ruta) {
+  return QFile::encodeName(ruta).toStdString();
+}
 
 TForm1::TForm1(Configuracion& cfg, Interfaz* respuestas)
     : cfg_(cfg),
       ui_(std::make_unique<InterfazQt>(*this, respuestas)),
-      comps_(this, {ComponentesQt::Tipo::Etiqueta, ComponentesQt::Tipo::Boton, ComponentesQt::Tipo::ItemMenu}),
+      comps_(this,
+             {ComponentesQt::Tipo::Etiqueta, ComponentesQt::Tipo::Boton, ComponentesQt::Tipo::ItemMenu}),
       elegir_(ElegirConDialogo) {
   using T = ComponentesQt::Tipo;
   ui_->FijarArchivoMensajes(RutaLectura("VADRO.MSG"));
@@ -91,8 +94,12 @@ TForm1::~TForm1() {
   if (acerca_) delete acerca_.data();
 }
 
-Interfaz& TForm1::Ui() { return *ui_; }
-TAboutBox* TForm1::Acerca() { return acerca_.data(); }
+Interfaz& TForm1::Ui() {
+  return *ui_;
+}
+TAboutBox* TForm1::Acerca() {
+  return acerca_.data();
+}
 
 void TForm1::CreaPanelRepeticiones(QWidget* area) {
   Panel1 = new QFrame(area);
@@ -114,7 +121,8 @@ void TForm1::CreaPanelRepeticiones(QWidget* area) {
   connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
 
   // Button1 is both the default and the cancel button while the panel is open.
-  for (QKeySequence k : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Escape)}) {
+  for (QKeySequence k :
+       {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Escape)}) {
     auto* s = new QShortcut(k, Panel1);
     s->setContext(Qt::WidgetWithChildrenShortcut);
     connect(s, &QShortcut::activated, Button1, &QPushButton::click);
@@ -140,22 +148,24 @@ void TForm1::CreaMenus() {
   auto accion = [&](QMenu* m, const char* texto, const char* hint) {
     return item(m->addAction(QString::fromUtf8(texto)), hint);
   };
-  auto separador = [&](QMenu* m) {
-    return item(m->addSeparator(), "");
-  };
+  auto separador = [&](QMenu* m) { return item(m->addSeparator(), ""); };
 
-  QMenu* datos = menu("&Datos", "Dentro de esta opción  se ingresan todos los datos necesarios para configurar un paradero");
+  QMenu* datos = menu(
+      "&Datos", "Dentro de esta opción  se ingresan todos los datos necesarios para configurar un paradero");
   Entrada1 = datos->menuAction();
   Nuevo1 = accion(datos, "&Nuevo...", "Crear  una nueva configuración de paradero a simular");
   Modificar1 = accion(datos, "&Modificar...", "Modificar la presente configuración de paradero a simular");
-  Abrir1 = accion(datos, "&Abrir...", "Abrir un archivo de datos con una configuración de paradero ya existente");
+  Abrir1 =
+      accion(datos, "&Abrir...", "Abrir un archivo de datos con una configuración de paradero ya existente");
   Guardar1 = accion(datos, "&Guardar...", "Guardar la presente configuración de paradero");
   N1 = separador(datos);
   Salir1 = accion(datos, "&Salir", "Salir de VADRO");
 
-  QMenu* param = menu("&Parámetros", "Este menú permite modificar los parámetros que maneja el modelo de simulación");
+  QMenu* param =
+      menu("&Parámetros", "Este menú permite modificar los parámetros que maneja el modelo de simulación");
   Parmetros1 = param->menuAction();
-  Temporales1 = accion(param, "&Temporales", "Permite alterar en forma transitoria los valores de parámetros del modelo");
+  Temporales1 = accion(param, "&Temporales",
+                       "Permite alterar en forma transitoria los valores de parámetros del modelo");
   N3 = separador(param);
   Pordefecto1 = accion(param, "&Valores por defecto",
                        "Permite alterar el archivo de parámetros por defecto del programa ( VADRO.DEF )");
@@ -163,14 +173,16 @@ void TForm1::CreaMenus() {
 
   QMenu* correr = menu("&Ejecutar", "Opciones de ejecución");
   Correr1 = correr->menuAction();
-  Abrirsalida1 = accion(correr, "&Archivo de resultados...",
-                        "Permite especificar el archivo donde VADRO escribirá los resultados de la simulación");
+  Abrirsalida1 =
+      accion(correr, "&Archivo de resultados...",
+             "Permite especificar el archivo donde VADRO escribirá los resultados de la simulación");
   SimAnimM = accion(correr, "&Simulación animada       ",
                     "Al marcar esta opción se permite visualizar el comportamiento del paradero a simular");
   SimAnimM->setCheckable(true);
-  Repeticiones1 = accion(correr, "&Repeticiones...",
-                         "Indicar el número de veces que se correrá la simulación acumulando resultados. Si es "
-                         "mayor a 1, no puede haber animación");
+  Repeticiones1 =
+      accion(correr, "&Repeticiones...",
+             "Indicar el número de veces que se correrá la simulación acumulando resultados. Si es "
+             "mayor a 1, no puede haber animación");
   Correr2 = accion(correr, "&Ejecutar", "Ejecutar la simulación");
 
   QMenu* result = menu("&Resultados", "Visualización de resultados de simulación");
@@ -248,7 +260,8 @@ bool TForm1::event(QEvent* e) {
         MuestraAcerca();
       }
       break;
-    default: break;
+    default:
+      break;
   }
   return QMainWindow::event(e);
 }
@@ -264,7 +277,9 @@ void TForm1::closeEvent(QCloseEvent* e) {
   QMainWindow::closeEvent(e);
 }
 
-void TForm1::Estado(const QString& texto) { StatusLine->setText(texto); }
+void TForm1::Estado(const QString& texto) {
+  StatusLine->setText(texto);
+}
 
 void TForm1::HabilitarMenus(bool si) {
   for (QAction* a : {Entrada1, Parmetros1, Correr1, Resultados1, N2}) a->setEnabled(si);

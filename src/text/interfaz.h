@@ -34,7 +34,10 @@ class Interfaz {
   virtual Boton Mensaje(std::string_view codigo, char tipo);
   // A modal box of the kind (caption, icon and buttons of E/I/C/Q) with the
   // text; returns the button pressed.
-  virtual Boton Caja(std::string_view texto, char tipo) { (void)texto, (void)tipo; return Boton::Ninguno; }
+  virtual Boton Caja(std::string_view texto, char tipo) {
+    (void)texto, (void)tipo;
+    return Boton::Ninguno;
+  }
   // A simple error dialog with an OK button (texts that are not in the
   // message file: the two fixed texts of a missing file or code).
   virtual void ErrorSimple(std::string_view texto) { (void)texto; }

@@ -1,12 +1,11 @@
 #include "cli/lote.h"
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdio>
 #include <fstream>
 #include <sstream>
-
-#include <gtest/gtest.h>
 
 #include "cli/opciones.h"
 #include "common/archivos.h"
@@ -18,7 +17,9 @@ namespace {
 using prueba::CarpetaTemporal;
 using prueba::RutaFuente;
 
-std::string Ejemplo(const std::string& nombre) { return RutaFuente("examples/" + nombre); }
+std::string Ejemplo(const std::string& nombre) {
+  return RutaFuente("examples/" + nombre);
+}
 
 // A copy of an example with some of its 82 lines replaced (1-based).
 std::string Variante(const std::string& carpeta, const std::string& ejemplo,
@@ -50,7 +51,8 @@ Corrida Corre(std::vector<std::string> args) {
   for (const auto& a : args) argv.push_back(a.c_str());
   std::ostringstream out, err;
   OpcionesLote op;
-  if (auto s = AnalizaOpciones(static_cast<int>(argv.size()), argv.data(), op, out, err)) return {*s, err.str()};
+  if (auto s = AnalizaOpciones(static_cast<int>(argv.size()), argv.data(), op, out, err))
+    return {*s, err.str()};
   int s = EjecutaLote(op, err);
   return {s, err.str()};
 }
@@ -124,7 +126,8 @@ TEST(Lote, MensajeSinArchivoMuestraElCodigo) {
 
 TEST(Lote, MismaSemillaMismoInformeConCualquierNumeroDeHilos) {
   std::string dir = CarpetaTemporal();
-  for (const char* ej : {"paradero-aislado.dat", "paradero-4-sitios-multiple.dat", "paradero-con-semaforos.dat"}) {
+  for (const char* ej :
+       {"paradero-aislado.dat", "paradero-4-sitios-multiple.dat", "paradero-con-semaforos.dat"}) {
     ASSERT_EQ(Corre({"-s", "99", "-r", "12", "-j", "1", "-o", dir + "/a.res", Ejemplo(ej)}).salida, 0);
     ASSERT_EQ(Corre({"-s", "99", "-r", "12", "-j", "4", "-o", dir + "/b.res", Ejemplo(ej)}).salida, 0);
     ASSERT_EQ(Corre({"-s", "100", "-r", "12", "-j", "4", "-o", dir + "/c.res", Ejemplo(ej)}).salida, 0);
@@ -153,7 +156,8 @@ TEST(Lote, DetalleSoloConUnaRepeticion) {
   EXPECT_NE(varias.err.find("--detalle"), std::string::npos);
   EXPECT_FALSE(ExisteArchivo(dir + "/r.res"));
 
-  ASSERT_EQ(Corre({"-s", "3", "-r", "1", "-d", "-o", dir + "/con.res", Ejemplo("paradero-aislado.dat")}).salida, 0);
+  ASSERT_EQ(
+      Corre({"-s", "3", "-r", "1", "-d", "-o", dir + "/con.res", Ejemplo("paradero-aislado.dat")}).salida, 0);
   ASSERT_EQ(Corre({"-s", "3", "-r", "1", "-o", dir + "/sin.res", Ejemplo("paradero-aislado.dat")}).salida, 0);
   EXPECT_NE(LeeArchivo(dir + "/con.res").find("RESUMEN DETALLADO"), std::string::npos);
   EXPECT_EQ(LeeArchivo(dir + "/sin.res").find("RESUMEN DETALLADO"), std::string::npos);

@@ -1,8 +1,8 @@
 #include "common/numeros.h"
 
-#include <clocale>
-
 #include <gtest/gtest.h>
+
+#include <clocale>
 
 #include "common/fallo.h"
 
@@ -39,7 +39,7 @@ TEST(Formatos, FijoGeneralEntero) {
   } casos[] = {
       {FmtReal(3.14159, 6, 2), "3.14  "},
       {FmtReal(-3.14159, 6, 2), "-3.14 "},
-      {FmtReal(0.125, 6, 2), "0.12  "},  // printf rounds the binary value, 0.125 is a tie to even
+      {FmtReal(0.125, 6, 2), "0.12  "},          // printf rounds the binary value, 0.125 is a tie to even
       {FmtReal(1234567.0, 6, 2), "1234567.00"},  // never cut
       {FmtReal(59.6, 7, 0), "60     "},
       {FmtReal(75.0, 6), "75    "},

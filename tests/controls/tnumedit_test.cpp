@@ -1,11 +1,12 @@
 // The numeric edit typed into with real key clicks: the key filter, the
 // normalisation when the focus leaves, and a text that is not a number.
+#include "controls/tnumedit.h"
+
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
 
-#include "controls/tnumedit.h"
 #include "support/grabadora.h"
 
 using vadro::TNumEdit;
@@ -76,29 +77,90 @@ class TNumEditTest : public QObject {
     QTest::addColumn<QString>("tecleado");  // the text before leaving
     QTest::addColumn<QString>("final");     // after leaving
 
-    QTest::newRow("vacío toma el mínimo") << 15 << 90 << 0 << 2 << "" << "" << "" << "15";
-    QTest::newRow("bajo el mínimo") << 0 << 100 << 0 << 3 << "" << "-5" << "-5" << "0";
-    QTest::newRow("sobre el máximo") << 0 << 100 << 0 << 4 << "" << "250" << "250" << "100";
-    QTest::newRow("punto en campo entero") << 0 << 100 << 0 << 3 << "" << "1.5" << "15" << "15";
-    QTest::newRow("punto inicial en real") << 0 << 1 << 1 << 6 << "" << ".5" << ".5" << "0.5";
-    QTest::newRow("segundo punto ignorado") << 0 << 99 << 1 << 6 << "" << "1.2.3" << "1.23" << "1.23";
-    QTest::newRow("segundo menos ignorado") << -99 << 99 << 0 << 3 << "" << "--5" << "-5" << "-5";
-    QTest::newRow("teclas rechazadas") << 0 << 9999 << 0 << 4 << "" << "1a ,+*/:~2" << "12" << "12";
-    QTest::newRow("largo máximo") << 0 << 9999 << 0 << 2 << "" << "123" << "12" << "12";
-    QTest::newRow("borrar deja teclear") << 0 << 9999 << 0 << 2 << "" << "12\b3" << "13" << "13";
-    QTest::newRow("texto de código más largo") << 0 << 99 << 1 << 2 << "0.5" << "" << "0.5" << "0.5";
-    QTest::newRow("más largo, no admite más") << 0 << 99 << 1 << 2 << "0.5" << "7" << "0.5" << "0.5";
-    QTest::newRow("real a 7 cifras") << 0 << 99 << 1 << 20 << "3.14159265358979" << "" << "3.14159265358979"
+    QTest::newRow("vacío toma el mínimo") << 15 << 90 << 0 << 2 << ""
+                                          << ""
+                                          << ""
+                                          << "15";
+    QTest::newRow("bajo el mínimo") << 0 << 100 << 0 << 3 << ""
+                                    << "-5"
+                                    << "-5"
+                                    << "0";
+    QTest::newRow("sobre el máximo") << 0 << 100 << 0 << 4 << ""
+                                     << "250"
+                                     << "250"
+                                     << "100";
+    QTest::newRow("punto en campo entero") << 0 << 100 << 0 << 3 << ""
+                                           << "1.5"
+                                           << "15"
+                                           << "15";
+    QTest::newRow("punto inicial en real") << 0 << 1 << 1 << 6 << ""
+                                           << ".5"
+                                           << ".5"
+                                           << "0.5";
+    QTest::newRow("segundo punto ignorado") << 0 << 99 << 1 << 6 << ""
+                                            << "1.2.3"
+                                            << "1.23"
+                                            << "1.23";
+    QTest::newRow("segundo menos ignorado") << -99 << 99 << 0 << 3 << ""
+                                            << "--5"
+                                            << "-5"
+                                            << "-5";
+    QTest::newRow("teclas rechazadas") << 0 << 9999 << 0 << 4 << ""
+                                       << "1a ,+*/:~2"
+                                       << "12"
+                                       << "12";
+    QTest::newRow("largo máximo") << 0 << 9999 << 0 << 2 << ""
+                                  << "123"
+                                  << "12"
+                                  << "12";
+    QTest::newRow("borrar deja teclear") << 0 << 9999 << 0 << 2 << ""
+                                         << "12\b3"
+                                         << "13"
+                                         << "13";
+    QTest::newRow("texto de código más largo") << 0 << 99 << 1 << 2 << "0.5"
+                                               << ""
+                                               << "0.5"
+                                               << "0.5";
+    QTest::newRow("más largo, no admite más") << 0 << 99 << 1 << 2 << "0.5"
+                                              << "7"
+                                              << "0.5"
+                                              << "0.5";
+    QTest::newRow("real a 7 cifras") << 0 << 99 << 1 << 20 << "3.14159265358979"
+                                     << ""
+                                     << "3.14159265358979"
                                      << "3.141593";
-    QTest::newRow("real grande a 7 cifras") << 0 << 9999999 << 1 << 20 << "1234567.89" << "" << "1234567.89"
+    QTest::newRow("real grande a 7 cifras") << 0 << 9999999 << 1 << 20 << "1234567.89"
+                                            << ""
+                                            << "1234567.89"
                                             << "1234568";
-    QTest::newRow("redondeo par hacia abajo") << 0 << 100 << 0 << 5 << "2.5" << "" << "2.5" << "2";
-    QTest::newRow("redondeo par hacia arriba") << 0 << 100 << 0 << 5 << "3.5" << "" << "3.5" << "4";
-    QTest::newRow("entero de texto real") << 0 << 100 << 0 << 5 << "7.49" << "" << "7.49" << "7";
-    QTest::newRow("límites cruzados, bajo") << 2 << 1 << 0 << 3 << "" << "0" << "0" << "2";
-    QTest::newRow("límites cruzados, alto") << 2 << 1 << 0 << 3 << "" << "5" << "5" << "1";
-    QTest::newRow("límites cruzados, igual al mínimo") << 2 << 1 << 0 << 3 << "" << "2" << "2" << "1";
-    QTest::newRow("real sin ceros de más") << 0 << 10 << 1 << 6 << "" << "2.500" << "2.500" << "2.5";
+    QTest::newRow("redondeo par hacia abajo") << 0 << 100 << 0 << 5 << "2.5"
+                                              << ""
+                                              << "2.5"
+                                              << "2";
+    QTest::newRow("redondeo par hacia arriba") << 0 << 100 << 0 << 5 << "3.5"
+                                               << ""
+                                               << "3.5"
+                                               << "4";
+    QTest::newRow("entero de texto real") << 0 << 100 << 0 << 5 << "7.49"
+                                          << ""
+                                          << "7.49"
+                                          << "7";
+    QTest::newRow("límites cruzados, bajo") << 2 << 1 << 0 << 3 << ""
+                                            << "0"
+                                            << "0"
+                                            << "2";
+    QTest::newRow("límites cruzados, alto") << 2 << 1 << 0 << 3 << ""
+                                            << "5"
+                                            << "5"
+                                            << "1";
+    QTest::newRow("límites cruzados, igual al mínimo") << 2 << 1 << 0 << 3 << ""
+                                                       << "2"
+                                                       << "2"
+                                                       << "1";
+    QTest::newRow("real sin ceros de más") << 0 << 10 << 1 << 6 << ""
+                                           << "2.500"
+                                           << "2.500"
+                                           << "2.5";
   }
 
   void tecleoYSalida() {

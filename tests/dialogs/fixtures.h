@@ -12,9 +12,9 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QSpinBox>
 #include <QTabWidget>
 #include <QtTest>
 #include <string>
@@ -88,7 +88,9 @@ inline std::string CarpetaConDefectos() {
 }
 
 // A configuration as the program has it after start-up.
-inline void CargaDefectos(Configuracion& cfg, Interfaz& ui) { LeerDefectos(cfg, ui, "VADRO.DEF"); }
+inline void CargaDefectos(Configuracion& cfg, Interfaz& ui) {
+  LeerDefectos(cfg, ui, "VADRO.DEF");
+}
 
 // Key clicks of any text (QTest::keyClicks takes ASCII only).
 inline void Caracteres(QWidget* w, const QString& texto) {
@@ -163,7 +165,8 @@ inline void CompruebaDisposicion(QDialog* d) {
       if (hojas[i]->isAncestorOf(hojas[j]) || hojas[j]->isAncestorOf(hojas[i])) continue;
       const QRect a(hojas[i]->mapTo(d, QPoint(0, 0)), hojas[i]->size());
       const QRect b(hojas[j]->mapTo(d, QPoint(0, 0)), hojas[j]->size());
-      QVERIFY2(!a.intersects(b), qPrintable(hojas[i]->objectName() + " se superpone a " + hojas[j]->objectName()));
+      QVERIFY2(!a.intersects(b),
+               qPrintable(hojas[i]->objectName() + " se superpone a " + hojas[j]->objectName()));
     }
 }
 

@@ -1,5 +1,7 @@
 // The configuration dialog opened by the new, open and modify commands over a
 // main window, typed into and accepted as a user does.
+#include "dialogs/tconfig.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QPushButton>
@@ -10,7 +12,6 @@
 #include "controls/tnumedit.h"
 #include "dialogs/dialogos.h"
 #include "dialogs/fixtures.h"
-#include "dialogs/tconfig.h"
 #include "model/configfile.h"
 #include "model/valores.h"
 
@@ -27,7 +28,9 @@ struct Grabadora : InterfazGrabadora {
   }
 };
 
-std::vector<std::string> Codigos(std::initializer_list<const char*> c) { return {c.begin(), c.end()}; }
+std::vector<std::string> Codigos(std::initializer_list<const char*> c) {
+  return {c.begin(), c.end()};
+}
 
 // The lines of a configuration file with some of them replaced (1-based).
 std::string ConLineas(const std::string& texto, std::initializer_list<std::pair<int, const char*>> cambios) {
@@ -58,7 +61,9 @@ class TConfigTest : public QObject {
     return d_;
   }
   TConfig* Nueva() { return Espera(AbreConfigNueva(principal_.get(), cfg_, ui_)); }
-  TConfig* Abre(const std::string& ruta) { return Espera(AbreConfigArchivo(principal_.get(), cfg_, ui_, ruta)); }
+  TConfig* Abre(const std::string& ruta) {
+    return Espera(AbreConfigArchivo(principal_.get(), cfg_, ui_, ruta));
+  }
   TConfig* Modifica() { return Espera(AbreConfigModificar(principal_.get(), cfg_, ui_)); }
 
   QWidget* W(const QString& nombre) {
@@ -94,8 +99,8 @@ class TConfigTest : public QObject {
 
   // A configuration that passes every check: 2 berths, informal, 60 bus/h.
   static QStringList Valida() {
-    return {"N=2",      "tsim=60",   "Linic=0",   "q=60",    "PPara=50",
-            "PBLL=10",  "DdaS=600",  "DdaB=300",  "Detxb=1.5", "FileId=Paradero de prueba ñandú"};
+    return {"N=2",     "tsim=60",  "Linic=0",  "q=60",      "PPara=50",
+            "PBLL=10", "DdaS=600", "DdaB=300", "Detxb=1.5", "FileId=Paradero de prueba ñandú"};
   }
   // Types it into a new configuration, accepts it and saves it.
   std::string GuardaValida(const QStringList& mas = {}) {
@@ -152,20 +157,22 @@ class TConfigTest : public QObject {
     QTest::newRow("sitio corto") << QStringList{"Long=11"} << "00204";
     QTest::newRow("saturación igual al flujo") << QStringList{"q=150", "fsbus=150"} << "00121";
     QTest::newRow("verde igual al ciclo arriba")
-        << QStringList{"+HaySemUS", "tc=60", "tv=60", "dpar=50", "qa=100", "pctv=10", "f_vira=1.5", "d_prom=0"}
+        << QStringList{"+HaySemUS", "tc=60",   "tv=60",      "dpar=50",
+                       "qa=100",    "pctv=10", "f_vira=1.5", "d_prom=0"}
         << "00160";
     QTest::newRow("verde igual al ciclo abajo")
         << QStringList{"+HaySemDS", "tc2=60", "tv2=60", "D_DS=0", "Lpi=50", "D_PA=1"} << "00160";
     QTest::newRow("semáforos en regla")
-        << QStringList{"+HaySemUS", "tc=60", "tv=30", "dpar=50", "qa=100", "pctv=10", "f_vira=1.5", "d_prom=0",
-                       "+HaySemDS", "tc2=90", "tv2=45", "D_DS=0", "Lpi=50", "D_PA=1"}
+        << QStringList{"+HaySemUS", "tc=60",     "tv=30",  "dpar=50", "qa=100", "pctv=10", "f_vira=1.5",
+                       "d_prom=0",  "+HaySemDS", "tc2=90", "tv2=45",  "D_DS=0", "Lpi=50",  "D_PA=1"}
         << "";
     QTest::newRow("un sitio sin detención única") << QStringList{"N=1", "Detxb=1"} << "00169";
     QTest::newRow("todos pasan con salida adyacente") << QStringList{"+Pasan"} << "00180";
     QTest::newRow("todos pasan sin salida adyacente") << QStringList{"+Pasan", "+hay2Pistas"} << "";
     QTest::newRow("una detención sin detención única") << QStringList{"Detxb=1"} << "00190";
     QTest::newRow("sin demanda") << QStringList{"DdaS=0", "DdaB=0"} << "00111";
-    QTest::newRow("formal, única, no en la salida") << QStringList{"+AltaFormalidad", "+Det_Unica"} << "00200";
+    QTest::newRow("formal, única, no en la salida")
+        << QStringList{"+AltaFormalidad", "+Det_Unica"} << "00200";
     QTest::newRow("formal, única, en la salida")
         << QStringList{"+AltaFormalidad", "+Det_Unica", "+ProxSal"} << "";
   }
@@ -196,8 +203,10 @@ class TConfigTest : public QObject {
     QTest::addColumn<int>("linea2");
     QTest::addColumn<QString>("texto2");
     QTest::addColumn<QString>("codigo");
-    QTest::newRow("detenciones bajo 1") << 8 << "0.5" << 8 << "0.5" << "00120";
-    QTest::newRow("salida sin detención única") << 21 << "0" << 22 << "1" << "00170";
+    QTest::newRow("detenciones bajo 1") << 8 << "0.5" << 8 << "0.5"
+                                        << "00120";
+    QTest::newRow("salida sin detención única") << 21 << "0" << 22 << "1"
+                                                << "00170";
   }
   void validarArchivo() {
     QFETCH(int, linea);
@@ -222,8 +231,14 @@ class TConfigTest : public QObject {
     Acepta();
     QCOMPARE(ui_.Codigos(), Codigos({"00100"}));
     // Jumping from field to field never enters Linic, which Enter would.
-    for (auto [c, t] : {std::pair{"N", "2"}, {"tsim", "60"}, {"q", "60"}, {"PPara", "50"}, {"PBLL", "10"},
-                        {"DdaS", "600"}, {"DdaB", "300"}, {"Detxb", "1.5"}}) {
+    for (auto [c, t] : {std::pair{"N", "2"},
+                        {"tsim", "60"},
+                        {"q", "60"},
+                        {"PPara", "50"},
+                        {"PBLL", "10"},
+                        {"DdaS", "600"},
+                        {"DdaB", "300"},
+                        {"Detxb", "1.5"}}) {
       MuestraPagina(d_->Libreta(), W(c));
       Teclea(W(c), t);
     }
@@ -420,9 +435,9 @@ class TConfigTest : public QObject {
 
   // Open, accept and save, then do it again: the same file, the same fields.
   void idaYVuelta() {
-    const std::string uno = GuardaValida(
-        {"+HaySemUS", "tc=60", "tv=30", "dpar=50", "qa=100", "pctv=10", "f_vira=1.5", "d_prom=4", "ed_sb1=3",
-         "p2_sb1=0.35", "+HaySemDS", "tc2=90", "tv2=45", "D_DS=7", "Lpi=50", "D_PA=1.25"});
+    const std::string uno = GuardaValida({"+HaySemUS", "tc=60", "tv=30", "dpar=50", "qa=100", "pctv=10",
+                                          "f_vira=1.5", "d_prom=4", "ed_sb1=3", "p2_sb1=0.35", "+HaySemDS",
+                                          "tc2=90", "tv2=45", "D_DS=7", "Lpi=50", "D_PA=1.25"});
     Abre(uno);
     QCOMPARE(Num("Detxb")->text(), QString("1.50"));
     QCOMPARE(Num("p2_sb1")->text(), QString("0.35"));
@@ -456,7 +471,8 @@ class TConfigTest : public QObject {
   // The shipped hint and caption files reach the controls.
   void textosDeLosArchivos() {
     for (const char* f : {"VADRO.HNT", "VADRO.CAP"})
-      QVERIFY(QFile::copy(QString::fromStdString(RutaFuente(std::string("data/") + f)), QString::fromLatin1(f)));
+      QVERIFY(
+          QFile::copy(QString::fromStdString(RutaFuente(std::string("data/") + f)), QString::fromLatin1(f)));
     d_ = static_cast<TConfig*>(AbreConfigNueva(principal_.get(), cfg_, ui_));
     QVERIFY(ui_.Codigos().empty());
     QVERIFY(W("q")->toolTip().contains("Mínimo : 30"));

@@ -1,12 +1,13 @@
 // The defaults and ranges dialogs: filled from the stored values, accepted
 // into VADRO.DEF, read back.
+#include "dialogs/tdefecto.h"
+
 #include <QPushButton>
 #include <memory>
 
 #include "controls/tnumedit.h"
 #include "dialogs/dialogos.h"
 #include "dialogs/fixtures.h"
-#include "dialogs/tdefecto.h"
 #include "dialogs/tminimos.h"
 #include "dialogs/tparam.h"
 #include "model/valores.h"
@@ -180,7 +181,7 @@ class TDefectoTest : public QObject {
     Pulsa(d->OKBtn());
     QTRY_VERIFY(!d_);
     QCOMPARE(ui_.Codigos(), std::vector<std::string>{"00220"});
-    QCOMPARE(Campos("VADRO.DEF", 20).at(0), std::string("10"));  // 36 km/h in m/s
+    QCOMPARE(Campos("VADRO.DEF", 20).at(0), std::string("10"));     // 36 km/h in m/s
     QCOMPARE(Campos("VADRO.DEF", 3).at(1), std::string("3.1415"));  // as the 6-character field holds it
     QCOMPARE(cfg_.par.Vbus.defecto, 10.0);
     QCOMPARE(cfg_.par.BETA1.actual, 2.99);  // current values unchanged
@@ -326,16 +327,20 @@ class TDefectoTest : public QObject {
     QTest::addColumn<bool>("rangos");
     QTest::addColumn<QString>("hnt");
     QTest::addColumn<QString>("cap");
-    QTest::newRow("defectos") << false << "defecto.hnt" << "defecto.cap";
-    QTest::newRow("rangos") << true << "minmax.hnt" << "minmax.cap";
+    QTest::newRow("defectos") << false << "defecto.hnt"
+                              << "defecto.cap";
+    QTest::newRow("rangos") << true << "minmax.hnt"
+                            << "minmax.cap";
   }
   void teclas() {
     QFETCH(bool, rangos);
     QFETCH(QString, hnt);
     QFETCH(QString, cap);
     DialogoDatos* d = rangos ? static_cast<DialogoDatos*>(Rangos()) : Defectos();
-    TNumEdit* primero = rangos ? static_cast<TMinimos*>(d)->Campo("NBETA0min") : static_cast<TDefecto*>(d)->Campo("NMaxPax");
-    TNumEdit* segundo = rangos ? static_cast<TMinimos*>(d)->Campo("NBETA0Pmin") : static_cast<TDefecto*>(d)->Campo("Nf_bus");
+    TNumEdit* primero =
+        rangos ? static_cast<TMinimos*>(d)->Campo("NBETA0min") : static_cast<TDefecto*>(d)->Campo("NMaxPax");
+    TNumEdit* segundo =
+        rangos ? static_cast<TMinimos*>(d)->Campo("NBETA0Pmin") : static_cast<TDefecto*>(d)->Campo("Nf_bus");
     Teclea(primero, "1");
     QTest::keyClick(primero, Qt::Key_Return);
     QVERIFY(segundo->hasFocus());

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "common/codificacion.h"
-#include "dialogs/dialogos.h"
 #include "dialogs/dialogodatos.h"
+#include "dialogs/dialogos.h"
 #include "dialogs/fixtures.h"
 #include "model/valores.h"
 
@@ -37,9 +37,7 @@ using Abridor = std::function<QDialog*(QWidget*, Configuracion&, Interfaz&)>;
 
 Q_DECLARE_METATYPE(Abridor)
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 class TextosTest : public QObject {
   Q_OBJECT
@@ -95,14 +93,14 @@ class TextosTest : public QObject {
     // With the files, the hints become the controls' tooltips.
     d.reset();
     for (const char* f : {"VADRO.HNT", "VADRO.CAP"})
-      QVERIFY(QFile::copy(QString::fromStdString(RutaFuente(std::string("data/") + f)), QString::fromLatin1(f)));
+      QVERIFY(
+          QFile::copy(QString::fromStdString(RutaFuente(std::string("data/") + f)), QString::fromLatin1(f)));
     ui.mensajes.clear();
     d.reset(abre(&principal, cfg, ui));
     QVERIFY(ui.Codigos().empty());
     ComponentesQt& c2 = static_cast<DialogoDatos*>(d.get())->Componentes();
     for (int i = 0; i < c2.Cuenta(); ++i)
-      if (c2.TipoDe(i) == Tipo::Edicion)
-        QVERIFY(!qobject_cast<QWidget*>(c2.Objeto(i))->toolTip().isEmpty());
+      if (c2.TipoDe(i) == Tipo::Edicion) QVERIFY(!qobject_cast<QWidget*>(c2.Objeto(i))->toolTip().isEmpty());
   }
 };
 

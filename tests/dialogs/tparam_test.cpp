@@ -1,4 +1,6 @@
 // The temporary parameters dialog, opened over a main window and typed into.
+#include "dialogs/tparam.h"
+
 #include <QCheckBox>
 #include <QPushButton>
 #include <memory>
@@ -6,7 +8,6 @@
 #include "controls/tnumedit.h"
 #include "dialogs/dialogos.h"
 #include "dialogs/fixtures.h"
-#include "dialogs/tparam.h"
 #include "model/configfile.h"
 #include "model/valores.h"
 
@@ -93,7 +94,7 @@ class TParamTest : public QObject {
     QCOMPARE(C("BETA1")->MinValue(), 1L);
     QCOMPARE(C("BETA1")->MaxValue(), 10L);
     QCOMPARE(C("BETA2P")->MaxValue(), 1L);  // [0, 1]: (1 + 0.99) cut
-    QCOMPARE(C("Vbus")->MinValue(), 18L);    // [5, 20] m/s in km/h
+    QCOMPARE(C("Vbus")->MinValue(), 18L);   // [5, 20] m/s in km/h
     QCOMPARE(C("Vbus")->MaxValue(), 75L);
     QCOMPARE(C("Lbus")->MinValue(), 6L);
     QCOMPARE(C("Lbus")->MaxValue(), 25L);
@@ -161,12 +162,13 @@ class TParamTest : public QObject {
     QTest::newRow("bus largo") << false << QStringList{"Lbus", "11"} << false << "00204";
     QTest::newRow("bus justo") << false << QStringList{"Lbus", "10"} << false << "";
     QTest::newRow("principales > 100") << true << QStringList{"PDSS", "60", "PDBB", "50"} << false << "00130";
-    QTest::newRow("secundarias > 100") << false << QStringList{"PDSS2", "90", "PDBB2", "20"} << false << "00130";
+    QTest::newRow("secundarias > 100")
+        << false << QStringList{"PDSS2", "90", "PDBB2", "20"} << false << "00130";
     QTest::newRow("todas de subida") << true << QStringList{"PDSS", "100", "PDBB", "0"} << false << "00140";
     QTest::newRow("todas de bajada") << true << QStringList{"PDSS", "0", "PDBB", "100"} << false << "00150";
     QTest::newRow("puertas y una puerta") << false << QStringList{"NPuertas", "1"} << true << "00202";
-    QTest::newRow("una puerta sin puertas especializadas") << false << QStringList{"NPuertas", "1"} << false
-                                                           << "";
+    QTest::newRow("una puerta sin puertas especializadas")
+        << false << QStringList{"NPuertas", "1"} << false << "";
   }
   void validar() {
     QFETCH(bool, explicito);
@@ -244,10 +246,14 @@ class TParamTest : public QObject {
     QTest::addColumn<double>("maximo");
     QTest::addColumn<QString>("tecleo");
     QTest::addColumn<QString>("queda");
-    QTest::newRow("sobre el máximo") << 1.0 << 10.0 << "12" << "10";
-    QTest::newRow("rango fraccionario") << 0.5 << 2.3 << "2.9" << "2.9";
-    QTest::newRow("cruzado, bajo") << 2.0 << 1.0 << "0.5" << "2";
-    QTest::newRow("cruzado, alto") << 2.0 << 1.0 << "5" << "1";
+    QTest::newRow("sobre el máximo") << 1.0 << 10.0 << "12"
+                                     << "10";
+    QTest::newRow("rango fraccionario") << 0.5 << 2.3 << "2.9"
+                                        << "2.9";
+    QTest::newRow("cruzado, bajo") << 2.0 << 1.0 << "0.5"
+                                   << "2";
+    QTest::newRow("cruzado, alto") << 2.0 << 1.0 << "5"
+                                   << "1";
   }
   void limitesDelRango() {
     QFETCH(double, minimo);

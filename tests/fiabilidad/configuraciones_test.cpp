@@ -65,7 +65,7 @@ enum class Salida { Rechazo, Informe };
 
 struct Desenlace {
   Salida salida = Salida::Rechazo;
-  std::string motivo;  // the refusal's message, or "informe"
+  std::string motivo;               // the refusal's message, or "informe"
   std::vector<const char*> rasgos;  // of a configuration that reached a report
   Hallazgos hallazgos;
 };
@@ -171,15 +171,16 @@ class Configuraciones : public ::testing::Test {
           std::vector<std::string> c;
           for (const std::string& x : ui.CodigosDesde(antes))
             if (!AvisoDeGeneracion(x)) c.push_back(x);
-          d.hallazgos.Si(c != std::vector<std::string>{"00521"}, "repetición ", r, " abandonada con: ", Une(c));
+          d.hallazgos.Si(c != std::vector<std::string>{"00521"}, "repetición ", r,
+                         " abandonada con: ", Une(c));
         } else {
           RevisaBuses(m, completa, d.hallazgos);
           RevisaConteos(m, d.hallazgos);
         }
         if (completa) RevisaFinal(m, d.hallazgos);
         // Cut short only by the time bound (00650), never by an engine failure.
-        d.hallazgos.Si(!completa && m.falla != Falla::Limite && fin != FinRepeticion::Abortada, "repetición ", r,
-                       " cortada por una falla del motor (", static_cast<int>(m.falla), ")");
+        d.hallazgos.Si(!completa && m.falla != Falla::Limite && fin != FinRepeticion::Abortada, "repetición ",
+                       r, " cortada por una falla del motor (", static_cast<int>(m.falla), ")");
         ResultadoCorrida res;
         if (CuentaRepeticion(fin, NRep)) {
           CalculaCorrida(m, m.reloj, m.busUlt, res);
@@ -207,17 +208,23 @@ class Configuraciones : public ::testing::Test {
                    "la corrida tiene informe pero mostró: ", Une(avisos));
     EscribeInforme(cfg, prep, ac, m, ctl, ui, informe, false);
     const std::string texto = ExisteArchivo(informe) ? LeeArchivo(informe) : "";
-    d.hallazgos.Si(texto.find(cfg.dp.FileId) == std::string::npos, "informe sin la identificación del paradero");
+    d.hallazgos.Si(texto.find(cfg.dp.FileId) == std::string::npos,
+                   "informe sin la identificación del paradero");
     d.hallazgos.Si(NumeroNoFinito(texto), "informe con un número no finito");
     d.salida = Salida::Informe;
     d.motivo = "informe";
     const DatosParadero& dp = cfg.dp;
     const std::pair<bool, const char*> rasgos[] = {
-        {dp.HaySemUS, "semáforo aguas arriba"}, {dp.HaySemDS, "semáforo aguas abajo"},
-        {dp.Linic > 0, "cola inicial"},          {dp.Det_Unica, "detención única"},
-        {!dp.Det_Unica, "varias detenciones"},   {dp.hay2Pistas, "salida por pista adyacente"},
-        {dp.Pasan, "todos pasan"},               {NRep > 1, "varias repeticiones"},
-        {detalle && NRep == 1, "con detalle"},   {m.falla == Falla::Limite, "cortada por el límite de tiempo"}};
+        {dp.HaySemUS, "semáforo aguas arriba"},
+        {dp.HaySemDS, "semáforo aguas abajo"},
+        {dp.Linic > 0, "cola inicial"},
+        {dp.Det_Unica, "detención única"},
+        {!dp.Det_Unica, "varias detenciones"},
+        {dp.hay2Pistas, "salida por pista adyacente"},
+        {dp.Pasan, "todos pasan"},
+        {NRep > 1, "varias repeticiones"},
+        {detalle && NRep == 1, "con detalle"},
+        {m.falla == Falla::Limite, "cortada por el límite de tiempo"}};
     for (const auto& [si, nombre] : rasgos)
       if (si) d.rasgos.push_back(nombre);
     return d;
@@ -286,7 +293,8 @@ TEST_F(Configuraciones, RechazadasConUnMensajeOSimuladasHastaElInforme) {
       op.detalle = detalle && leida.NRep == 1;
       const int salida = EjecutaLote(op, err);
       if (d.salida == Salida::Informe) {
-        lote.Si(salida != kSalidaInforme, "vadro-lote termina con ", salida, " donde hay informe: ", err.str());
+        lote.Si(salida != kSalidaInforme, "vadro-lote termina con ", salida,
+                " donde hay informe: ", err.str());
         if (salida == kSalidaInforme)
           lote.Si(SinFechaHora(LeeArchivo(op.salida)) != SinFechaHora(LeeArchivo(carpeta + "/propio.res")),
                   "vadro-lote escribe otro informe");
@@ -308,8 +316,7 @@ TEST_F(Configuraciones, RechazadasConUnMensajeOSimuladasHastaElInforme) {
                   << lista << "--- " << archivo << " ---\n"
                   << texto;
   }
-  const double segundos =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+  const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
   std::ostringstream resumen;
   for (const auto& [motivo, veces] : desenlaces) resumen << "  " << veces << "  " << motivo << "\n";
   std::printf("%d configuraciones en %.1f s, %d con informe:\n%s", corridas, segundos, informes,

@@ -48,20 +48,21 @@ inline void RevisaBuses(const Motor& m, bool completa, Hallazgos& h) {
     h.Si(!(p.tEspCola >= 0), "bus ", b, ": espera en cola ", p.tEspCola);
     for (int k = 1; k <= N; ++k)
       h.Si(!(p.tDet[k] >= 0 && p.tLleg[k] >= 0 && p.tSal[k] >= 0 && std::isfinite(p.tSal[k])), "bus ", b,
-           " sitio ", k, ": tiempos negativos o no finitos (tLleg ", p.tLleg[k], ", tDet ", p.tDet[k], ", tSal ",
-           p.tSal[k], ")");
+           " sitio ", k, ": tiempos negativos o no finitos (tLleg ", p.tLleg[k], ", tDet ", p.tDet[k],
+           ", tSal ", p.tSal[k], ")");
     // The berths used run from N down to the one the bus left from.
     int k = N;
     const bool entro = p.tLleg[N] > 0 || p.tSal[N] > 0;
     if (completa) h.Si(!entro, "bus ", b, ": nunca llegó al sitio ", N);
     if (!entro) continue;
-    if (generado) h.Si(p.tLleg[N] < p.tLlegada - kHolgura, "bus ", b, ": llega al sitio ", N, " (", p.tLleg[N],
-                       ") antes de llegar al paradero (", p.tLlegada, ")");
+    if (generado)
+      h.Si(p.tLleg[N] < p.tLlegada - kHolgura, "bus ", b, ": llega al sitio ", N, " (", p.tLleg[N],
+           ") antes de llegar al paradero (", p.tLlegada, ")");
     for (;; --k) {
       // A repetition cut short may leave the bus in the berth (no departure yet).
       const bool salio = completa || p.tSal[k] > 0;
-      h.Si(salio && p.tSal[k] + kHolgura < p.tLleg[k] + p.tDet[k], "bus ", b, " sitio ", k, ": sale (", p.tSal[k],
-           ") antes de terminar (", p.tLleg[k], " + ", p.tDet[k], ")");
+      h.Si(salio && p.tSal[k] + kHolgura < p.tLleg[k] + p.tDet[k], "bus ", b, " sitio ", k, ": sale (",
+           p.tSal[k], ") antes de terminar (", p.tLleg[k], " + ", p.tDet[k], ")");
       if (k == 1 || p.tLleg[k - 1] == 0) break;
       h.Si(p.tLleg[k - 1] + kHolgura < p.tSal[k], "bus ", b, ": llega al sitio ", k - 1, " (", p.tLleg[k - 1],
            ") antes de salir del sitio ", k, " (", p.tSal[k], ")");
@@ -97,7 +98,8 @@ inline void RevisaConteos(const Motor& m, Hallazgos& h) {
                               : dp.PBLL <= 0 ? 0
                                              : Trunc(der.nBusPara * (dp.PBLL / 100.0));
   h.Si(llenos != esperados, "buses llenos: ", llenos, ", se esperaban ", esperados);
-  if (dp.Pasan) h.Si(pasantes != der.nBus - der.nBusPara, "buses que pasan: ", pasantes, " de ", der.nBus - der.nBusPara);
+  if (dp.Pasan)
+    h.Si(pasantes != der.nBus - der.nBusPara, "buses que pasan: ", pasantes, " de ", der.nBus - der.nBusPara);
 }
 
 // The stop at the end of a repetition that ran to its end.
@@ -129,8 +131,8 @@ inline void RevisaFinal(const Motor& m, Hallazgos& h) {
 }
 
 inline void RevisaResultado(const ResultadoCorrida& r, Hallazgos& h) {
-  for (double v : {r.FlujoPar, r.CapPar, r.TMedido, r.ColaMed, r.PctCrit, r.DemPaxMed, r.DemPaxDE, r.EspIntMed,
-                   r.EspIntDE, r.EspColaMed, r.EspColaDE, r.DemDSDE, r.DetTotal})
+  for (double v : {r.FlujoPar, r.CapPar, r.TMedido, r.ColaMed, r.PctCrit, r.DemPaxMed, r.DemPaxDE,
+                   r.EspIntMed, r.EspIntDE, r.EspColaMed, r.EspColaDE, r.DemDSDE, r.DetTotal})
     h.Si(!(v >= 0 && std::isfinite(v)), "resultado negativo o no finito: ", v);
   h.Si(!std::isfinite(r.DemDSMed), "demora aguas abajo no finita");
   h.Si(r.PctCrit > 100 + kHolgura, "porcentaje en cola crítica ", r.PctCrit);

@@ -50,8 +50,12 @@ struct ConfigSorteada {
   }
 };
 
-inline std::string E(long long v) { return FmtEnt(v); }
-inline std::string R(double v) { return General5(v); }
+inline std::string E(long long v) {
+  return FmtEnt(v);
+}
+inline std::string R(double v) {
+  return General5(v);
+}
 
 // A parameter of a three-default set: the mode's default most of the time,
 // otherwise anywhere in its stored range.
@@ -115,7 +119,8 @@ inline ConfigSorteada SorteaConfig(uint32_t n, const Configuracion& base) {
   c.L(15) = R(modaS > 1 ? d.Real(0, 1) : 0);
   c.L(16) = R(modaB > 1 ? d.Real(0, 1) : 0);
   c.L(17) = E(N);
-  const bool marcas[] = {d.Si(0.3), pasan, d.Si(0.2), unica, prox, dosPistas, d.Si(0.1), d.Si(0.3), alta, seg};
+  const bool marcas[] = {d.Si(0.3), pasan,     d.Si(0.2), unica, prox,
+                         dosPistas, d.Si(0.1), d.Si(0.3), alta,  seg};
   for (int i = 0; i < 10; ++i) c.L(18 + i) = marcas[i] ? "1" : "0";
 
   const bool us = d.Si(0.3);
@@ -145,11 +150,12 @@ inline ConfigSorteada SorteaConfig(uint32_t n, const Configuracion& base) {
   }
 
   int i = 44;
-  for (const ParTres<double>* t : {&p.BETA0, &p.BETA0P, &p.BETA1, &p.BETA1P, &p.BETA1PP, &p.BETA2, &p.BETA2P,
-                                   &p.BETA2PP})
+  for (const ParTres<double>* t :
+       {&p.BETA0, &p.BETA0P, &p.BETA1, &p.BETA1P, &p.BETA1PP, &p.BETA2, &p.BETA2P, &p.BETA2PP})
     c.L(i++) = Param(d, *t, modo);
   for (const ParUno<double>* u : {&p.TAU1, &p.TAU2, &p.MU}) c.L(i++) = Param(d, *u);
-  for (const ParTres<double>* t : {&p.Ws, &p.Wb, &p.Es1, &p.Esn, &p.Eb1, &p.Ebn}) c.L(i++) = Param(d, *t, modo);
+  for (const ParTres<double>* t : {&p.Ws, &p.Wb, &p.Es1, &p.Esn, &p.Eb1, &p.Ebn})
+    c.L(i++) = Param(d, *t, modo);
   c.L(61) = Param(d, p.fo);
   c.L(62) = Param(d, p.fb);
   c.L(63) = R(Vbus);
@@ -188,15 +194,18 @@ inline ConfigSorteada SorteaConfig(uint32_t n, const Configuracion& base) {
       const char* alto;
     };
     static const std::vector<Borde> kBordes = {
-        {17, "0", "7"},       {10, "2", "100"},      {11, "-1", "100"},  {12, "14", "91"},    {9, "-1", "31"},
-        {2, "9", "1000"},     {6, "9", "101"},       {7, "-1", "101"},   {8, "0.99", "6.5"},  {13, "0", "100"},
-        {14, "0", "100"},     {15, "-0.01", "1.01"}, {16, "-0.01", "1.01"}, {4, "-1", "10000"}, {5, "-1", "10000"},
-        {29, "29", "1000"},   {30, "14", "1000"},    {31, "-1", "301"},  {32, "-1", "1000"},  {33, "-1", "101"},
-        {34, "-1", "1000"},   {35, "0.99", "9.01"},  {36, "0.99", "9.01"}, {38, "29", "1000"}, {39, "14", "1000"},
-        {40, "-1", "1000"},   {41, "-1", "151"},     {42, "-0.01", "4.01"}, {43, "0.99", "9.01"}, {64, "-1", "10000"},
-        {65, "-1", "10000"},  {66, "-1", "10000"},   {54, "0", "-0.1"},  {61, "0", "-1"},     {62, "0", "-1"},
-        {63, "0.5", "50"},    {52, "0", "11"},       {53, "0", "11"},    {69, "0", "255"},    {70, "0", "255"},
-        {71, "0", "3"},       {81, "-1", "101"},     {82, "-1", "101"},  {79, "-1", "101"},   {80, "-1", "101"},
+        {17, "0", "7"},        {10, "2", "100"},     {11, "-1", "100"},    {12, "14", "91"},
+        {9, "-1", "31"},       {2, "9", "1000"},     {6, "9", "101"},      {7, "-1", "101"},
+        {8, "0.99", "6.5"},    {13, "0", "100"},     {14, "0", "100"},     {15, "-0.01", "1.01"},
+        {16, "-0.01", "1.01"}, {4, "-1", "10000"},   {5, "-1", "10000"},   {29, "29", "1000"},
+        {30, "14", "1000"},    {31, "-1", "301"},    {32, "-1", "1000"},   {33, "-1", "101"},
+        {34, "-1", "1000"},    {35, "0.99", "9.01"}, {36, "0.99", "9.01"}, {38, "29", "1000"},
+        {39, "14", "1000"},    {40, "-1", "1000"},   {41, "-1", "151"},    {42, "-0.01", "4.01"},
+        {43, "0.99", "9.01"},  {64, "-1", "10000"},  {65, "-1", "10000"},  {66, "-1", "10000"},
+        {54, "0", "-0.1"},     {61, "0", "-1"},      {62, "0", "-1"},      {63, "0.5", "50"},
+        {52, "0", "11"},       {53, "0", "11"},      {69, "0", "255"},     {70, "0", "255"},
+        {71, "0", "3"},        {81, "-1", "101"},    {82, "-1", "101"},    {79, "-1", "101"},
+        {80, "-1", "101"},
     };
     c.fueraDeRango = true;
     for (int k = d.Ent(1, 3); k > 0; --k) {

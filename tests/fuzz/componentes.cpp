@@ -2,13 +2,14 @@
 // components of mixed kinds: only components that exist and take the text
 // are touched, every text is UTF-8 of at most 255 characters, and captions
 // of plain ASCII survive a dump read back.
+#include "text/componentes.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "comun.h"
 #include "common/codificacion.h"
-#include "text/componentes.h"
+#include "comun.h"
 #include "text/lineas.h"
 
 namespace {

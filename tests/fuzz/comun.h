@@ -27,9 +27,10 @@ class InterfazSi : public Interfaz {
 // A file of this process that holds the input (the readers open a path).
 inline std::string Escribe(std::string_view contenido, const char* extension) {
   const char* tmp = std::getenv("TMPDIR");
-  std::string ruta = std::string(tmp && *tmp ? tmp : "/tmp") + "/vadro-fuzz-" + std::to_string(::getpid()) + extension;
-  std::ofstream(ruta, std::ios::binary | std::ios::trunc).write(contenido.data(),
-                                                                  static_cast<std::streamsize>(contenido.size()));
+  std::string ruta =
+      std::string(tmp && *tmp ? tmp : "/tmp") + "/vadro-fuzz-" + std::to_string(::getpid()) + extension;
+  std::ofstream(ruta, std::ios::binary | std::ios::trunc)
+      .write(contenido.data(), static_cast<std::streamsize>(contenido.size()));
   return ruta;
 }
 

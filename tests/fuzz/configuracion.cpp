@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "comun.h"
 #include "common/fallo.h"
 #include "common/numeros.h"
+#include "comun.h"
 #include "engine/corrida.h"
 #include "engine/motor.h"
 #include "engine/simulable.h"

@@ -1,12 +1,13 @@
 // The defaults file as users edit it: read at start-up, every number into its
 // field or the standard failure; what was read must write and read back to
 // the same file.
+#include "model/defectos.h"
+
 #include <cstdint>
 #include <string>
 
-#include "comun.h"
 #include "common/fallo.h"
-#include "model/defectos.h"
+#include "comun.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n) {
   using namespace vadro;

@@ -1,14 +1,15 @@
 // Message-file lookups over any content: a text found is UTF-8 of at most
 // 255 characters, and the code of a first line with no line end in its first
 // five characters is always found.
+#include "text/mensajes.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 
-#include "comun.h"
 #include "common/codificacion.h"
+#include "comun.h"
 #include "text/lineas.h"
-#include "text/mensajes.h"
 
 namespace {
 
@@ -34,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n) {
   for (std::string_view codigo : {"00010", "00570", "0000", "000100"}) Revisa(contenido, codigo);
   if (n >= 5 && contenido.substr(0, 5).find_first_of("\r\n") == std::string_view::npos) {
     const std::string_view primero = contenido.substr(0, 5);
-    Exige(vadro::BuscaMensaje(contenido, primero).has_value(), "no se encuentra el código de la primera línea");
+    Exige(vadro::BuscaMensaje(contenido, primero).has_value(),
+          "no se encuentra el código de la primera línea");
     Revisa(contenido, primero);
   }
   return 0;

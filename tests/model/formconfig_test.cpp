@@ -100,8 +100,7 @@ TEST(ValidarConfig, CadaComprobacionConSuMensajeYEnSuOrden) {
       {"sin pista adyacente y todos pasan", Todos({Marca(C::Pasan), Marca(C::hay2Pistas)}), ""},
       {"una detención sin detención única", Texto(C::Detxb, "1"), "00190"},
       {"sin demanda", Todos({Texto(C::DdaS, "0"), Texto(C::DdaB, "0")}), "00111"},
-      {"sin demanda por bus", Todos({kPorBus, Texto(C::DdaSbus, "0.005"), Texto(C::DdaBbus, "0")}),
-       "00111"},
+      {"sin demanda por bus", Todos({kPorBus, Texto(C::DdaSbus, "0.005"), Texto(C::DdaBbus, "0")}), "00111"},
       {"formal, única, no el más próximo", Todos({Marca(C::AltaFormalidad), kDetUnica}), "00200"},
       {"formal, única, el más próximo", Todos({Marca(C::AltaFormalidad), kDetUnica, Marca(C::ProxSal)}), ""},
       {"la primera que falla", Todos({Texto(C::Long, "11"), Texto(C::fsbus, "80"), Texto(C::N, "1")}),
@@ -354,10 +353,10 @@ TEST(FormularioConfigMemoria, LosGirosQuedanEnSusLimites) {
     const char* texto;
     const char* queda;
   } casos[] = {
-      {C::N, "7", "6"},       {C::N, "0", "1"},        {C::N, "-40", "1"},     {C::N, "4.6", "5"},
-      {C::N, "x", "1"},       {C::Long, "2", "3"},     {C::Long, "100", "99"}, {C::Lcrit, "-1", "0"},
-      {C::Lcrit, "100", "99"},
-      {C::q, "5000", "5000"},  // a numeric edit checks its limits only when the user leaves it
+      {C::N, "7", "6"},        {C::N, "0", "1"},       {C::N, "-40", "1"},     {C::N, "4.6", "5"},
+      {C::N, "x", "1"},        {C::Long, "2", "3"},    {C::Long, "100", "99"}, {C::Lcrit, "-1", "0"},
+      {C::Lcrit, "100", "99"}, {C::q, "5000", "5000"},  // a numeric edit checks its limits only when the user
+                                                        // leaves it
   };
   for (const auto& k : casos) {
     Dialogo f;

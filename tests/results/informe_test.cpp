@@ -206,10 +206,13 @@ TEST(Informe, Identificacion) {
   struct {
     std::string almacenada, esperada;
   } conversiones[] = {
-      {"Av. Espa\xF1" "a \xB0", "Identificaci\xA2n  : Av. Espa\xA4" "a \xF8\r\n"},
+      {"Av. Espa\xF1"
+       "a \xB0",
+       "Identificaci\xA2n  : Av. Espa\xA4"
+       "a \xF8\r\n"},
       {"And\xC3\xA9n", "Identificaci\xA2n  : And\x82n\r\n"},
-      {std::string(49, 'a') + "\xC3\xA9z", "Identificaci\xA2n  : " + std::string(49, 'a') + "\x82\r\n" +
-                                                  std::string(24, ' ') + "z\r\n"},
+      {std::string(49, 'a') + "\xC3\xA9z",
+       "Identificaci\xA2n  : " + std::string(49, 'a') + "\x82\r\n" + std::string(24, ' ') + "z\r\n"},
   };
   for (const auto& c : conversiones) {
     Caso k;

@@ -182,13 +182,20 @@ class CorridaTest : public QObject {
     QTest::addColumn<int>("en");
     QTest::addColumn<QString>("segundo");  // after Detener
     QTest::addColumn<QString>("informe");  // "" none, else a text it holds
-    QTest::newRow("continuar") << 1 << 1 << "Continuar" << "RESUMEN DETALLADO";
-    QTest::newRow("interrumpir una") << 1 << 1 << "Interrumpir" << "RESUMEN DETALLADO";
-    QTest::newRow("terminar una") << 1 << 1 << "Terminar" << "";
-    QTest::newRow("continuar varias") << 3 << 2 << "Continuar" << "( Promedio de 3 corridas )";
-    QTest::newRow("interrumpir la primera de tres") << 3 << 1 << "Interrumpir" << "";
-    QTest::newRow("interrumpir la segunda de tres") << 3 << 2 << "Interrumpir" << "( Promedio de 1 corridas )";
-    QTest::newRow("terminar la segunda de tres") << 3 << 2 << "Terminar" << "";
+    QTest::newRow("continuar") << 1 << 1 << "Continuar"
+                               << "RESUMEN DETALLADO";
+    QTest::newRow("interrumpir una") << 1 << 1 << "Interrumpir"
+                                     << "RESUMEN DETALLADO";
+    QTest::newRow("terminar una") << 1 << 1 << "Terminar"
+                                  << "";
+    QTest::newRow("continuar varias") << 3 << 2 << "Continuar"
+                                      << "( Promedio de 3 corridas )";
+    QTest::newRow("interrumpir la primera de tres") << 3 << 1 << "Interrumpir"
+                                                    << "";
+    QTest::newRow("interrumpir la segunda de tres") << 3 << 2 << "Interrumpir"
+                                                    << "( Promedio de 1 corridas )";
+    QTest::newRow("terminar la segunda de tres") << 3 << 2 << "Terminar"
+                                                 << "";
   }
   void controlDeCorrida() {
     QFETCH(int, nrep);
@@ -202,20 +209,22 @@ class CorridaTest : public QObject {
     const QString archivo = carpeta_ + "/salida.res";
     bool enPausa = false;
     Guion guion(f.Control(), {
-        {[&] { return !p.isHidden() && p.LCorrida->text() == QString::number(en); },
-         [&] { QTest::mouseClick(p.BDetener, Qt::LeftButton); }},
-        {[&] { return guion.EnPausa(); },
-         [&] {
-           // Paused: the window answers, the run holds it, the menus stay off.
-           enPausa = f.EnCorrida() && f.isEnabled() && !MenusHabilitados(f) && !f.close() &&
-                     f.StatusLine->text() == kAvisoPausa && !p.BContinuar->isHidden();
-           QPushButton* b = segundo == "Continuar" ? p.BContinuar
-                            : segundo == "Terminar" ? p.BTerminar
-                                                    : p.BInterrumpir;
-           QTest::mouseClick(b, Qt::LeftButton);
-           if (segundo == "Continuar") enPausa = enPausa && f.StatusLine->text() == kAvisoPausa;
-         }},
-    });
+                                 {[&] { return !p.isHidden() && p.LCorrida->text() == QString::number(en); },
+                                  [&] { QTest::mouseClick(p.BDetener, Qt::LeftButton); }},
+                                 {[&] { return guion.EnPausa(); },
+                                  [&] {
+                                    // Paused: the window answers, the run holds it, the menus stay off.
+                                    enPausa = f.EnCorrida() && f.isEnabled() && !MenusHabilitados(f) &&
+                                              !f.close() && f.StatusLine->text() == kAvisoPausa &&
+                                              !p.BContinuar->isHidden();
+                                    QPushButton* b = segundo == "Continuar"  ? p.BContinuar
+                                                     : segundo == "Terminar" ? p.BTerminar
+                                                                             : p.BInterrumpir;
+                                    QTest::mouseClick(b, Qt::LeftButton);
+                                    if (segundo == "Continuar")
+                                      enPausa = enPausa && f.StatusLine->text() == kAvisoPausa;
+                                  }},
+                             });
     f.Correr2->trigger();
     QVERIFY(!guion.Vencido());
     QCOMPARE(guion.Hechos(), size_t(2));
@@ -244,17 +253,22 @@ class CorridaTest : public QObject {
     f3->findChild<QSpinBox*>()->setValue(6);
     v->g.respuestas = {Boton::No};
     bool monitor = false;
-    Guion guion(f.Control(), {
-        {[&] { return f3->isVisible() && f.Control().enCurso && f.Control().enCurso->nSalidos > 0; },
-         [&] { BotonDe(f3, QStringLiteral("Detener"))->click(); }},
-        {[&] {
-           QPushButton* b = BotonDe(f3, QStringLiteral("Sin Animación"));
-           return guion.EnPausa() && b && b->isVisible() && b->isEnabled();
-         },
-         [&] { BotonDe(f3, QStringLiteral("Sin Animación"))->click(); }},
-        {[&] { return true; },
-         [&] { monitor = !f.Pantalla_rep->isHidden() && !f3->isVisible() && !f.SimAnimM->isChecked() && f.isEnabled(); }},
-    });
+    Guion guion(
+        f.Control(),
+        {
+            {[&] { return f3->isVisible() && f.Control().enCurso && f.Control().enCurso->nSalidos > 0; },
+             [&] { BotonDe(f3, QStringLiteral("Detener"))->click(); }},
+            {[&] {
+               QPushButton* b = BotonDe(f3, QStringLiteral("Sin Animación"));
+               return guion.EnPausa() && b && b->isVisible() && b->isEnabled();
+             },
+             [&] { BotonDe(f3, QStringLiteral("Sin Animación"))->click(); }},
+            {[&] { return true; },
+             [&] {
+               monitor = !f.Pantalla_rep->isHidden() && !f3->isVisible() && !f.SimAnimM->isChecked() &&
+                         f.isEnabled();
+             }},
+        });
     f.Correr2->trigger();
     QVERIFY(!guion.Vencido());
     QCOMPARE(guion.Hechos(), size_t(3));

@@ -1,11 +1,10 @@
 // The desktop program's message boxes: caption, icon and Spanish buttons of
 // each kind, the button pressed as the answer, and the fixed texts of a
 // missing message file or code.
-#include <QMessageBox>
-#include <QtTest>
-
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QtTest>
 
 #include "common/archivos.h"
 #include "guisupport/capturas.h"
@@ -56,12 +55,20 @@ class InterfazQtTest : public QObject {
     QTest::addColumn<QString>("botones");
     QTest::addColumn<QString>("pulsa");
     QTest::addColumn<Boton>("respuesta");
-    QTest::newRow("E") << "E" << "Error" << int(QMessageBox::Critical) << "Aceptar" << "Aceptar" << Boton::OK;
-    QTest::newRow("I") << "I" << "Información" << int(QMessageBox::Information) << "Aceptar" << "Aceptar"
-                       << Boton::OK;
-    QTest::newRow("C si") << "C" << "Confirmación" << int(QMessageBox::Question) << "No,Sí" << "Sí" << Boton::Si;
-    QTest::newRow("C no") << "C" << "Confirmación" << int(QMessageBox::Question) << "No,Sí" << "No" << Boton::No;
-    QTest::newRow("Q cancelar") << "Q" << "Confirmación" << int(QMessageBox::Question) << "Cancelar,No,Sí"
+    QTest::newRow("E") << "E"
+                       << "Error" << int(QMessageBox::Critical) << "Aceptar"
+                       << "Aceptar" << Boton::OK;
+    QTest::newRow("I") << "I"
+                       << "Información" << int(QMessageBox::Information) << "Aceptar"
+                       << "Aceptar" << Boton::OK;
+    QTest::newRow("C si") << "C"
+                          << "Confirmación" << int(QMessageBox::Question) << "No,Sí"
+                          << "Sí" << Boton::Si;
+    QTest::newRow("C no") << "C"
+                          << "Confirmación" << int(QMessageBox::Question) << "No,Sí"
+                          << "No" << Boton::No;
+    QTest::newRow("Q cancelar") << "Q"
+                                << "Confirmación" << int(QMessageBox::Question) << "Cancelar,No,Sí"
                                 << "Cancelar" << Boton::Cancelar;
   }
   void cajas() {

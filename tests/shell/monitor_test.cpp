@@ -1,7 +1,8 @@
 // The run monitor: its time text, and what each button requests and offers.
+#include "animation/monitor.h"
+
 #include <QtTest>
 
-#include "animation/monitor.h"
 #include "guisupport/capturas.h"
 
 using namespace vadro;
@@ -47,12 +48,22 @@ class MonitorTest : public QObject {
     QTest::addColumn<QString>("ofrecidos");
     QTest::addColumn<QString>("estado");
     QTest::addColumn<int>("nCorrida");
-    QTest::newRow("abierto") << "" << "" << "D" << kAvisoDetener << 4;
-    QTest::newRow("detener") << "D" << "D" << "CIT" << kAvisoPausa << 4;
+    QTest::newRow("abierto") << ""
+                             << ""
+                             << "D" << kAvisoDetener << 4;
+    QTest::newRow("detener") << "D"
+                             << "D"
+                             << "CIT" << kAvisoPausa << 4;
     // The status line keeps the pause text after Continuar.
-    QTest::newRow("detener continuar") << "DC" << "DC" << "D" << kAvisoPausa << 4;
-    QTest::newRow("detener interrumpir") << "DI" << "DI" << "CIT" << kAvisoPausa << 4;
-    QTest::newRow("detener terminar") << "DT" << "DT" << "CIT" << kAvisoPausa << 0;
+    QTest::newRow("detener continuar") << "DC"
+                                       << "DC"
+                                       << "D" << kAvisoPausa << 4;
+    QTest::newRow("detener interrumpir") << "DI"
+                                         << "DI"
+                                         << "CIT" << kAvisoPausa << 4;
+    QTest::newRow("detener terminar") << "DT"
+                                      << "DT"
+                                      << "CIT" << kAvisoPausa << 0;
   }
   void botones() {
     QFETCH(QString, pulsados);
@@ -76,7 +87,10 @@ class MonitorTest : public QObject {
     p.AbrePanelCorrida();
     QVERIFY(!p.isHidden());
     for (QChar c : pulsados) {
-      QPushButton* b = c == 'D' ? p.BDetener : c == 'C' ? p.BContinuar : c == 'I' ? p.BInterrumpir : p.BTerminar;
+      QPushButton* b = c == 'D'   ? p.BDetener
+                       : c == 'C' ? p.BContinuar
+                       : c == 'I' ? p.BInterrumpir
+                                  : p.BTerminar;
       QVERIFY2(!b->isHidden(), "a hidden button cannot be pressed");
       QTest::mouseClick(b, Qt::LeftButton);
     }

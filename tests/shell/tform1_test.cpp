@@ -15,7 +15,9 @@ Q_DECLARE_METATYPE(vadro::Boton)
 
 namespace {
 
-QByteArray Win(const char* utf8) { return QByteArray::fromStdString(Utf8AWin1252(utf8)); }
+QByteArray Win(const char* utf8) {
+  return QByteArray::fromStdString(Utf8AWin1252(utf8));
+}
 
 QStringList Lineas(const QString& ruta) {
   QString t = QString::fromStdString(Win1252AUtf8(prueba::LeeBytes(ruta).toStdString()));
@@ -60,17 +62,21 @@ class TForm1Test : public QObject {
   void rechazos_data() {
     QTest::addColumn<QString>("comando");
     QTest::addColumn<QString>("codigo");
-    QTest::newRow("ejecutar") << "Correr2" << "00010";
-    QTest::newRow("modificar") << "Modificar1" << "00110";
-    QTest::newRow("temporales") << "Temporales1" << "00110";
-    QTest::newRow("ultima sin archivo") << "ltimaejecucin1" << "00050";
+    QTest::newRow("ejecutar") << "Correr2"
+                              << "00010";
+    QTest::newRow("modificar") << "Modificar1"
+                               << "00110";
+    QTest::newRow("temporales") << "Temporales1"
+                                << "00110";
+    QTest::newRow("ultima sin archivo") << "ltimaejecucin1"
+                                        << "00050";
   }
   void rechazos() {
     QFETCH(QString, comando);
     QFETCH(QString, codigo);
     Ventana v;
-    QAction* a = comando == "Correr2"      ? v.f->Correr2
-                 : comando == "Modificar1" ? v.f->Modificar1
+    QAction* a = comando == "Correr2"       ? v.f->Correr2
+                 : comando == "Modificar1"  ? v.f->Modificar1
                  : comando == "Temporales1" ? v.f->Temporales1
                                             : v.f->ltimaejecucin1;
     a->trigger();
@@ -452,7 +458,8 @@ class TForm1Test : public QObject {
     prueba::EscribeBytes(carpeta_ + "/VADRO.HNT", "5    0Pista de prueba\r\n");
     Ventana v;
     const QString informe = carpeta_ + "/informe.res";
-    prueba::EscribeBytes(informe, QByteArray::fromStdString(Utf8ACp437("╔══╗\r\n║ Resultados ║\r\n╚══╝\r\n")));
+    prueba::EscribeBytes(informe,
+                         QByteArray::fromStdString(Utf8ACp437("╔══╗\r\n║ Resultados ║\r\n╚══╝\r\n")));
     v.archivos = {informe};
     v.f->Leersalida1->trigger();
     QVERIFY(v.pedidos.at(0).first.debeExistir);

@@ -21,9 +21,9 @@ class InterfazGrabadora : public Interfaz {
   std::deque<Boton> respuestas;
   Boton porDefecto = Boton::Si;
 
-  std::vector<Aviso> mensajes;         // every Mensaje call
-  std::vector<std::string> errores;    // ErrorSimple and ErrorEstandar texts
-  std::vector<std::string> estados;    // status-line texts
+  std::vector<Aviso> mensajes;       // every Mensaje call
+  std::vector<std::string> errores;  // ErrorSimple and ErrorEstandar texts
+  std::vector<std::string> estados;  // status-line texts
 
   Boton Mensaje(std::string_view codigo, char tipo) override;
   void ErrorSimple(std::string_view texto) override { errores.emplace_back(texto); }
