@@ -4,6 +4,7 @@
 
 #include "common/archivos.h"
 #include "common/fallo.h"
+#include "text/codigos.h"
 #include "text/mensajes.h"
 
 namespace vadro {
@@ -31,8 +32,8 @@ Boton InterfazConsola::Mensaje(std::string_view codigo, char tipo) {
   }
   if (tipo != 'C' && tipo != 'Q') return Boton::OK;
   // The per-bus detail only on request; a fitted mode probability is accepted.
-  if (codigo == "00570") return conDetalle_ ? Boton::Si : Boton::No;
-  if (codigo == "00360" || codigo == "00390" || codigo == "00420") return Boton::Si;
+  if (codigo == kMsgDetalle) return conDetalle_ ? Boton::Si : Boton::No;
+  if (codigo == kMsgAjusteModas || codigo == kMsgAjusteSubida || codigo == kMsgAjusteBajada) return Boton::Si;
   return Boton::No;
 }
 

@@ -16,17 +16,9 @@
 #include "model/configfile.h"
 #include "model/formconfig.h"
 #include "model/valores.h"
+#include "text/codigos.h"
 
 namespace vadro {
-
-namespace {
-
-// The generation's warning of an unmet total is shown once per run.
-bool EsAvisoAjuste(const std::string& codigo) {
-  return codigo == "00490" || codigo == "00500" || codigo == "00510" || codigo == "00520";
-}
-
-}  // namespace
 
 int EjecutaLote(const OpcionesLote& op, std::ostream& err) {
   InterfazConsola ui(err, op.detalle);

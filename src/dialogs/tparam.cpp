@@ -13,6 +13,7 @@
 #include "dialogs/simbolos.h"
 #include "model/datosparadero.h"
 #include "model/valores.h"
+#include "text/codigos.h"
 #include "text/interfaz.h"
 
 namespace vadro {
@@ -326,18 +327,18 @@ bool TParam::ValidarTemporales() {
   const long long bbn = Entero(Campo("PDBB2"));
   const long long lbus = Entero(Campo("Lbus"));
   const long long puertas = Entero(Campo("NPuertas"));
-  const char* falla = nullptr;
+  std::string_view falla;
   if (lbus + 2 > d.Long)
-    falla = "00204";
+    falla = kMsgLongitudSitio;
   else if (ss1 + bb1 > 100 || ssn + bbn > 100)
-    falla = "00130";
+    falla = kMsgPorcentajesTipos;
   else if (ss1 == 100 && d.DdaB > 0)
-    falla = "00140";
+    falla = kMsgSS1Total;
   else if (bb1 == 100 && d.DdaS > 0)
-    falla = "00150";
+    falla = kMsgBB1Total;
   else if (d.modelo && puertas == 1)
-    falla = "00202";
-  if (!falla) return true;
+    falla = kMsgEspecializadasPuertas;
+  if (falla.empty()) return true;
   ui_.Mensaje(falla, 'E');
   return false;
 }

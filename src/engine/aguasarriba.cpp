@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "common/numeros.h"
-#include "engine/codigos.h"
+#include "text/codigos.h"
 #include "text/interfaz.h"
 
 namespace vadro {

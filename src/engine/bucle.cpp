@@ -2,11 +2,11 @@
 
 #include "common/numeros.h"
 #include "engine/aguasabajo.h"
-#include "engine/codigos.h"
 #include "engine/eventos.h"
 #include "engine/llegadas.h"
 #include "engine/sitios.h"
 #include "engine/transferencia.h"
+#include "text/codigos.h"
 #include "text/interfaz.h"
 
 namespace vadro {

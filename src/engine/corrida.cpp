@@ -1,10 +1,10 @@
 #include "engine/corrida.h"
 
 #include "common/archivos.h"
-#include "engine/codigos.h"
 #include "engine/repeticion.h"
 #include "generation/generacion.h"
 #include "results/informe.h"
+#include "text/codigos.h"
 #include "text/interfaz.h"
 
 namespace vadro {

@@ -1,7 +1,7 @@
 #include "engine/eventos.h"
 
 #include "common/numeros.h"
-#include "engine/codigos.h"
+#include "text/codigos.h"
 #include "text/interfaz.h"
 
 namespace vadro {

@@ -1,7 +1,7 @@
 #include "engine/simulable.h"
 
 #include "engine/aguasarriba.h"
-#include "engine/codigos.h"
+#include "text/codigos.h"
 #include "text/interfaz.h"
 
 namespace vadro {

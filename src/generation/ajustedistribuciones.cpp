@@ -4,6 +4,7 @@
 
 #include "common/numeros.h"
 #include "generation/distribuciones.h"
+#include "text/codigos.h"
 #include "text/interfaz.h"
 
 namespace vadro {
@@ -24,7 +25,7 @@ constexpr Clase kClases[kNumDist] = {
     {ClaseDist::SB1b, kBajada, &Derivados::PBSB1}, {ClaseDist::SBnb, kBajada, &Derivados::PBSBn},
 };
 
-bool Rechaza(Interfaz& ui, const char* codigo) {
+bool Rechaza(Interfaz& ui, std::string_view codigo) {
   ui.Mensaje(codigo, 'E');
   return false;
 }
@@ -77,7 +78,7 @@ bool DerivaOperacion(const Operacion& op, Configuracion& cfg, Preparacion& prep,
   const int cuantas = unica ? 1 : 3;
   for (int i = 0; i < cuantas; ++i) {
     DistPax& d = prep.Dist(derivadas[i].c);
-    if (!ModaDerivada(derivadas[i].razon, d.moda)) return Rechaza(ui, "00600");
+    if (!ModaDerivada(derivadas[i].razon, d.moda)) return Rechaza(ui, kMsgConteoByte);
     d.pModa = *op.prob;
   }
   for (int i = 0; i < cuantas; ++i) {
@@ -164,24 +165,24 @@ bool PreparaDistribuciones(Configuracion& cfg, Preparacion& prep, Interfaz& ui) 
   if (!(mS == 1 && mB == 1)) {
     // Without a ratio the modes of the other classes cannot be scaled from
     // these ones.
-    if (mS > 1 && !(par.Es1.actual > 0)) return Rechaza(ui, "00630");
-    if (mB > 1 && !(par.Eb1.actual > 0)) return Rechaza(ui, "00631");
+    if (mS > 1 && !(par.Es1.actual > 0)) return Rechaza(ui, kMsgEs1Cero);
+    if (mB > 1 && !(par.Eb1.actual > 0)) return Rechaza(ui, kMsgEb1Cero);
     double pS = dp.p2_sb1, pB = dp.p2_bs1;
-    if (mS > 1 && mS > 3 * d.PSSB1 + pS / 8 - 1) return Rechaza(ui, "00350");
-    if (mB > 1 && mB > 3 * d.PBSB1 + pB / 8 - 1) return Rechaza(ui, "00350");
+    if (mS > 1 && mS > 3 * d.PSSB1 + pS / 8 - 1) return Rechaza(ui, kMsgModaGrande);
+    if (mB > 1 && mB > 3 * d.PBSB1 + pB / 8 - 1) return Rechaza(ui, kMsgModaGrande);
     const double tau2 = par.TAU2.actual, maxPax = par.MaxPax.actual;
     if (!AjustePoligono(kSubida, d.PSSB1, pS, mS, tau2, maxPax, sb1s, ui)) return false;
     if (!AjustePoligono(kBajada, d.PBSB1, pB, mB, tau2, maxPax, sb1b, ui)) return false;
 
     const bool cambiaS = pS != dp.p2_sb1, cambiaB = pB != dp.p2_bs1;
-    const char *pregunta = nullptr, *si = nullptr, *no = nullptr;
+    std::string_view pregunta, si, no;
     if (cambiaS && cambiaB)
-      pregunta = "00360", si = "00370", no = "00380";
+      pregunta = kMsgAjusteModas, si = kMsgAjusteModasSi, no = kMsgAjusteModasNo;
     else if (cambiaS)
-      pregunta = "00390", si = "00400", no = "00410";
+      pregunta = kMsgAjusteSubida, si = kMsgAjusteSubidaSi, no = kMsgAjusteSubidaNo;
     else if (cambiaB)
-      pregunta = "00420", si = "00430", no = "00440";
-    if (pregunta) {
+      pregunta = kMsgAjusteBajada, si = kMsgAjusteBajadaSi, no = kMsgAjusteBajadaNo;
+    if (!pregunta.empty()) {
       if (ui.Mensaje(pregunta, 'C') != Boton::Si) {
         ui.Mensaje(no, 'I');
         return false;
@@ -195,7 +196,7 @@ bool PreparaDistribuciones(Configuracion& cfg, Preparacion& prep, Interfaz& ui) 
   if (!DerivaModas(cfg, prep, ui)) return false;
 
   for (const Clase& k : kClases)
-    if (ConteoMaximo(cfg, prep, k.dist) > 255) return Rechaza(ui, "00600");
+    if (ConteoMaximo(cfg, prep, k.dist) > 255) return Rechaza(ui, kMsgConteoByte);
   return true;
 }
 

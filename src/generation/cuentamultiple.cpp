@@ -4,6 +4,7 @@
 
 #include "common/numeros.h"
 #include "generation/distribuciones.h"
+#include "text/codigos.h"
 #include "text/interfaz.h"
 
 namespace vadro {
@@ -35,13 +36,13 @@ struct Sorteo {
 int Sortea(Motor& m, const Sorteo& s) {
   if (s.media == 0.0) return 0;
   int k = s.dist->moda == 1 ? GeomTrunc(s.media, s.tau, s.p, m.rng) : Poligonal(*s.dist, m.rng);
-  if (k == 0 && m.ui) m.ui->Mensaje("00480", 'E');
+  if (k == 0 && m.ui) m.ui->Mensaje(kMsgCeroPasajeros, 'E');
   return k;
 }
 
 // The one place that reads and sets the run's warning flag, so that a run
 // with several workers can guard it.
-void AvisaUnaVez(Motor& m, const char* codigo) {
+void AvisaUnaVez(Motor& m, std::string_view codigo) {
   if (m.ctl && m.ctl->AvisoAjuste) return;
   if (m.ctl) m.ctl->AvisoAjuste = true;
   if (m.ui) m.ui->Mensaje(codigo, 'I');
@@ -164,12 +165,12 @@ void AjustaPasajeros(Motor& m) {
     int* total;
     int codigo;
     int operacion;
-    const char* aviso;
+    std::string_view aviso;
   } categorias[] = {
-      {d.nPaxSuni, &m.totSS, 1, kSubida, "00490"},
-      {d.nPaxBuni, &m.totBB, 2, kBajada, "00500"},
-      {d.nPaxSbi, &m.totSBs, 3, kSubida, "00510"},
-      {d.nPaxBbi, &m.totSBb, 3, kBajada, "00520"},
+      {d.nPaxSuni, &m.totSS, 1, kSubida, kMsgAjusteSS},
+      {d.nPaxBuni, &m.totBB, 2, kBajada, kMsgAjusteBB},
+      {d.nPaxSbi, &m.totSBs, 3, kSubida, kMsgAjusteSBSubida},
+      {d.nPaxBbi, &m.totSBb, 3, kBajada, kMsgAjusteSBBajada},
   };
   for (const auto& c : categorias) {
     if (!AjusteAzar(m, c.target, *c.total, c.codigo, c.operacion)) continue;

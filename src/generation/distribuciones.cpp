@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/numeros.h"
+#include "text/codigos.h"
 #include "text/interfaz.h"
 
 namespace vadro {
@@ -95,7 +96,7 @@ bool AjustePoligono(int operacion, double X, double& p, int m, double tau2, doub
                     Interfaz& ui) {
   if (m == 1) return true;
   if (m < 1) {
-    ui.Mensaje("00460", 'E');
+    ui.Mensaje(kMsgModaMenorQue1, 'E');
     return false;
   }
   // Whole numbers are held as reals: b and the right end can be far beyond
@@ -124,11 +125,11 @@ bool AjustePoligono(int operacion, double X, double& p, int m, double tau2, doub
     }
   }
   if (!valido) {
-    ui.Mensaje("00470", 'E');
+    ui.Mensaje(kMsgSinPoligonal, 'E');
     return false;
   }
   if (c > 255.0) {
-    ui.Mensaje("00600", 'E');
+    ui.Mensaje(kMsgConteoByte, 'E');
     return false;
   }
   d.moda = static_cast<uint8_t>(m);

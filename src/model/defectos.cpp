@@ -6,6 +6,7 @@
 #include "common/fallo.h"
 #include "common/numeros.h"
 #include "model/numerosdefectos.h"
+#include "text/codigos.h"
 #include "text/interfaz.h"
 
 namespace vadro {
@@ -105,7 +106,7 @@ void FijaActual(Configuracion& cfg, int linea) {
 
 void LeerDefectos(Configuracion& cfg, Interfaz& ui, const std::string& ruta) {
   if (!ExisteArchivo(ruta)) {
-    ui.Mensaje("00210", 'E');
+    ui.Mensaje(kMsgSinDefectos, 'E');
     return;
   }
   const std::string texto = LeeArchivo(ruta);
@@ -140,11 +141,11 @@ std::string TextoDefectos(const Parametros& par, const FuenteDefectos& fuente) {
 
 bool GuardarDefectos(Configuracion& cfg, Interfaz& ui, const std::string& ruta,
                      const FuenteDefectos& fuente) {
-  switch (ui.Mensaje("00220", 'C')) {
+  switch (ui.Mensaje(kMsgGuardarDefectos, 'C')) {
     case Boton::Si:
       break;
     case Boton::No:
-      ui.Mensaje("00230", 'I');
+      ui.Mensaje(kMsgDefectosSinCambios, 'I');
       return false;
     default:  // unanswered: nothing is done either way
       return false;

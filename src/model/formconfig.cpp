@@ -7,6 +7,7 @@
 #include "common/fallo.h"
 #include "common/numeros.h"
 #include "model/valores.h"
+#include "text/codigos.h"
 #include "text/interfaz.h"
 
 namespace vadro {
@@ -164,7 +165,7 @@ void AlSalirQa(FormularioConfig& f) {
 
 void AlClicModelo(FormularioConfig& f, const Configuracion& cfg, Interfaz& ui) {
   if (f.Marcado(C::modelo) && cfg.par.NPuertas == 1) {
-    ui.Mensaje("00201", 'E');
+    ui.Mensaje(kMsgEspecializadasUnaPuerta, 'E');
     f.FijaMarcado(C::modelo, false);
   }
 }
@@ -295,12 +296,12 @@ bool CamposLlenos(const FormularioConfig& f, Interfaz& ui) {
       falta = falta || vacio(c);
   if (f.Marcado(C::HaySemDS))
     for (C c : {C::tc2, C::tv2, C::Lpi, C::D_DS, C::D_PA, C::Df_bus, C::Dfsbas}) falta = falta || vacio(c);
-  if (falta) ui.Mensaje("00100", 'E');
+  if (falta) ui.Mensaje(kMsgFaltanDatos, 'E');
   return !falta;
 }
 
 bool ValidarConfig(FormularioConfig& f, const Configuracion& cfg, Interfaz& ui) {
-  auto falla = [&ui](const char* codigo) {
+  auto falla = [&ui](std::string_view codigo) {
     ui.Mensaje(codigo, 'E');
     return false;
   };
@@ -317,18 +318,18 @@ bool ValidarConfig(FormularioConfig& f, const Configuracion& cfg, Interfaz& ui) 
 
     if (Entero(f, C::ed_sb1) <= 1) f.FijaTexto(C::p2_sb1, "0");
     if (Entero(f, C::ed_bs1) <= 1) f.FijaTexto(C::p2_bs1, "0");
-    if (Long < cfg.par.Lbus + 2) return falla("00204");
-    if (Detxb < 1 && q > 0) return falla("00120");
-    if (fsbus <= q) return falla("00121");
-    if ((us && tv >= tc) || (ds && tv2 >= tc2)) return falla("00160");
-    if (!unica && N == 1) return falla("00169");
-    if (!unica && prox) return falla("00170");
-    if (!sin2 && pasan) return falla("00180");
-    if (Detxb == 1 && !unica) return falla("00190");
+    if (Long < cfg.par.Lbus + 2) return falla(kMsgLongitudSitio);
+    if (Detxb < 1 && q > 0) return falla(kMsgDetxbMenorQue1);
+    if (fsbus <= q) return falla(kMsgSaturacionArea);
+    if ((us && tv >= tc) || (ds && tv2 >= tc2)) return falla(kMsgVerdeCiclo);
+    if (!unica && N == 1) return falla(kMsgUnSitioMultiple);
+    if (!unica && prox) return falla(kMsgProximoSinUnica);
+    if (!sin2 && pasan) return falla(kMsgPasanAdyacente);
+    if (Detxb == 1 && !unica) return falla(kMsgDetxbUno);
     const Demandas dem = DemandasDe(f, q, PPara);
-    if (dem.S == 0 && dem.B == 0) return falla("00111");
+    if (dem.S == 0 && dem.B == 0) return falla(kMsgSinDemanda);
     // The shares that a zero demand forces are stored by AceptarConfig.
-    if (alta && unica && !prox) return falla("00200");
+    if (alta && unica && !prox) return falla(kMsgFormalUnicaProximo);
     return true;
   } catch (const FalloEstandar& e) {
     ui.ErrorEstandar(e.what());

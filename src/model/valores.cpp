@@ -5,6 +5,7 @@
 #include "common/fallo.h"
 #include "common/numeros.h"
 #include "model/defectos.h"
+#include "text/codigos.h"
 #include "text/interfaz.h"
 
 namespace vadro {
@@ -58,7 +59,7 @@ void AplicarFormalidad(Configuracion& cfg, bool altaFormalidad, bool segregado, 
   }
   if (cfg.dp.AltaFormalidad == altaAntes && cfg.dp.Segregado == segAntes) return;
 
-  switch (ui.Mensaje("00203", 'C')) {
+  switch (ui.Mensaje(kMsgCambioModalidad, 'C')) {
     case Boton::Si:
       ElegirJuego(cfg);
       break;

@@ -8,6 +8,7 @@
 #include "shell/interfazqt.h"
 #include "shell/taboutbox.h"
 #include "shell/tform1.h"
+#include "text/codigos.h"
 #include "text/componentes.h"
 
 namespace vadro {
@@ -19,20 +20,20 @@ QString Q(const std::string& s) {
 }  // namespace
 
 void TForm1::Nuevo1Click() {
-  if (cfg_.ConfigValida && ui_->Mensaje("00030", 'C') == Boton::No) return;
+  if (cfg_.ConfigValida && ui_->Mensaje(kMsgReemplazarConfig, 'C') == Boton::No) return;
   AbreConfigNueva(this, cfg_, *ui_);
 }
 
 void TForm1::Modificar1Click() {
   if (!cfg_.ConfigValida) {
-    ui_->Mensaje("00110", 'E');
+    ui_->Mensaje(kMsgSinConfigModificar, 'E');
     return;
   }
   AbreConfigModificar(this, cfg_, *ui_);
 }
 
 void TForm1::Abrir1Click() {
-  if (cfg_.ConfigValida && ui_->Mensaje("00030", 'C') == Boton::No) return;
+  if (cfg_.ConfigValida && ui_->Mensaje(kMsgReemplazarConfig, 'C') == Boton::No) return;
   Estado(QString());
   std::optional<QString> nombre = Elige(DialogoOpenInput(), Q(cfg_.ArchDat));
   if (!nombre) return;
@@ -50,24 +51,24 @@ void TForm1::Guardar1Click() {
 
 void TForm1::Salir1Click() {
   Estado(QString());
-  if (ui_->Mensaje("00020", 'C') == Boton::Si) close();
+  if (ui_->Mensaje(kMsgSalir, 'C') == Boton::Si) close();
 }
 
 void TForm1::Temporales1Click() {
   if (!cfg_.ConfigValida) {
-    ui_->Mensaje("00110", 'E');
+    ui_->Mensaje(kMsgSinConfigModificar, 'E');
     return;
   }
   AbreTemporales(this, cfg_, *ui_);
 }
 
 void TForm1::Pordefecto1Click() {
-  if (ui_->Mensaje("00240", 'C') != Boton::Si) return;
+  if (ui_->Mensaje(kMsgModificarDefectos, 'C') != Boton::Si) return;
   AbreDefectos(this, cfg_, *ui_);
 }
 
 void TForm1::MinmaxClick() {
-  if (ui_->Mensaje("00245", 'C') != Boton::Si) return;
+  if (ui_->Mensaje(kMsgModificarRangos, 'C') != Boton::Si) return;
   AbreRangos(this, cfg_, *ui_);
 }
 
@@ -116,7 +117,7 @@ void TForm1::Leersalida1Click() {
 
 void TForm1::ltimaejecucin1Click() {
   if (!ExisteArchivo(RutaLocal(nombreOpenResult_))) {
-    ui_->Mensaje("00050", 'E');
+    ui_->Mensaje(kMsgSinUltimoInforme, 'E');
     return;
   }
   VerResultados(nombreOpenResult_);

@@ -12,6 +12,7 @@
 #include "engine/ejecutar.h"
 #include "shell/interfazqt.h"
 #include "shell/tform1.h"
+#include "text/codigos.h"
 
 namespace vadro {
 
@@ -32,7 +33,7 @@ void CompruebaResultados(const std::string& ruta, bool existe) {
 
 void TForm1::Correr2Click() {
   if (!cfg_.ConfigValida) {
-    ui_->Mensaje("00010", 'E');
+    ui_->Mensaje(kMsgSinConfigEjecutar, 'E');
     return;
   }
   nombreOpenResult_ = QFile::decodeName(QByteArray::fromStdString(cfg_.ArchRes));
@@ -46,7 +47,7 @@ void TForm1::Correr2Click() {
   bool anexar = false;
   bool existe = ExisteArchivo(cfg_.ArchRes);
   if (existe) {
-    switch (ui_->Mensaje("00530", 'Q')) {
+    switch (ui_->Mensaje(kMsgResultadosExiste, 'Q')) {
       case Boton::Si:
         anexar = true;
         break;

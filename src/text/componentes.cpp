@@ -1,6 +1,7 @@
 #include "text/componentes.h"
 
 #include "common/archivos.h"
+#include "text/codigos.h"
 #include "text/interfaz.h"
 #include "text/lineas.h"
 
@@ -35,7 +36,7 @@ void AplicarCaps(ListaComponentes& lista, int digito, std::string_view contenido
 void CargarHints(ListaComponentes& lista, int digito, const std::string& rutaHnt, Interfaz& ui) {
   std::string ruta = RutaLectura(rutaHnt);
   if (!ArchivoPresente(ruta)) {
-    ui.Mensaje("00040", 'E');
+    ui.Mensaje(kMsgSinAyudas, 'E');
     return;
   }
   AplicarHints(lista, digito, LeeArchivo(ruta));
