@@ -24,7 +24,7 @@ constexpr uint32_t kSemilla = 20261222;
 // Prints refusals, answers every question Yes, shows no box.
 class InterfazConsola : public Interfaz {
  public:
-  Boton Mensaje(std::string_view codigo, char tipo) override {
+  Boton Mensaje(std::string_view codigo, char tipo, std::string_view = {}) override {
     std::fprintf(stderr, "mensaje %.*s\n", static_cast<int>(codigo.size()), codigo.data());
     return tipo == 'C' || tipo == 'Q' ? Boton::Si : Boton::OK;
   }

@@ -23,9 +23,10 @@ std::string LineaMensaje(const std::string& archivoMensajes, std::string_view co
   return linea;
 }
 
-Boton InterfazConsola::Mensaje(std::string_view codigo, char tipo) {
+Boton InterfazConsola::Mensaje(std::string_view codigo, char tipo, std::string_view detalle) {
   std::lock_guard<std::mutex> bloqueo(mutex_);
   err_ << LineaMensaje(ArchivoMensajes(), codigo) << '\n';
+  if (!detalle.empty()) err_ << "  " << detalle << '\n';
   if (tipo == 'E') {
     huboError_ = true;
     ultimoCodigo_ = std::string(codigo);

@@ -14,7 +14,7 @@ class InterfazConsola : public Interfaz {
  public:
   InterfazConsola(std::ostream& err, bool conDetalle);
 
-  Boton Mensaje(std::string_view codigo, char tipo) override;
+  Boton Mensaje(std::string_view codigo, char tipo, std::string_view detalle = {}) override;
   void ErrorSimple(std::string_view texto) override;
   void ErrorEstandar(std::string_view texto) override;
 

@@ -70,7 +70,7 @@ int EjecutaLote(const OpcionesLote& op, std::ostream& err) {
         avisoMostrado = true;
       }
       progreso.Termina();
-      ui.Mensaje(a.codigo, a.tipo);
+      ui.Mensaje(a.codigo, a.tipo, a.detalle);
     };
     ResultadoParalelo res = CorrerEnParalelo(cfg, prep, ctl, semilla, op.hilos, ac, mostrar,
                                              [&](int hechas) { progreso.Avanza(hechas); });

@@ -21,8 +21,8 @@ class InterfazDiferida : public Interfaz {
  public:
   std::vector<AvisoDiferido> avisos;
   std::string falla;
-  Boton Mensaje(std::string_view codigo, char tipo) override {
-    avisos.push_back({std::string(codigo), tipo});
+  Boton Mensaje(std::string_view codigo, char tipo, std::string_view detalle = {}) override {
+    avisos.push_back({std::string(codigo), tipo, std::string(detalle)});
     return tipo == 'C' || tipo == 'Q' ? Boton::No : Boton::OK;
   }
   void ErrorEstandar(std::string_view texto) override { falla = std::string(texto); }

@@ -23,6 +23,7 @@ class AcumuladorCorridas;
 struct AvisoDiferido {
   std::string codigo;
   char tipo;
+  std::string detalle;
 };
 
 struct ResultadoParalelo {

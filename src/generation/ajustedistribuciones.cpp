@@ -1,6 +1,7 @@
 #include "generation/ajustedistribuciones.h"
 
 #include <algorithm>
+#include <string>
 
 #include "common/numeros.h"
 #include "generation/distribuciones.h"
@@ -24,6 +25,21 @@ constexpr Clase kClases[kNumDist] = {
     {ClaseDist::SB1s, kSubida, &Derivados::PSSB1}, {ClaseDist::SBns, kSubida, &Derivados::PSSBn},
     {ClaseDist::SB1b, kBajada, &Derivados::PBSB1}, {ClaseDist::SBnb, kBajada, &Derivados::PBSBn},
 };
+
+// The probabilities a question asks to change, old and new, so that the user
+// sees what is being accepted.
+std::string CambioProbabilidades(bool cambiaS, double antesS, double despuesS, bool cambiaB, double antesB,
+                                 double despuesB) {
+  std::string t;
+  auto linea = [&t](const char* que, double antes, double despues) {
+    if (!t.empty()) t += '\n';
+    t += std::string("Probabilidad de la moda de ") + que + ": " + General5(antes) + " -> " +
+         General5(despues);
+  };
+  if (cambiaS) linea("subida", antesS, despuesS);
+  if (cambiaB) linea("bajada", antesB, despuesB);
+  return t;
+}
 
 bool Rechaza(Interfaz& ui, std::string_view codigo) {
   ui.Mensaje(codigo, 'E');
@@ -183,11 +199,12 @@ bool PreparaDistribuciones(Configuracion& cfg, Preparacion& prep, Interfaz& ui) 
     else if (cambiaB)
       pregunta = kMsgAjusteBajada, si = kMsgAjusteBajadaSi, no = kMsgAjusteBajadaNo;
     if (!pregunta.empty()) {
-      if (ui.Mensaje(pregunta, 'C') != Boton::Si) {
+      const std::string cambio = CambioProbabilidades(cambiaS, dp.p2_sb1, pS, cambiaB, dp.p2_bs1, pB);
+      if (ui.Mensaje(pregunta, 'C', cambio) != Boton::Si) {
         ui.Mensaje(no, 'I');
         return false;
       }
-      ui.Mensaje(si, 'I');
+      ui.Mensaje(si, 'I', cambio);
       if (cambiaS) dp.p2_sb1 = pS;
       if (cambiaB) dp.p2_bs1 = pB;
     }

@@ -70,10 +70,10 @@ InterfazQt::InterfazQt(TForm1& principal, Interfaz* respuestas)
   desdeSondeo_.start();
 }
 
-Boton InterfazQt::Mensaje(std::string_view codigo, char tipo) {
-  if (!respuestas_) return Interfaz::Mensaje(codigo, tipo);
+Boton InterfazQt::Mensaje(std::string_view codigo, char tipo, std::string_view detalle) {
+  if (!respuestas_) return Interfaz::Mensaje(codigo, tipo, detalle);
   principal_.Estado(QStringLiteral(" "));
-  return respuestas_->Mensaje(codigo, tipo);
+  return respuestas_->Mensaje(codigo, tipo, detalle);
 }
 
 Boton InterfazQt::Caja(std::string_view texto, char tipo) {

@@ -17,7 +17,7 @@ class InterfazQt : public Interfaz {
   InterfazQt(TForm1& principal, Interfaz* respuestas);
   void FijaAnimacion(TForm3* f3) { form3_ = f3; }
 
-  Boton Mensaje(std::string_view codigo, char tipo) override;
+  Boton Mensaje(std::string_view codigo, char tipo, std::string_view detalle = {}) override;
   Boton Caja(std::string_view texto, char tipo) override;
   void ErrorSimple(std::string_view texto) override;
   void ErrorEstandar(std::string_view texto) override;

@@ -29,9 +29,10 @@ class Interfaz {
 
   // --- Messages ---------------------------------------------------------
   // Shows message `codigo` (five characters) of kind E, I, C or Q from the
-  // message file. The default follows the lookup rules of the message file
-  // and calls Caja / ErrorSimple; tests override it to answer from a script.
-  virtual Boton Mensaje(std::string_view codigo, char tipo);
+  // message file, with `detalle` (the values it speaks of) on a line of its
+  // own after the text. The default follows the lookup rules of the message
+  // file and calls Caja / ErrorSimple; tests override it to answer from a script.
+  virtual Boton Mensaje(std::string_view codigo, char tipo, std::string_view detalle = {});
   // A modal box of the kind (caption, icon and buttons of E/I/C/Q) with the
   // text; returns the button pressed.
   virtual Boton Caja(std::string_view texto, char tipo) {

@@ -19,7 +19,7 @@ std::optional<std::string> BuscaMensaje(std::string_view contenido, std::string_
   return std::nullopt;
 }
 
-Boton Interfaz::Mensaje(std::string_view codigo, char tipo) {
+Boton Interfaz::Mensaje(std::string_view codigo, char tipo, std::string_view detalle) {
   Estado(" ");
   std::string ruta = RutaLectura(ArchivoMensajes());
   if (!ArchivoPresente(ruta)) {
@@ -31,6 +31,7 @@ Boton Interfaz::Mensaje(std::string_view codigo, char tipo) {
     ErrorSimple(std::string(kSinDescripcion) + std::string(codigo));
     return Boton::Ninguno;
   }
+  if (!detalle.empty()) *texto += "\n\n" + std::string(detalle);
   switch (tipo) {
     case 'E':
     case 'I':

@@ -57,7 +57,7 @@ class InterfazAnimada : public vadro::prueba::InterfazGrabadora {
     return n;
   }
 
-  Boton Mensaje(std::string_view codigo, char tipo) override {
+  Boton Mensaje(std::string_view codigo, char tipo, std::string_view = {}) override {
     InterfazGrabadora::Mensaje(codigo, tipo);
     if (tipo != 'C' && tipo != 'Q') return Boton::OK;
     return codigo == "00570" ? Boton::No : Boton::Si;

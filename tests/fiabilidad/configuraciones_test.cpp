@@ -38,7 +38,7 @@ using prueba::RutaFuente;
 class InterfazLote : public InterfazGrabadora {
  public:
   bool detalle = false;
-  Boton Mensaje(std::string_view codigo, char tipo) override {
+  Boton Mensaje(std::string_view codigo, char tipo, std::string_view = {}) override {
     InterfazGrabadora::Mensaje(codigo, tipo);
     if (codigo == "00570") return detalle ? Boton::Si : Boton::No;
     return tipo == 'C' || tipo == 'Q' ? Boton::Si : Boton::OK;

@@ -18,7 +18,7 @@ namespace vadro::fuzz {
 
 class InterfazSi : public Interfaz {
  public:
-  Boton Mensaje(std::string_view codigo, char tipo) override {
+  Boton Mensaje(std::string_view codigo, char tipo, std::string_view = {}) override {
     (void)codigo;
     return tipo == 'C' || tipo == 'Q' ? Boton::Si : Boton::OK;
   }

@@ -324,6 +324,12 @@ TEST(ChequeosPrevios, ConfirmationsOfAChangedModeProbability) {
     EXPECT_EQ(c.ui.Codigos(), k.codigos);
     EXPECT_EQ(c.ui.mensajes[0].tipo, 'C');
     EXPECT_EQ(c.ui.mensajes[1].tipo, 'I');
+    // The question names what changes, old and new.
+    std::string cambio;
+    if (k.subida) cambio = "Probabilidad de la moda de subida: 0.4 -> 0.28";
+    if (k.bajada)
+      cambio += std::string(cambio.empty() ? "" : "\n") + "Probabilidad de la moda de bajada: 0.4 -> 0.28";
+    EXPECT_EQ(c.ui.mensajes[0].detalle, cambio);
     const double aceptada = k.respuesta == Boton::Si ? 0.28 : 0.4;
     if (k.subida) {
       EXPECT_NEAR(c.cfg.dp.p2_sb1, aceptada, 1e-9);

@@ -6,8 +6,8 @@
 
 namespace vadro::prueba {
 
-Boton InterfazGrabadora::Mensaje(std::string_view codigo, char tipo) {
-  mensajes.push_back({std::string(codigo), tipo});
+Boton InterfazGrabadora::Mensaje(std::string_view codigo, char tipo, std::string_view detalle) {
+  mensajes.push_back({std::string(codigo), tipo, std::string(detalle)});
   if (tipo != 'C' && tipo != 'Q') return Boton::OK;
   if (respuestas.empty()) return porDefecto;
   Boton b = respuestas.front();

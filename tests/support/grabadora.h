@@ -14,6 +14,7 @@ class InterfazGrabadora : public Interfaz {
   struct Aviso {
     std::string codigo;
     char tipo;
+    std::string detalle;
   };
 
   // Answers to the next questions (C and Q), in order; when the script runs
@@ -25,7 +26,7 @@ class InterfazGrabadora : public Interfaz {
   std::vector<std::string> errores;  // ErrorSimple and ErrorEstandar texts
   std::vector<std::string> estados;  // status-line texts
 
-  Boton Mensaje(std::string_view codigo, char tipo) override;
+  Boton Mensaje(std::string_view codigo, char tipo, std::string_view detalle = {}) override;
   void ErrorSimple(std::string_view texto) override { errores.emplace_back(texto); }
   void ErrorEstandar(std::string_view texto) override { errores.emplace_back(texto); }
   void Estado(std::string_view texto) override { estados.emplace_back(texto); }
