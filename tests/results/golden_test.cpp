@@ -39,7 +39,7 @@ const CasoDorado kCasos[] = {
 // The moment the committed reports were written: with the clock fixed there,
 // a report must equal its file to the last byte, header included.
 FechaHora MomentoDeLosInformes() {
-  return {"22/12/2026", "17:10:43"};
+  return {"22/12/2026", "17:10:43", "2026-12-22T17:10:43-03:00"};
 }
 
 TEST(InformesDorados, IgualesByteAByte) {

@@ -1,0 +1,137 @@
+#include "results/figuras.h"
+
+namespace vadro {
+
+Cifra FlujoDe(const ResultadoCorrida& r, const ModeloResultados&) {
+  return r.FlujoPar;
+}
+Cifra CapacidadDe(const ResultadoCorrida& r, const ModeloResultados&) {
+  return r.capDeterminada ? Cifra(r.CapPar) : std::nullopt;
+}
+Cifra DemoraPasajerosDe(const ResultadoCorrida& r, const ModeloResultados&) {
+  return r.DemPaxMed;
+}
+Cifra EsperaInternaDe(const ResultadoCorrida& r, const ModeloResultados&) {
+  return r.EspIntMed;
+}
+Cifra EsperaColaDe(const ResultadoCorrida& r, const ModeloResultados&) {
+  return r.EspColaMed;
+}
+Cifra DemoraTotalDe(const ResultadoCorrida& r, const ModeloResultados&) {
+  return r.DemPaxMed + r.EspIntMed + r.EspColaMed;
+}
+Cifra DemoraAguasAbajoDe(const ResultadoCorrida& r, const ModeloResultados& mod) {
+  return mod.cfg.dp.HaySemDS ? Cifra(r.DemDSMed) : std::nullopt;
+}
+Cifra TiempoMedidoDe(const ResultadoCorrida& r, const ModeloResultados&) {
+  return r.TMedido;
+}
+Cifra ColaMediaDe(const ResultadoCorrida& r, const ModeloResultados& mod) {
+  if (!r.medida || !mod.factorCola) return std::nullopt;
+  return r.ColaMed * *mod.factorCola;
+}
+Cifra ColaFinalDe(const ResultadoCorrida& r, const ModeloResultados& mod) {
+  if (!r.fin || !mod.factorCola) return std::nullopt;
+  return r.ColaFin * *mod.factorCola;
+}
+Cifra PctCriticaDe(const ResultadoCorrida& r, const ModeloResultados&) {
+  return r.medida ? Cifra(r.PctCrit) : std::nullopt;
+}
+Cifra DetencionesTotalDe(const ResultadoCorrida& r, const ModeloResultados&) {
+  return r.DetTotal;
+}
+
+namespace {
+
+Cifra Entero(int v) {
+  return static_cast<double>(v);
+}
+
+// A delay's spread within its repetition and the buses behind it.
+Cifra DemoraPasajerosDE(const ResultadoCorrida& r, const ModeloResultados&) {
+  return r.DemPaxDE;
+}
+Cifra EsperaInternaDE(const ResultadoCorrida& r, const ModeloResultados&) {
+  return r.EspIntDE;
+}
+Cifra EsperaColaDE(const ResultadoCorrida& r, const ModeloResultados&) {
+  return r.EspColaDE;
+}
+Cifra DemoraAguasAbajoDE(const ResultadoCorrida& r, const ModeloResultados& mod) {
+  return mod.cfg.dp.HaySemDS ? Cifra(r.DemDSDE) : std::nullopt;
+}
+
+}  // namespace
+
+const std::vector<FiguraRepeticion>& FigurasRepeticion() {
+  using R = const ResultadoCorrida&;
+  using M = const ModeloResultados&;
+  static const std::vector<FiguraRepeticion> figuras = {
+      {"flujo", false, FlujoDe},
+      {"capacidad", false, CapacidadDe},
+      {"grado_saturacion", false,
+       [](R r, M) {
+         return r.capDeterminada && r.CapPar > 0 ? Cifra(100 * r.FlujoPar / r.CapPar) : std::nullopt;
+       }},
+      {"demora_pasajeros", false, DemoraPasajerosDe},
+      {"demora_pasajeros_de", false, DemoraPasajerosDE},
+      {"espera_interna", false, EsperaInternaDe},
+      {"espera_interna_de", false, EsperaInternaDE},
+      {"espera_cola", false, EsperaColaDe},
+      {"espera_cola_de", false, EsperaColaDE},
+      {"demora_total", false, DemoraTotalDe},
+      {"buses_medidos", true, [](R r, M) { return Entero(r.nSalMed); }},
+      {"demora_aguas_abajo", false, DemoraAguasAbajoDe},
+      {"demora_aguas_abajo_de", false, DemoraAguasAbajoDE},
+      {"buses_aguas_abajo", true,
+       [](R r, M m) { return m.cfg.dp.HaySemDS ? Entero(r.nDemDS) : std::nullopt; }},
+      {"tiempo_medido", false, TiempoMedidoDe},
+      {"cola_media", false, ColaMediaDe},
+      {"cola_final", false, ColaFinalDe},
+      {"pct_critica", false, PctCriticaDe},
+      {"paradas_ss1", true, [](R r, M) { return Entero(r.nSS1R); }},
+      {"paradas_bb1", true, [](R r, M) { return Entero(r.nBB1R); }},
+      {"paradas_sb1", true, [](R r, M) { return Entero(r.nSB1R); }},
+      {"paradas_ssn", true, [](R r, M) { return Entero(r.nSSnR); }},
+      {"paradas_bbn", true, [](R r, M) { return Entero(r.nBBnR); }},
+      {"paradas_sbn", true, [](R r, M) { return Entero(r.nSBnR); }},
+      {"esperas_internas", true, [](R r, M) { return Entero(r.nEspIntR); }},
+      {"esperas_cola", true, [](R r, M) { return Entero(r.nEspColaR); }},
+      {"buses", true, [](R r, M) { return Entero(r.nBusR); }},
+      {"bajadas_puerta_subida", true, [](R r, M) { return Entero(r.BajSub); }},
+      {"detenciones_total", false, DetencionesTotalDe},
+  };
+  return figuras;
+}
+
+const std::vector<FiguraSitio>& FigurasSitio() {
+  using R = const ResultadoCorrida&;
+  static const std::vector<FiguraSitio> figuras = {
+      {"ocupacion", [](R r, int i) { return Cifra(r.OcupSitio[i]); }},
+      {"ocupacion_pct",
+       [](R r, int i) { return r.TMedido > 0 ? Cifra(100 * r.OcupSitio[i] / r.TMedido) : std::nullopt; }},
+      {"detenciones", [](R r, int i) { return Cifra(r.DetSitio[i]); }},
+      {"detenciones_pct",
+       [](R r, int i) { return r.DetTotal > 0 ? Cifra(100 * r.DetSitio[i] / r.DetTotal) : std::nullopt; }},
+  };
+  return figuras;
+}
+
+CifraPromedio PromedioRepeticiones(const std::vector<ResultadoCorrida>& repeticiones,
+                                   const std::function<Cifra(const ResultadoCorrida&)>& valor) {
+  // The sums in repetition order, as the across-run statistics add them, so
+  // that the means are the same numbers to the last bit.
+  double suma = 0, suma2 = 0;
+  int n = 0;
+  for (const ResultadoCorrida& r : repeticiones) {
+    const Cifra v = valor(r);
+    if (!v) continue;
+    suma += *v;
+    suma2 += *v * *v;
+    ++n;
+  }
+  if (n == 0) return std::nullopt;
+  return PromedioDeSumas(suma, suma2, n);
+}
+
+}  // namespace vadro
