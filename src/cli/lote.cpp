@@ -68,6 +68,10 @@ int EjecutaLote(const OpcionesLote& op, std::ostream& err) {
         << ctl.NRep << ".\n";
     return kSalidaError;
   }
+  if (auto problema = ProblemaExportaciones(op.exportar, op.salida, op.detalle)) {
+    err << "vadro-lote: " << *problema << '\n';
+    return kSalidaError;
+  }
   ctl.SimAnim = false;  // no animation without a window
   cfg.NRep = ctl.NRep;
   cfg.SimAnim = false;
@@ -91,7 +95,10 @@ int EjecutaLote(const OpcionesLote& op, std::ostream& err) {
       err << "vadro-lote: la corrida terminó sin informe; el archivo de resultados no se modificó.\n";
       return kSalidaRechazo;
     }
-    EscribeInforme(c, ac, *d.ultima, ctl, ui, VistaMuda::Una(), op.salida, op.anexar, op.reloj);
+    const ModeloResultados mod =
+        EscribeInforme(c, ac, *d.ultima, ctl, ui, VistaMuda::Una(), op.salida, op.anexar, op.reloj);
+    if (!EscribeExportaciones(op.exportar, mod, DatosDeCorrida(c, d, op.hilos, "vadro-lote"), err))
+      return kSalidaError;
   } catch (const FalloEstandar& fallo) {
     err << "Error: " << fallo.what() << " (" << op.salida << ")\n";
     return kSalidaError;

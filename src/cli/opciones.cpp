@@ -93,6 +93,7 @@ std::optional<int> AnalizaOpciones(int argc, const char* const* argv, OpcionesLo
   app.add_option("--mensajes", op.mensajes, "Archivo de mensajes (por defecto: VADRO.MSG)")
       ->type_name("ARCHIVO")
       ->group(g);
+  AgregaOpcionesExportacion(app, op.exportar, g);
   app.footer(
       "Códigos de salida: 0 informe escrito; 1 la configuración o una verificación previa rechazó la\n"
       "corrida; 2 error de uso, de archivo o de formato. La semilla usada se muestra siempre.");

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/exportaciones.h"
 #include "results/informe.h"
 
 namespace vadro {
@@ -20,6 +21,7 @@ struct OpcionesLote {
   std::string defectos;                  // defaults file; empty: VADRO.DEF as found
   std::string mensajes;                  // message file; empty: VADRO.MSG as found
   RelojInforme reloj = FechaHoraActual;  // the report header's date and time
+  Exportaciones exportar;                // data files beside the report
 };
 
 // Parses the command line. Returns nothing when the run should go on, or the

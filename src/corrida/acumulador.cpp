@@ -4,6 +4,7 @@ namespace vadro {
 
 AcumuladorCorridas::AcumuladorCorridas(int NRep, int N) : NRep_(NRep), N_(N) {
   InitAcumCorridas(e_);
+  e_.corridas.reserve(static_cast<size_t>(NRep > 0 ? NRep : 0));
 }
 
 bool AcumuladorCorridas::Agrega(FinRepeticion fin, const ResultadoCorrida& res) {

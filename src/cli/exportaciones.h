@@ -1,0 +1,38 @@
+#pragma once
+// The data files a batch run writes beside its report: the results as JSON,
+// the repetitions and the buses of the detail as CSV.
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "results/exportar.h"
+
+namespace CLI {
+class App;
+}
+
+namespace vadro {
+
+// Each an output name, "-" for standard output; empty when not asked for.
+struct Exportaciones {
+  std::string json;
+  std::string csv;
+  std::string csvBuses;
+};
+
+// --json, --csv and --csv-buses, in the options group `grupo`.
+void AgregaOpcionesExportacion(CLI::App& app, Exportaciones& ex, const std::string& grupo);
+
+// Why the exports cannot be written as asked, before the run: the per-bus
+// table without the detail, or two outputs (the report's `salida` included)
+// on one name, where the later would replace the earlier. Nothing when they can.
+std::optional<std::string> ProblemaExportaciones(const Exportaciones& ex, const std::string& salida,
+                                                 bool detalle);
+
+// Writes the files asked for, each whole or not at all. On a failure prints
+// its wording with the file's name to `err` and returns false; the files
+// written before it stay.
+bool EscribeExportaciones(const Exportaciones& ex, const ModeloResultados& mod, const DatosCorrida& datos,
+                          std::ostream& err);
+
+}  // namespace vadro

@@ -1,0 +1,67 @@
+#include "results/registros.h"
+
+#include "results/figuras.h"
+
+namespace vadro {
+
+Json ValorJson(const Cifra& v) {
+  return v ? Json(*v) : Json(nullptr);
+}
+
+Json PromedioJson(const Promedio& p) {
+  Json j;
+  j["media"] = p.media;
+  j["de"] = ValorJson(p.de);
+  j["ic95"] = p.ic95 ? Json::array({p.ic95->first, p.ic95->second}) : Json(nullptr);
+  j["n"] = p.n;
+  return j;
+}
+
+Json PromedioJson(const CifraPromedio& p) {
+  return p ? PromedioJson(*p) : Json(nullptr);
+}
+
+Json RegistroRepeticion(const ResultadoCorrida& r, int numero, const ModeloResultados& mod) {
+  Json j;
+  j["repeticion"] = numero;
+  for (const FiguraRepeticion& f : FigurasRepeticion()) {
+    const Cifra v = f.valor(r, mod);
+    if (v && f.entera)
+      j[f.nombre] = static_cast<long long>(*v);
+    else
+      j[f.nombre] = ValorJson(v);
+  }
+  Json sitios = Json::array();
+  for (int i = 1; i <= mod.cfg.dp.N; ++i) {
+    Json s;
+    s["sitio"] = i;
+    for (const FiguraSitio& f : FigurasSitio()) s[f.nombre] = ValorJson(f.valor(r, i));
+    sitios.push_back(std::move(s));
+  }
+  j["sitios"] = std::move(sitios);
+  return j;
+}
+
+Json RegistroBus(const BusDetalle& b, int N) {
+  Json j;
+  j["bus"] = b.numero;
+  j["llegada"] = b.llegada;
+  j["espera_cola"] = b.esperaCola;
+  j["demora_aguas_abajo"] = ValorJson(b.demoraAguasAbajo);
+  j["lleno"] = b.lleno;
+  Json sitios = Json::array();
+  for (int k = 1; k <= N; ++k) {
+    const SitioBus& s = b.sitios[k];
+    sitios.push_back(Json{{"sitio", k},
+                          {"entra", s.entra},
+                          {"sale", s.sale},
+                          {"espera", s.espera},
+                          {"para", s.para},
+                          {"suben", s.suben},
+                          {"bajan", s.bajan}});
+  }
+  j["sitios"] = std::move(sitios);
+  return j;
+}
+
+}  // namespace vadro
