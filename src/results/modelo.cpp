@@ -130,8 +130,8 @@ DistribucionResultados Distribucion(double media, uint8_t moda, double prob, con
   // The polygon's ends and the mode's probability exist for a mode above 1.
   if (moda > 1) {
     r.probModa = prob;
-    r.min = ExtremoDistribucion{static_cast<double>(dist.xMin), dist.pMin};
-    r.max = ExtremoDistribucion{static_cast<double>(dist.xMax), dist.pMax};
+    r.min = ExtremoDistribucion{dist.xMin, dist.pMin};
+    r.max = ExtremoDistribucion{dist.xMax, dist.pMax};
   }
   return r;
 }

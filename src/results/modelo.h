@@ -88,7 +88,8 @@ struct TasasPasajeros {
 };
 
 struct ExtremoDistribucion {
-  double x = 0, p = 0;
+  int x = 0;  // passengers
+  double p = 0;
 };
 
 // The passenger-count distribution at both-type principal stops.
