@@ -163,6 +163,47 @@ TEST(Lote, DetalleSoloConUnaRepeticion) {
   EXPECT_EQ(LeeArchivo(dir + "/sin.res").find("RESUMEN DETALLADO"), std::string::npos);
 }
 
+TEST(Lote, DatosJuntoAlInforme) {
+  std::string dir = CarpetaTemporal();
+  const std::string ej = Ejemplo("paradero-aislado.dat");
+  // Refused before the run: nothing is written.
+  struct Caso {
+    std::vector<std::string> args;
+    std::string dice;
+  } rechazos[] = {
+      {{"--csv-buses", dir + "/b.csv", "-o", dir + "/r.res", ej}, "--detalle"},
+      {{"-o", dir + "/r.res", "--json", dir + "/r.res", ej}, "misma salida"},
+      {{"--json", dir + "/d.json", "--csv", dir + "/d.json", "-o", dir + "/r.res", ej}, "misma salida"},
+  };
+  for (const Caso& c : rechazos) {
+    Corrida r = Corre(c.args);
+    EXPECT_EQ(r.salida, 2) << r.err;
+    EXPECT_NE(r.err.find(c.dice), std::string::npos) << r.err;
+  }
+  // A run the checks refuse writes no data either.
+  Corrida previa = Corre({"-s", "1", "-o", dir + "/r.res", "--json", dir + "/d.json", "--csv", dir + "/d.csv",
+                          Variante(dir, "paradero-aislado.dat", {{76, "1"}, {79, "60"}, {80, "50"}})});
+  EXPECT_EQ(previa.salida, 1);
+  for (const char* f : {"/r.res", "/b.csv", "/d.json", "/d.csv"}) EXPECT_FALSE(ExisteArchivo(dir + f)) << f;
+
+  // A data file that cannot be written is named; the report stays written.
+  Corrida falla = Corre({"-s", "1", "-r", "2", "-o", dir + "/r.res", "--json", dir + "/no/hay/d.json", ej});
+  EXPECT_EQ(falla.salida, 2);
+  EXPECT_NE(falla.err.find("(" + dir + "/no/hay/d.json)"), std::string::npos) << falla.err;
+  EXPECT_TRUE(ExisteArchivo(dir + "/r.res"));
+
+  // "-" is standard output, here of the real program.
+  const std::string cmd = std::string(VADRO_BIN_DIR) + "/vadro-lote -s 2 -r 1 -d -o " + dir +
+                          "/s.res --json - --csv-buses " + dir + "/s.csv " + ej + " >" + dir +
+                          "/s.json 2>/dev/null";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  const std::string json = LeeArchivo(dir + "/s.json");
+  EXPECT_EQ(json.rfind("{\n  \"formato\": \"vadro-resultados\"", 0), 0u) << json.substr(0, 80);
+  EXPECT_EQ(json.back(), '\n');
+  EXPECT_NE(LeeArchivo(dir + "/s.csv").find("bus,llegada,espera_cola"), std::string::npos);
+  EXPECT_NE(LeeArchivo(dir + "/s.res").find("RESUMEN DETALLADO"), std::string::npos);
+}
+
 TEST(Lote, ElProgramaDevuelveSuCodigo) {
   // The real executable: exit status and the seed always printed.
   std::string dir = CarpetaTemporal();
