@@ -104,15 +104,19 @@ const std::vector<FiguraRepeticion>& FigurasRepeticion() {
   return figuras;
 }
 
+Cifra OcupacionSitioDe(const ResultadoCorrida& r, int sitio) {
+  return r.OcupSitio[sitio];
+}
+Cifra DetencionesSitioDe(const ResultadoCorrida& r, int sitio) {
+  return r.DetSitio[sitio];
+}
+
+// The shares of a berth follow from these and the record's measured period
+// and total stops; the records leave them out to stay small in a long run.
 const std::vector<FiguraSitio>& FigurasSitio() {
-  using R = const ResultadoCorrida&;
   static const std::vector<FiguraSitio> figuras = {
-      {"ocupacion", [](R r, int i) { return Cifra(r.OcupSitio[i]); }},
-      {"ocupacion_pct",
-       [](R r, int i) { return r.TMedido > 0 ? Cifra(100 * r.OcupSitio[i] / r.TMedido) : std::nullopt; }},
-      {"detenciones", [](R r, int i) { return Cifra(r.DetSitio[i]); }},
-      {"detenciones_pct",
-       [](R r, int i) { return r.DetTotal > 0 ? Cifra(100 * r.DetSitio[i] / r.DetTotal) : std::nullopt; }},
+      {"ocupacion", OcupacionSitioDe},
+      {"detenciones", DetencionesSitioDe},
   };
   return figuras;
 }

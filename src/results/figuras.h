@@ -46,5 +46,7 @@ Cifra ColaMediaDe(const ResultadoCorrida& r, const ModeloResultados& mod);
 Cifra ColaFinalDe(const ResultadoCorrida& r, const ModeloResultados& mod);
 Cifra PctCriticaDe(const ResultadoCorrida& r, const ModeloResultados& mod);
 Cifra DetencionesTotalDe(const ResultadoCorrida& r, const ModeloResultados& mod);
+Cifra OcupacionSitioDe(const ResultadoCorrida& r, int sitio);
+Cifra DetencionesSitioDe(const ResultadoCorrida& r, int sitio);
 
 }  // namespace vadro

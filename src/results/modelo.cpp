@@ -80,15 +80,14 @@ void Eficiencia(ModeloResultados& mod) {
 void Sitios(ModeloResultados& mod, const ResultadoCorrida& r) {
   mod.detencionesTotal = DeTodas(mod, DetencionesTotalDe, r.DetTotal);
   for (int i = 1; i <= mod.cfg.dp.N; ++i) {
-    auto deTodas = [&](const FiguraSitio& f, double ultimo) {
+    auto deTodas = [&](Cifra (*valor)(const ResultadoCorrida&, int), double ultimo) {
       CifraPromedio p =
-          PromedioRepeticiones(mod.repeticiones, [&](const ResultadoCorrida& x) { return f.valor(x, i); });
+          PromedioRepeticiones(mod.repeticiones, [&](const ResultadoCorrida& x) { return valor(x, i); });
       return p ? *p : PromedioDe(ultimo, 0.0, 0);
     };
-    const std::vector<FiguraSitio>& fs = FigurasSitio();
     SitioPromedio s;
-    s.ocupacion = deTodas(fs[0], r.OcupSitio[i]);
-    s.detenciones = deTodas(fs[2], r.DetSitio[i]);
+    s.ocupacion = deTodas(OcupacionSitioDe, r.OcupSitio[i]);
+    s.detenciones = deTodas(DetencionesSitioDe, r.DetSitio[i]);
     if (mod.tiempoMedido.media > 0) s.ocupacionPct = 100 * s.ocupacion.media / mod.tiempoMedido.media;
     // Without any transfer stop the shares of the berths are not defined.
     if (mod.detencionesTotal.media > 0)
