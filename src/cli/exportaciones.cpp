@@ -1,6 +1,7 @@
 #include "cli/exportaciones.h"
 
 #include <CLI/CLI.hpp>
+#include <functional>
 #include <iostream>
 #include <utility>
 #include <vector>
@@ -13,7 +14,7 @@ namespace vadro {
 namespace {
 
 // "-" is standard output; anything else a file written as every output is.
-void Escribe(const std::string& ruta, const std::string& contenido) {
+void EscribeSalida(const std::string& ruta, const std::string& contenido) {
   if (ruta != "-") {
     EscribeArchivo(ruta, contenido);
     return;
@@ -52,26 +53,30 @@ std::optional<std::string> ProblemaExportaciones(const Exportaciones& ex, const 
   return std::nullopt;
 }
 
-bool EscribeExportaciones(const Exportaciones& ex, const ModeloResultados& mod, const DatosCorrida& datos,
-                          std::ostream& err) {
-  struct Salida {
-    const std::string& ruta;
-    std::string (*texto)(const ModeloResultados&, const DatosCorrida&);
+ExportacionCorrida::ExportacionCorrida(const Exportaciones& ex, const CorridaPreparada& c,
+                                       AcumuladorCorridas& ac)
+    : ex_(ex) {
+  if (ex.json.empty() && ex.csv.empty()) return;
+  hechas_ = std::make_unique<RepeticionesExportadas>(ContextoDe(*c.cfg, c.prep));
+  ac.AlContar([this](const ResultadoCorrida& r) { hechas_->Agrega(r); });
+}
+
+bool ExportacionCorrida::Escribe(const ModeloResultados& mod, const DatosCorrida& datos, std::ostream& err) {
+  RepeticionesExportadas* hechas = hechas_.get();
+  const std::pair<const std::string&, std::function<std::string()>> salidas[] = {
+      {ex_.json, [&] { return TextoJson(mod, datos, hechas); }},
+      {ex_.csv, [&] { return TextoCsvRepeticiones(mod, hechas); }},
+      {ex_.csvBuses, [&] { return TextoCsvBuses(mod); }},
   };
-  const Salida salidas[] = {
-      {ex.json, [](const ModeloResultados& m, const DatosCorrida& d) { return TextoJson(m, d); }},
-      {ex.csv, [](const ModeloResultados& m, const DatosCorrida&) { return TextoCsvRepeticiones(m); }},
-      {ex.csvBuses, [](const ModeloResultados& m, const DatosCorrida&) { return TextoCsvBuses(m); }},
-  };
-  for (const Salida& s : salidas) {
-    if (s.ruta.empty()) continue;
+  for (const auto& [ruta, texto] : salidas) {
+    if (ruta.empty()) continue;
     try {
-      Escribe(s.ruta, s.texto(mod, datos));
+      EscribeSalida(ruta, texto());
     } catch (const FalloEstandar& f) {
-      err << "Error: " << f.what() << " (" << s.ruta << ")\n";
+      err << "Error: " << f.what() << " (" << ruta << ")\n";
       return false;
     }
-    if (s.ruta != "-") err << "Datos escritos en: " << s.ruta << '\n';
+    if (ruta != "-") err << "Datos escritos en: " << ruta << '\n';
   }
   return true;
 }

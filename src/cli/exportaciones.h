@@ -2,9 +2,11 @@
 // The data files a batch run writes beside its report: the results as JSON,
 // the repetitions and the buses of the detail as CSV.
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "corrida/corrida.h"
 #include "results/exportar.h"
 
 namespace CLI {
@@ -29,10 +31,20 @@ void AgregaOpcionesExportacion(CLI::App& app, Exportaciones& ex, const std::stri
 std::optional<std::string> ProblemaExportaciones(const Exportaciones& ex, const std::string& salida,
                                                  bool detalle);
 
-// Writes the files asked for, each whole or not at all. On a failure prints
-// its wording with the file's name to `err` and returns false; the files
-// written before it stay.
-bool EscribeExportaciones(const Exportaciones& ex, const ModeloResultados& mod, const DatosCorrida& datos,
-                          std::ostream& err);
+// The exports of one run: their records made as the repetitions are
+// counted, the files written once the report is.
+class ExportacionCorrida {
+ public:
+  ExportacionCorrida(const Exportaciones& ex, const CorridaPreparada& c, AcumuladorCorridas& ac);
+
+  // Writes the files asked for, each whole or not at all. On a failure prints
+  // its wording with the file's name to `err` and returns false; the files
+  // written before it stay.
+  bool Escribe(const ModeloResultados& mod, const DatosCorrida& datos, std::ostream& err);
+
+ private:
+  const Exportaciones& ex_;
+  std::unique_ptr<RepeticionesExportadas> hechas_;
+};
 
 }  // namespace vadro

@@ -83,6 +83,7 @@ int EjecutaLote(const OpcionesLote& op, std::ostream& err) {
     CorridaPreparada c;
     if (!PreparaCorrida(cfg, ctl, ui, c)) return kSalidaRechazo;
     AcumuladorCorridas ac(c.NRep, cfg.dp.N);
+    ExportacionCorrida exportacion(op.exportar, c, ac);
     Progreso progreso(err, ::isatty(STDERR_FILENO) == 1, c.NRep);
     ui.progreso = &progreso;
     ObservadorProgreso observador(progreso);
@@ -97,8 +98,7 @@ int EjecutaLote(const OpcionesLote& op, std::ostream& err) {
     }
     const ModeloResultados mod =
         EscribeInforme(c, ac, *d.ultima, ctl, ui, VistaMuda::Una(), op.salida, op.anexar, op.reloj);
-    if (!EscribeExportaciones(op.exportar, mod, DatosDeCorrida(c, d, op.hilos, "vadro-lote"), err))
-      return kSalidaError;
+    if (!exportacion.Escribe(mod, DatosDeCorrida(c, d, op.hilos, "vadro-lote"), err)) return kSalidaError;
   } catch (const FalloEstandar& fallo) {
     err << "Error: " << fallo.what() << " (" << op.salida << ")\n";
     return kSalidaError;

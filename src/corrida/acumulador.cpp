@@ -19,6 +19,7 @@ bool AcumuladorCorridas::Agrega(FinRepeticion fin, const ResultadoCorrida& res) 
       CierreCorrida(e_, res);
       if (NRep_ > 1) AcumulaCorrida(e_, N_);
       ++contadas_;
+      if (alContar_) alContar_(res);
       if (r >= NRep_) terminado_ = informe_ = true;
       break;
     case FinRepeticion::Interrumpida:
@@ -27,6 +28,7 @@ bool AcumuladorCorridas::Agrega(FinRepeticion fin, const ResultadoCorrida& res) 
       if (NRep_ == 1) {
         CierreCorrida(e_, res);
         ++contadas_;
+        if (alContar_) alContar_(res);
       }
       terminado_ = true;
       informe_ = NRep_ == 1 || r > 1;

@@ -68,12 +68,9 @@ std::string Tabla(const Json& modelo, const std::vector<Json>& registros) {
 
 }  // namespace
 
-std::string TextoCsvRepeticiones(const ModeloResultados& mod) {
-  std::vector<Json> registros;
-  registros.reserve(mod.repeticiones.size());
-  for (size_t i = 0; i < mod.repeticiones.size(); ++i)
-    registros.push_back(RegistroRepeticion(mod.repeticiones[i], static_cast<int>(i) + 1, mod));
-  return Tabla(RegistroRepeticion(ResultadoCorrida{}, 0, mod), registros);
+std::string TextoCsvRepeticiones(const ModeloResultados& mod, RepeticionesExportadas* hechas) {
+  std::vector<Json> propios;
+  return Tabla(RegistroRepeticion(ResultadoCorrida{}, 0, mod.contexto), RegistrosDe(mod, hechas, propios));
 }
 
 std::string TextoCsvBuses(const ModeloResultados& mod) {

@@ -2,42 +2,51 @@
 
 namespace vadro {
 
-Cifra FlujoDe(const ResultadoCorrida& r, const ModeloResultados&) {
+ContextoFiguras ContextoDe(const Configuracion& cfg, const Preparacion& prep) {
+  ContextoFiguras c;
+  c.haySemDS = cfg.dp.HaySemDS;
+  c.N = cfg.dp.N;
+  const double qPasa = prep.der.qPasa;
+  if (cfg.dp.fsbus > 0 && qPasa < cfg.dp.fsbus) c.factorCola = 1 / (1 - qPasa / cfg.dp.fsbus);
+  return c;
+}
+
+Cifra FlujoDe(const ResultadoCorrida& r, const ContextoFiguras&) {
   return r.FlujoPar;
 }
-Cifra CapacidadDe(const ResultadoCorrida& r, const ModeloResultados&) {
+Cifra CapacidadDe(const ResultadoCorrida& r, const ContextoFiguras&) {
   return r.capDeterminada ? Cifra(r.CapPar) : std::nullopt;
 }
-Cifra DemoraPasajerosDe(const ResultadoCorrida& r, const ModeloResultados&) {
+Cifra DemoraPasajerosDe(const ResultadoCorrida& r, const ContextoFiguras&) {
   return r.DemPaxMed;
 }
-Cifra EsperaInternaDe(const ResultadoCorrida& r, const ModeloResultados&) {
+Cifra EsperaInternaDe(const ResultadoCorrida& r, const ContextoFiguras&) {
   return r.EspIntMed;
 }
-Cifra EsperaColaDe(const ResultadoCorrida& r, const ModeloResultados&) {
+Cifra EsperaColaDe(const ResultadoCorrida& r, const ContextoFiguras&) {
   return r.EspColaMed;
 }
-Cifra DemoraTotalDe(const ResultadoCorrida& r, const ModeloResultados&) {
+Cifra DemoraTotalDe(const ResultadoCorrida& r, const ContextoFiguras&) {
   return r.DemPaxMed + r.EspIntMed + r.EspColaMed;
 }
-Cifra DemoraAguasAbajoDe(const ResultadoCorrida& r, const ModeloResultados& mod) {
-  return mod.cfg.dp.HaySemDS ? Cifra(r.DemDSMed) : std::nullopt;
+Cifra DemoraAguasAbajoDe(const ResultadoCorrida& r, const ContextoFiguras& c) {
+  return c.haySemDS ? Cifra(r.DemDSMed) : std::nullopt;
 }
-Cifra TiempoMedidoDe(const ResultadoCorrida& r, const ModeloResultados&) {
+Cifra TiempoMedidoDe(const ResultadoCorrida& r, const ContextoFiguras&) {
   return r.TMedido;
 }
-Cifra ColaMediaDe(const ResultadoCorrida& r, const ModeloResultados& mod) {
-  if (!r.medida || !mod.factorCola) return std::nullopt;
-  return r.ColaMed * *mod.factorCola;
+Cifra ColaMediaDe(const ResultadoCorrida& r, const ContextoFiguras& c) {
+  if (!r.medida || !c.factorCola) return std::nullopt;
+  return r.ColaMed * *c.factorCola;
 }
-Cifra ColaFinalDe(const ResultadoCorrida& r, const ModeloResultados& mod) {
-  if (!r.fin || !mod.factorCola) return std::nullopt;
-  return r.ColaFin * *mod.factorCola;
+Cifra ColaFinalDe(const ResultadoCorrida& r, const ContextoFiguras& c) {
+  if (!r.fin || !c.factorCola) return std::nullopt;
+  return r.ColaFin * *c.factorCola;
 }
-Cifra PctCriticaDe(const ResultadoCorrida& r, const ModeloResultados&) {
+Cifra PctCriticaDe(const ResultadoCorrida& r, const ContextoFiguras&) {
   return r.medida ? Cifra(r.PctCrit) : std::nullopt;
 }
-Cifra DetencionesTotalDe(const ResultadoCorrida& r, const ModeloResultados&) {
+Cifra DetencionesTotalDe(const ResultadoCorrida& r, const ContextoFiguras&) {
   return r.DetTotal;
 }
 
@@ -48,24 +57,24 @@ Cifra Entero(int v) {
 }
 
 // A delay's spread within its repetition and the buses behind it.
-Cifra DemoraPasajerosDE(const ResultadoCorrida& r, const ModeloResultados&) {
+Cifra DemoraPasajerosDE(const ResultadoCorrida& r, const ContextoFiguras&) {
   return r.DemPaxDE;
 }
-Cifra EsperaInternaDE(const ResultadoCorrida& r, const ModeloResultados&) {
+Cifra EsperaInternaDE(const ResultadoCorrida& r, const ContextoFiguras&) {
   return r.EspIntDE;
 }
-Cifra EsperaColaDE(const ResultadoCorrida& r, const ModeloResultados&) {
+Cifra EsperaColaDE(const ResultadoCorrida& r, const ContextoFiguras&) {
   return r.EspColaDE;
 }
-Cifra DemoraAguasAbajoDE(const ResultadoCorrida& r, const ModeloResultados& mod) {
-  return mod.cfg.dp.HaySemDS ? Cifra(r.DemDSDE) : std::nullopt;
+Cifra DemoraAguasAbajoDE(const ResultadoCorrida& r, const ContextoFiguras& c) {
+  return c.haySemDS ? Cifra(r.DemDSDE) : std::nullopt;
 }
 
 }  // namespace
 
 const std::vector<FiguraRepeticion>& FigurasRepeticion() {
   using R = const ResultadoCorrida&;
-  using M = const ModeloResultados&;
+  using M = const ContextoFiguras&;
   static const std::vector<FiguraRepeticion> figuras = {
       {"flujo", false, FlujoDe},
       {"capacidad", false, CapacidadDe},
@@ -83,8 +92,7 @@ const std::vector<FiguraRepeticion>& FigurasRepeticion() {
       {"buses_medidos", true, [](R r, M) { return Entero(r.nSalMed); }},
       {"demora_aguas_abajo", false, DemoraAguasAbajoDe},
       {"demora_aguas_abajo_de", false, DemoraAguasAbajoDE},
-      {"buses_aguas_abajo", true,
-       [](R r, M m) { return m.cfg.dp.HaySemDS ? Entero(r.nDemDS) : std::nullopt; }},
+      {"buses_aguas_abajo", true, [](R r, M c) { return c.haySemDS ? Entero(r.nDemDS) : std::nullopt; }},
       {"tiempo_medido", false, TiempoMedidoDe},
       {"cola_media", false, ColaMediaDe},
       {"cola_final", false, ColaFinalDe},

@@ -13,9 +13,9 @@ namespace vadro {
 struct FiguraRepeticion {
   const char* nombre;
   bool entera;  // a count, written without decimals
-  // The value in repetition r of the run `mod` describes; none where the
-  // repetition does not have it.
-  Cifra (*valor)(const ResultadoCorrida& r, const ModeloResultados& mod);
+  // The value in repetition r of a run of the stop `c` describes; none where
+  // the repetition does not have it.
+  Cifra (*valor)(const ResultadoCorrida& r, const ContextoFiguras& c);
 };
 
 // In the order of the records.
@@ -34,18 +34,18 @@ CifraPromedio PromedioRepeticiones(const std::vector<ResultadoCorrida>& repetici
                                    const std::function<Cifra(const ResultadoCorrida&)>& valor);
 
 // The figures the averages and the records share.
-Cifra FlujoDe(const ResultadoCorrida& r, const ModeloResultados& mod);
-Cifra CapacidadDe(const ResultadoCorrida& r, const ModeloResultados& mod);
-Cifra DemoraPasajerosDe(const ResultadoCorrida& r, const ModeloResultados& mod);
-Cifra EsperaInternaDe(const ResultadoCorrida& r, const ModeloResultados& mod);
-Cifra EsperaColaDe(const ResultadoCorrida& r, const ModeloResultados& mod);
-Cifra DemoraTotalDe(const ResultadoCorrida& r, const ModeloResultados& mod);
-Cifra DemoraAguasAbajoDe(const ResultadoCorrida& r, const ModeloResultados& mod);
-Cifra TiempoMedidoDe(const ResultadoCorrida& r, const ModeloResultados& mod);
-Cifra ColaMediaDe(const ResultadoCorrida& r, const ModeloResultados& mod);
-Cifra ColaFinalDe(const ResultadoCorrida& r, const ModeloResultados& mod);
-Cifra PctCriticaDe(const ResultadoCorrida& r, const ModeloResultados& mod);
-Cifra DetencionesTotalDe(const ResultadoCorrida& r, const ModeloResultados& mod);
+Cifra FlujoDe(const ResultadoCorrida& r, const ContextoFiguras& c);
+Cifra CapacidadDe(const ResultadoCorrida& r, const ContextoFiguras& c);
+Cifra DemoraPasajerosDe(const ResultadoCorrida& r, const ContextoFiguras& c);
+Cifra EsperaInternaDe(const ResultadoCorrida& r, const ContextoFiguras& c);
+Cifra EsperaColaDe(const ResultadoCorrida& r, const ContextoFiguras& c);
+Cifra DemoraTotalDe(const ResultadoCorrida& r, const ContextoFiguras& c);
+Cifra DemoraAguasAbajoDe(const ResultadoCorrida& r, const ContextoFiguras& c);
+Cifra TiempoMedidoDe(const ResultadoCorrida& r, const ContextoFiguras& c);
+Cifra ColaMediaDe(const ResultadoCorrida& r, const ContextoFiguras& c);
+Cifra ColaFinalDe(const ResultadoCorrida& r, const ContextoFiguras& c);
+Cifra PctCriticaDe(const ResultadoCorrida& r, const ContextoFiguras& c);
+Cifra DetencionesTotalDe(const ResultadoCorrida& r, const ContextoFiguras& c);
 Cifra OcupacionSitioDe(const ResultadoCorrida& r, int sitio);
 Cifra DetencionesSitioDe(const ResultadoCorrida& r, int sitio);
 

@@ -165,7 +165,7 @@ Json Resultados(const ModeloResultados& mod) {
   j["demora_total"] = PromedioJson(mod.demoraTotal);
   j["demora_aguas_abajo"] = PromedioJson(mod.demoraAguasAbajo);
   j["tiempo_medido"] = PromedioJson(mod.tiempoMedido);
-  j["factor_cola"] = ValorJson(mod.factorCola);
+  j["factor_cola"] = ValorJson(mod.contexto.factorCola);
   j["cola_media"] = PromedioJson(mod.colaMedia);
   j["cola_media_metros"] = ValorJson(mod.colaMediaMetros);
   j["cola_final"] = PromedioJson(mod.colaFinal);
@@ -209,7 +209,8 @@ Json Resultados(const ModeloResultados& mod) {
 
 }  // namespace
 
-std::string TextoJson(const ModeloResultados& mod, const DatosCorrida& datos) {
+std::string TextoJson(const ModeloResultados& mod, const DatosCorrida& datos,
+                      RepeticionesExportadas* hechas) {
   Json j;
   j["formato"] = "vadro-resultados";
   j["version"] = 1;
@@ -218,17 +219,22 @@ std::string TextoJson(const ModeloResultados& mod, const DatosCorrida& datos) {
   j["parada"] = Parada(mod.cfg);
   j["parametros"] = ParametrosJson(mod);
   j["resultados"] = Resultados(mod);
-  Json repeticiones = Json::array();
-  for (size_t i = 0; i < mod.repeticiones.size(); ++i)
-    repeticiones.push_back(RegistroRepeticion(mod.repeticiones[i], static_cast<int>(i) + 1, mod));
-  j["repeticiones"] = std::move(repeticiones);
+  // The records go into the object for the time of writing it, and back.
+  std::vector<Json> propios;
+  std::vector<Json>& registros = RegistrosDe(mod, hechas, propios);
+  j["repeticiones"] = Json::array_t(std::move(registros));
   if (mod.conDetalle) {
     Json buses = Json::array();
     for (const BusDetalle& b : mod.buses) buses.push_back(RegistroBus(b, mod.cfg.dp.N));
     j["buses"] = std::move(buses);
   }
-  // Invalid bytes in a text the user typed become U+FFFD rather than a failure.
-  return j.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+  // Compact: a long run's file is read by programs, and a reader that shows
+  // it indented is a command away. Invalid bytes in a text the user typed
+  // become U+FFFD rather than a failure.
+  std::string texto = j.dump(-1, ' ', false, Json::error_handler_t::replace);
+  texto += '\n';
+  registros = std::move(j["repeticiones"].get_ref<Json::array_t&>());
+  return texto;
 }
 
 }  // namespace vadro

@@ -12,10 +12,10 @@ namespace {
 
 // A figure every repetition has; with no repetition closed it keeps what the
 // last one left, as the report does.
-Promedio DeTodas(const ModeloResultados& mod,
-                 Cifra (*valor)(const ResultadoCorrida&, const ModeloResultados&), double ultimo) {
-  CifraPromedio p =
-      PromedioRepeticiones(mod.repeticiones, [&](const ResultadoCorrida& r) { return valor(r, mod); });
+Promedio DeTodas(const ModeloResultados& mod, Cifra (*valor)(const ResultadoCorrida&, const ContextoFiguras&),
+                 double ultimo) {
+  CifraPromedio p = PromedioRepeticiones(mod.repeticiones,
+                                         [&](const ResultadoCorrida& r) { return valor(r, mod.contexto); });
   return p ? *p : PromedioDe(ultimo, 0.0, 0);
 }
 
@@ -39,22 +39,19 @@ void Demoras(ModeloResultados& mod, const ResultadoCorrida& r) {
 }
 
 void Cola(ModeloResultados& mod, const Estadisticas& e) {
-  const DatosParadero& dp = mod.cfg.dp;
-  const double qPasa = mod.prep.der.qPasa;
-  // A queue length in buses scales to its extension by 1 / (1 - qPasa/fsbus);
-  // at or beyond the saturation flow the scale has no meaning.
-  if (dp.fsbus > 0 && qPasa < dp.fsbus) mod.factorCola = 1 / (1 - qPasa / dp.fsbus);
+  const std::optional<double>& factor = mod.contexto.factorCola;
   const double porBus = mod.cfg.par.Lbus + 0.5;
-  auto deLasQueLoTienen = [&](Cifra (*valor)(const ResultadoCorrida&, const ModeloResultados&)) {
-    return PromedioRepeticiones(mod.repeticiones, [&](const ResultadoCorrida& r) { return valor(r, mod); });
+  auto deLasQueLoTienen = [&](Cifra (*valor)(const ResultadoCorrida&, const ContextoFiguras&)) {
+    return PromedioRepeticiones(mod.repeticiones,
+                                [&](const ResultadoCorrida& r) { return valor(r, mod.contexto); });
   };
 
   if (mod.tiempoMedido.media != 0) mod.colaMedia = deLasQueLoTienen(ColaMediaDe);
   if (mod.colaMedia) mod.colaMediaMetros = mod.colaMedia->media * porBus;
-  if (e.nCorrFin > 0 && mod.factorCola) {
+  if (e.nCorrFin > 0 && factor) {
     mod.colaFinal = deLasQueLoTienen(ColaFinalDe);
     // The report counts whole buses of the truncated mean final queue.
-    mod.colaFinalBuses = e.r.ColaFin * *mod.factorCola;
+    mod.colaFinalBuses = e.r.ColaFin * *factor;
     mod.colaFinalMetros = static_cast<double>(Round(*mod.colaFinalBuses)) * porBus;
   }
   if (e.nCorrMedida != 0) mod.pctCritica = deLasQueLoTienen(PctCriticaDe);
@@ -188,10 +185,11 @@ ModeloResultados ModeloDeCorrida(const Configuracion& cfg, const Preparacion& pr
   mod.busesPeriodo = ultima.nBusObj;
   mod.flujoConColaInicial = ultima.nSalidos > 0 && cfg.dp.Linic > 0;
   mod.repeticiones = e.corridas;
+  mod.contexto = ContextoDe(cfg, prep);
 
   mod.flujo = DeTodas(mod, FlujoDe, r.FlujoPar);
-  mod.capacidad =
-      PromedioRepeticiones(mod.repeticiones, [&](const ResultadoCorrida& x) { return CapacidadDe(x, mod); });
+  mod.capacidad = PromedioRepeticiones(
+      mod.repeticiones, [&](const ResultadoCorrida& x) { return CapacidadDe(x, mod.contexto); });
   if (mod.capacidad && mod.capacidad->media > 0)
     mod.gradoSaturacion = 100 * mod.flujo.media / mod.capacidad->media;
   Demoras(mod, r);

@@ -39,6 +39,17 @@ Promedio PromedioDe(double media, std::optional<double> de, int n);
 // t(0.975, gl): the two-sided 95 % quantile of Student's t with gl degrees of freedom.
 double CuantilT975(int gl);
 
+// What a repetition's figures depend on besides the repetition: known as
+// soon as the run is prepared.
+struct ContextoFiguras {
+  bool haySemDS = false;
+  int N = 0;
+  // The scale from a queue in buses to its extension, 1 / (1 - qPasa/fsbus);
+  // none at or beyond the saturation flow, where it has no meaning.
+  std::optional<double> factorCola;
+};
+ContextoFiguras ContextoDe(const Configuracion& cfg, const Preparacion& prep);
+
 // One berth across the repetitions.
 struct SitioPromedio {
   Promedio ocupacion;    // s the berth was held
@@ -125,9 +136,9 @@ struct ModeloResultados {
   Promedio demoraPasajeros, esperaInterna, esperaCola, demoraTotal;
   CifraPromedio demoraAguasAbajo;  // only with a downstream signal
   Promedio tiempoMedido;
-  // The queue's extension (the queue scaled by 1 / (1 - qPasa/fsbus)); none
-  // where the report has none, or the scale is undefined (qPasa >= fsbus).
-  std::optional<double> factorCola;
+  ContextoFiguras contexto;
+  // The queue's extension (the queue scaled by contexto.factorCola); none
+  // where the report has none, or the scale is undefined.
   CifraPromedio colaMedia;
   Cifra colaMediaMetros;
   CifraPromedio colaFinal;

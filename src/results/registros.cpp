@@ -21,18 +21,18 @@ Json PromedioJson(const CifraPromedio& p) {
   return p ? PromedioJson(*p) : Json(nullptr);
 }
 
-Json RegistroRepeticion(const ResultadoCorrida& r, int numero, const ModeloResultados& mod) {
+Json RegistroRepeticion(const ResultadoCorrida& r, int numero, const ContextoFiguras& c) {
   Json j;
   j["repeticion"] = numero;
   for (const FiguraRepeticion& f : FigurasRepeticion()) {
-    const Cifra v = f.valor(r, mod);
+    const Cifra v = f.valor(r, c);
     if (v && f.entera)
       j[f.nombre] = static_cast<long long>(*v);
     else
       j[f.nombre] = ValorJson(v);
   }
   Json sitios = Json::array();
-  for (int i = 1; i <= mod.cfg.dp.N; ++i) {
+  for (int i = 1; i <= c.N; ++i) {
     Json s;
     s["sitio"] = i;
     for (const FiguraSitio& f : FigurasSitio()) s[f.nombre] = ValorJson(f.valor(r, i));
@@ -40,6 +40,24 @@ Json RegistroRepeticion(const ResultadoCorrida& r, int numero, const ModeloResul
   }
   j["sitios"] = std::move(sitios);
   return j;
+}
+
+RepeticionesExportadas::RepeticionesExportadas(const ContextoFiguras& c)
+    : c_(c), r_(std::make_unique<Registros>()) {}
+RepeticionesExportadas::~RepeticionesExportadas() = default;
+
+void RepeticionesExportadas::Agrega(const ResultadoCorrida& r) {
+  r_->lista.push_back(RegistroRepeticion(r, static_cast<int>(r_->lista.size()) + 1, c_));
+}
+
+std::vector<Json>& RegistrosDe(const ModeloResultados& mod, RepeticionesExportadas* hechas,
+                               std::vector<Json>& propios) {
+  if (hechas && hechas->Internos().lista.size() == mod.repeticiones.size()) return hechas->Internos().lista;
+  propios.clear();
+  propios.reserve(mod.repeticiones.size());
+  for (size_t i = 0; i < mod.repeticiones.size(); ++i)
+    propios.push_back(RegistroRepeticion(mod.repeticiones[i], static_cast<int>(i) + 1, mod.contexto));
+  return propios;
 }
 
 Json RegistroBus(const BusDetalle& b, int N) {

@@ -2,7 +2,9 @@
 // The records the JSON lists and the CSV tables flatten, built once so that
 // both files carry the same numbers written the same way.
 #include <nlohmann/json.hpp>
+#include <vector>
 
+#include "results/exportar.h"
 #include "results/modelo.h"
 
 namespace vadro {
@@ -15,8 +17,18 @@ Json ValorJson(const Cifra& v);
 Json PromedioJson(const Promedio& p);
 Json PromedioJson(const CifraPromedio& p);
 
-// Repetition `numero` (1..) of the run: its figures by name, then its berths.
-Json RegistroRepeticion(const ResultadoCorrida& r, int numero, const ModeloResultados& mod);
+// Repetition `numero` (1..) of a run of the stop `c` describes: its figures
+// by name, then its berths.
+Json RegistroRepeticion(const ResultadoCorrida& r, int numero, const ContextoFiguras& c);
+struct RepeticionesExportadas::Registros {
+  std::vector<Json> lista;
+};
+
+// The records of every repetition of the model, in order: those of `hechas`
+// when it has them all, else made now.
+std::vector<Json>& RegistrosDe(const ModeloResultados& mod, RepeticionesExportadas* hechas,
+                               std::vector<Json>& propios);
+
 // One bus of the detail, its berths 1..N.
 Json RegistroBus(const BusDetalle& b, int N);
 

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "cli/opciones.h"
@@ -198,7 +199,7 @@ TEST(Lote, DatosJuntoAlInforme) {
                           "/s.json 2>/dev/null";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
   const std::string json = LeeArchivo(dir + "/s.json");
-  EXPECT_EQ(json.rfind("{\n  \"formato\": \"vadro-resultados\"", 0), 0u) << json.substr(0, 80);
+  EXPECT_EQ(nlohmann::json::parse(json)["formato"], "vadro-resultados") << json.substr(0, 80);
   EXPECT_EQ(json.back(), '\n');
   EXPECT_NE(LeeArchivo(dir + "/s.csv").find("bus,llegada,espera_cola"), std::string::npos);
   EXPECT_NE(LeeArchivo(dir + "/s.res").find("RESUMEN DETALLADO"), std::string::npos);
