@@ -28,40 +28,41 @@ std::string Texto(const Json& v) {
   return v.dump();
 }
 
-// A record's columns in order: its plain fields, then each berth's fields as
-// sitioK_campo.
-void Aplana(const Json& registro, std::vector<std::pair<std::string, std::string>>& columnas) {
-  columnas.clear();
+// A record's columns in order: its plain fields, then each berth's fields
+// (sitioK_campo); f(berth or nullptr, field, value).
+template <class F>
+void Columnas(const Json& registro, F&& f) {
   for (const auto& [clave, valor] : registro.items()) {
     if (clave == "sitios") {
-      for (const Json& s : valor) {
-        const std::string prefijo = "sitio" + s["sitio"].dump() + "_";
+      for (const Json& s : valor)
         for (const auto& [campo, v] : s.items())
-          if (campo != "sitio") columnas.emplace_back(prefijo + campo, Texto(v));
-      }
+          if (campo != "sitio") f(&s, campo, v);
     } else if (!valor.is_array() && !valor.is_object()) {
-      columnas.emplace_back(clave, Texto(valor));
+      f(nullptr, clave, valor);
     }
   }
-}
-
-void Fila(std::string& s, const std::vector<std::pair<std::string, std::string>>& columnas, bool encabezado) {
-  for (size_t i = 0; i < columnas.size(); ++i) {
-    if (i > 0) s += ',';
-    s += Celda(encabezado ? columnas[i].first : columnas[i].second);
-  }
-  s += "\r\n";
 }
 
 // The header from `modelo` (a record of the table's shape), then the rows.
 std::string Tabla(const Json& modelo, const std::vector<Json>& registros) {
   std::string s;
-  std::vector<std::pair<std::string, std::string>> columnas;
-  Aplana(modelo, columnas);
-  Fila(s, columnas, true);
+  bool primera = true;
+  auto separa = [&] {
+    if (!primera) s += ',';
+    primera = false;
+  };
+  Columnas(modelo, [&](const Json* sitio, const std::string& campo, const Json&) {
+    separa();
+    s += Celda(sitio ? "sitio" + (*sitio)["sitio"].dump() + "_" + campo : campo);
+  });
+  s += "\r\n";
   for (const Json& r : registros) {
-    Aplana(r, columnas);
-    Fila(s, columnas, false);
+    primera = true;
+    Columnas(r, [&](const Json*, const std::string&, const Json& v) {
+      separa();
+      s += Celda(Texto(v));
+    });
+    s += "\r\n";
   }
   return s;
 }
