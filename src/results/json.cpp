@@ -81,23 +81,18 @@ Json Parada(const Configuracion& cfg) {
   return j;
 }
 
-// The current model parameters as the file holds them (Vbus in m/s).
+// The current model parameters as the file holds them, in its order (Vbus in m/s).
 Json Actuales(const Parametros& p) {
+  const std::pair<const char*, double> reales[] = {
+      {"BETA0", p.BETA0.actual},   {"BETA0P", p.BETA0P.actual},   {"BETA1", p.BETA1.actual},
+      {"BETA1P", p.BETA1P.actual}, {"BETA1PP", p.BETA1PP.actual}, {"BETA2", p.BETA2.actual},
+      {"BETA2P", p.BETA2P.actual}, {"BETA2PP", p.BETA2PP.actual}, {"TAU1", p.TAU1.actual},
+      {"TAU2", p.TAU2.actual},     {"MU", p.MU.actual},           {"Ws", p.Ws.actual},
+      {"Wb", p.Wb.actual},         {"Es1", p.Es1.actual},         {"Esn", p.Esn.actual},
+      {"Eb1", p.Eb1.actual},       {"Ebn", p.Ebn.actual},         {"fo", p.fo.actual},
+      {"fb", p.fb.actual},         {"Vbus", p.Vbus.actual},       {"f_bus", p.f_bus.actual}};
   Json j;
-  const std::pair<const char*, const ParTres<double>*> tres[] = {
-      {"BETA0", &p.BETA0},     {"BETA0P", &p.BETA0P}, {"BETA1", &p.BETA1},   {"BETA1P", &p.BETA1P},
-      {"BETA1PP", &p.BETA1PP}, {"BETA2", &p.BETA2},   {"BETA2P", &p.BETA2P}, {"BETA2PP", &p.BETA2PP}};
-  for (const auto& [nombre, v] : tres) j[nombre] = v->actual;
-  j["TAU1"] = p.TAU1.actual;
-  j["TAU2"] = p.TAU2.actual;
-  j["MU"] = p.MU.actual;
-  const std::pair<const char*, const ParTres<double>*> tasas[] = {
-      {"Ws", &p.Ws}, {"Wb", &p.Wb}, {"Es1", &p.Es1}, {"Esn", &p.Esn}, {"Eb1", &p.Eb1}, {"Ebn", &p.Ebn}};
-  for (const auto& [nombre, v] : tasas) j[nombre] = v->actual;
-  j["fo"] = p.fo.actual;
-  j["fb"] = p.fb.actual;
-  j["Vbus"] = p.Vbus.actual;
-  j["f_bus"] = p.f_bus.actual;
+  for (const auto& [nombre, v] : reales) j[nombre] = v;
   j["MaxPax"] = p.MaxPax.actual;
   j["Lbus"] = p.Lbus;
   j["NPuertas"] = p.NPuertas;
