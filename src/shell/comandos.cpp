@@ -21,6 +21,9 @@ QString Q(const std::string& s) {
 
 void TForm1::Nuevo1Click() {
   if (cfg_.ConfigValida && ui_->Mensaje(kMsgReemplazarConfig, 'C') == Boton::No) return;
+  // A new configuration has no file yet: saving it must not offer, and so
+  // replace, the file opened before.
+  cfg_.ArchDat.clear();
   AbreConfigNueva(this, cfg_, *ui_);
 }
 
@@ -43,7 +46,11 @@ void TForm1::Abrir1Click() {
 
 void TForm1::Guardar1Click() {
   Estado(QString());
-  std::optional<QString> nombre = Elige(DialogoSaveInput(), Q(cfg_.ArchDat));
+  DialogoArchivo d = DialogoSaveInput();
+  d.confirmaReemplazo = [this](const QString& ruta) {
+    return ui_->Mensaje(kMsgReemplazarArchivo, 'C', ruta.toUtf8().toStdString()) == Boton::Si;
+  };
+  std::optional<QString> nombre = Elige(d, Q(cfg_.ArchDat));
   if (!nombre) return;
   cfg_.ArchDat = RutaLocal(*nombre);
   GuardarConfig(cfg_, cfg_.ArchDat);
@@ -51,7 +58,9 @@ void TForm1::Guardar1Click() {
 
 void TForm1::Salir1Click() {
   Estado(QString());
-  if (ui_->Mensaje(kMsgSalir, 'C') == Boton::Si) close();
+  if (ui_->Mensaje(kMsgSalir, 'C') != Boton::Si) return;
+  salirConfirmado_ = true;
+  if (!close()) salirConfirmado_ = false;
 }
 
 void TForm1::Temporales1Click() {

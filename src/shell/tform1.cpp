@@ -14,6 +14,7 @@
 #include "model/valores.h"
 #include "shell/interfazqt.h"
 #include "shell/taboutbox.h"
+#include "text/codigos.h"
 #include "text/componentes.h"
 
 namespace vadro {
@@ -272,6 +273,16 @@ void TForm1::closeEvent(QCloseEvent* e) {
   if (enCorrida_) {
     e->ignore();
     return;
+  }
+  // The close box asks as Datos > Salir does: an unsaved set-up is not lost
+  // by one click.
+  if (!salirConfirmado_) {
+    bool si = false;
+    Comando([&] { si = ui_->Mensaje(kMsgSalir, 'C') == Boton::Si; });
+    if (!si) {
+      e->ignore();
+      return;
+    }
   }
   if (form3_) form3_->hide();
   QMainWindow::closeEvent(e);

@@ -113,6 +113,7 @@ class TForm1 : public QMainWindow {
   QString nombreOpenResult_;
   bool acercaMostrado_ = false;
   bool enCorrida_ = false;
+  bool salirConfirmado_ = false;  // Datos > Salir asked already
 };
 
 // A path as the file functions take it (the system's 8-bit file names).

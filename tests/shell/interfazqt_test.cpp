@@ -148,6 +148,54 @@ class InterfazQtTest : public QObject {
     });
     QVERIFY(!ElegirConDialogo(nullptr, DialogoOpenResult(true), QString()).has_value());
   }
+
+  // Saving over an existing file asks the command's question, in a box
+  // centred over the file dialog; No keeps the dialog open for another name,
+  // Yes takes the name.
+  void reemplazoPreguntado() {
+    const QString carpeta = QString::fromStdString(prueba::CarpetaTemporal());
+    const QString viejo = carpeta + "/viejo.dat";
+    QFile f(viejo);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    Configuracion cfg;
+    TForm1 principal(cfg);
+    DialogoArchivo d = DialogoSaveInput();
+    QStringList respuestas = {QStringLiteral("No"), QStringLiteral("Sí")};
+    QStringList textos;
+    bool centrada = false, siguioAbierto = false;
+    d.confirmaReemplazo = [&](const QString& ruta) {
+      QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        textos << box->text();
+        QWidget* duena = box->parentWidget();
+        centrada =
+            duena && (box->frameGeometry().center() - duena->frameGeometry().center()).manhattanLength() < 8;
+        if (textos.size() == 1) prueba::GuardaCaptura(box, QStringLiteral("pregunta-reemplazo"));
+        const QString pulsa = respuestas.takeFirst();
+        for (QAbstractButton* b : box->buttons())
+          if (b->text() == pulsa) b->click();
+      });
+      return principal.Ui().Mensaje("00060", 'C', ruta.toUtf8().toStdString()) == Boton::Si;
+    };
+    QTimer::singleShot(0, [&] {
+      auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!dlg) return;
+      auto* nombre = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      nombre->setText(QStringLiteral("viejo"));
+      QTest::keyClick(nombre, Qt::Key_Return);
+      siguioAbierto = dlg->isVisible();
+      QTest::keyClick(nombre, Qt::Key_Return);
+    });
+    std::optional<QString> r = ElegirConDialogo(&principal, d, carpeta + "/otro.dat");
+    QVERIFY(siguioAbierto);
+    QCOMPARE(textos.size(), 2);
+    QVERIFY(textos[0].contains(QStringLiteral("Ya existe un archivo con ese nombre")));
+    QVERIFY(textos[0].endsWith(viejo));
+    QVERIFY(centrada);
+    QCOMPARE(r.value_or(QString()), viejo);
+  }
 };
 
 QTEST_MAIN(InterfazQtTest)

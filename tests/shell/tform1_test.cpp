@@ -5,6 +5,7 @@
 
 #include "animation/tform3.h"
 #include "common/codificacion.h"
+#include "dialogs/dialogodatos.h"
 #include "guisupport/capturas.h"
 #include "shell/ventana.h"
 
@@ -183,13 +184,16 @@ class TForm1Test : public QObject {
     v.cfg.ArchDat = VADRO_SOURCE_DIR "/examples/paradero-aislado.dat";  // as the open command leaves it
     const QString destino = carpeta_ + "/copia.dat";
     prueba::EscribeBytes(destino, "viejo");
-    v.archivos = {destino};
+    // An existing file is replaced only after a question naming it: No goes
+    // back to the dialog, and the next name is taken.
+    v.archivos = {destino, destino};
+    v.g.respuestas = {Boton::No, Boton::Si};
     v.f->Guardar1->trigger();
     QCOMPARE(v.pedidos.at(0).first.titulo, QStringLiteral("Guardar archivo de configuración"));
     QVERIFY(v.pedidos.at(0).first.guardar);
     QCOMPARE(v.pedidos.at(0).second, QStringLiteral(VADRO_SOURCE_DIR "/examples/paradero-aislado.dat"));
-    // Replaced without a question, with the stored configuration.
-    QVERIFY(v.g.Codigos().empty());
+    QCOMPARE(v.g.Codigos(), (std::vector<std::string>{"00060", "00060"}));
+    QCOMPARE(QString::fromStdString(v.g.mensajes[0].detalle), destino);
     QCOMPARE(Lineas(destino).size(), kLineasConfig);
     QCOMPARE(prueba::LeeBytes(destino).toStdString(), TextoConfig(v.cfg));
     QCOMPARE(QString::fromStdString(v.cfg.ArchDat), destino);
@@ -199,6 +203,46 @@ class TForm1Test : public QObject {
     v.f->Guardar1->trigger();
     QCOMPARE(v.g.errores.size(), size_t(1));
     QVERIFY(v.f->isEnabled());
+  }
+
+  // Open, accept, then a new configuration: saving it offers no name, and
+  // the file opened before is replaced only after the question.
+  void nuevaNoSeGuardaSobreLaAbierta() {
+    Ventana v;
+    const QString abierta = carpeta_ + "/semaforos.dat";
+    QVERIFY(QFile::copy(QStringLiteral(VADRO_SOURCE_DIR "/examples/paradero-con-semaforos.dat"), abierta));
+    const QByteArray antes = prueba::LeeBytes(abierta);
+    v.archivos = {abierta};
+    v.f->Abrir1->trigger();
+    auto* d = qobject_cast<DialogoDatos*>(prueba::OtrasVentanas(v.f.get()).value(0));
+    QVERIFY(d);
+    d->OKBtn()->click();
+    QTRY_VERIFY(v.f->isEnabled());
+    QVERIFY(v.cfg.ConfigValida);
+
+    v.g.respuestas = {Boton::Si};  // 00030
+    v.f->Nuevo1->trigger();
+    QVERIFY(v.cfg.ArchDat.empty());
+    CierraOtras(v.f.get());
+    QTRY_VERIFY(v.f->isEnabled());
+    v.archivos = {abierta, std::nullopt};
+    v.g.respuestas = {Boton::No};  // 00060
+    v.f->Guardar1->trigger();
+    QCOMPARE(v.pedidos.back().second, QString());
+    QCOMPARE(v.g.Codigos().back(), std::string("00060"));
+    QCOMPARE(prueba::LeeBytes(abierta), antes);
+  }
+
+  // The close box asks as Salir does; No keeps the window.
+  void cajaDeCierre() {
+    Ventana v;
+    v.g.respuestas = {Boton::No};
+    QVERIFY(!v.f->close());
+    QVERIFY(v.f->isVisible());
+    QCOMPARE(v.g.Codigos(), std::vector<std::string>{"00020"});
+    v.g.respuestas = {Boton::Si};
+    QVERIFY(v.f->close());
+    QVERIFY(!v.f->isVisible());
   }
 
   void archivoDeResultados() {
@@ -211,6 +255,8 @@ class TForm1Test : public QObject {
     QCOMPARE(d.extension, QStringLiteral("res"));
     QCOMPARE(d.filtros.value(0), QStringLiteral("Archivos resultados (*.res)"));
     QVERIFY(!d.debeExistir);  // a new name is accepted
+    // A save dialog, with no question of its own: the run asks 00530.
+    QVERIFY(d.guardar && !d.confirmaReemplazo);
     QCOMPARE(QString::fromStdString(v.cfg.ArchRes), nuevo);
     // Cancelled: the name stays, and it is offered again.
     v.f->Abrirsalida1->trigger();
