@@ -78,7 +78,13 @@ void DialogoDatos::CreaBotones() {
   fila->addWidget(help_);
   principal->addLayout(fila);
 
-  connect(ok_, &QPushButton::clicked, this, [this] { AlAceptar(); });
+  connect(ok_, &QPushButton::clicked, this, [this] {
+    // A field whose text was just refused on leaving it (pressing OK leaves
+    // it) is shown again rather than refused a second time.
+    for (TNumEdit* e : findChildren<TNumEdit*>())
+      if (e->Invalido()) return Senala(e);
+    AlAceptar();
+  });
   connect(cancel_, &QPushButton::clicked, this, [this] { CierraPorBoton(); });
   connect(help_, &QPushButton::clicked, this,
           [this] { ui_.Caja(TextoAyuda(libreta_->currentIndex()).toUtf8().toStdString(), 'I'); });
@@ -136,8 +142,12 @@ bool DialogoDatos::Tecla(QKeyEvent* e) {
   const Qt::KeyboardModifiers otros = e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
   if (otros != Qt::NoModifier) return false;
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-    // A push button with the focus is pressed by Enter as usual.
-    if (qobject_cast<QPushButton*>(focusWidget())) return false;
+    // Enter moves between the fields, so no button is the default one; a
+    // button with the focus is pressed.
+    if (auto* b = qobject_cast<QPushButton*>(focusWidget())) {
+      if (!shift) b->click();
+      return true;
+    }
     focusNextPrevChild(!shift);
     return true;
   }
@@ -145,7 +155,55 @@ bool DialogoDatos::Tecla(QKeyEvent* e) {
     Volcar(e->key() == Qt::Key_F1);
     return true;
   }
+  if (e->key() == Qt::Key_F1) {
+    help_->click();
+    return true;
+  }
   return false;
+}
+
+// A field that leaving the current one shows or enables (a mode above 1 and
+// its probability, the car flow and the turning share) comes next, as it
+// would have if it had always been there: the field is left before the focus
+// moves. A text that is not a number keeps the focus where it is.
+bool DialogoDatos::focusNextPrevChild(bool siguiente) {
+  if (auto* e = qobject_cast<TNumEdit*>(focusWidget()); e && !e->Sale()) return true;
+  return QDialog::focusNextPrevChild(siguiente);
+}
+
+// The dialog opens with the focus on the first field of its first page.
+void DialogoDatos::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  if (mostrado_ || !libreta_ || libreta_->count() == 0) return;
+  mostrado_ = true;
+  libreta_->setCurrentIndex(0);
+  QWidget* pagina = libreta_->widget(0);
+  for (QWidget* w = libreta_->nextInFocusChain(); w && w != libreta_; w = w->nextInFocusChain()) {
+    if (pagina->isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled() &&
+        (w->focusPolicy() & Qt::TabFocus)) {
+      w->setFocus(Qt::TabFocusReason);
+      return;
+    }
+  }
+}
+
+void DialogoDatos::Senala(QWidget* campo) {
+  if (!campo) return;
+  if (libreta_)
+    for (int i = 0; i < libreta_->count(); ++i)
+      if (libreta_->widget(i)->isAncestorOf(campo)) libreta_->setCurrentIndex(i);
+  campo->setFocus(Qt::OtherFocusReason);
+  if (auto* e = qobject_cast<QLineEdit*>(campo)) e->selectAll();
+}
+
+void DialogoDatos::MuestraFallo(const FalloEstandar& f) {
+  ui_.ErrorEstandar(f.what());
+  if (const auto* fc = dynamic_cast<const FalloNumEdit*>(&f)) Senala(fc->campo);
+}
+
+void DialogoDatos::Rotula(QLabel* etiqueta, QWidget* campo, const QString& columna) {
+  if (auto* e = qobject_cast<TNumEdit*>(campo)) e->FijaEtiqueta(etiqueta, columna);
+  if (!etiqueta->buddy()) etiqueta->setBuddy(campo);
 }
 
 void DialogoDatos::Volcar(bool hints) {

@@ -88,6 +88,7 @@ TNumEdit* TParam::Fila(QGridLayout* g, const char* nombre, const QString& etique
   QLabel* l = Etiqueta(p, ln.c_str(), etiqueta);
   l->setFont(FuenteSimbolos(l->font()));
   TNumEdit* e = Numero(p, nombre, 0, 100, largo, real, texto);
+  Rotula(l, e);
   const int f = g->rowCount();
   g->addWidget(l, f, 0);
   g->addWidget(e, f, 1);
@@ -306,10 +307,10 @@ void TParam::LlenarTemporales() {
 
 namespace {
 double Real(const TNumEdit* e) {
-  return StrToFloat(e->text().toStdString());
+  return e->Real();
 }
 long long Entero(const TNumEdit* e) {
-  return StrToInt(e->text().toStdString());
+  return e->Entero();
 }
 }  // namespace
 
@@ -402,7 +403,7 @@ void TParam::AlAceptar() {
     if (!ValidarTemporales()) return;
     AceptarTemporales();
   } catch (const FalloEstandar& f) {
-    ui_.ErrorEstandar(f.what());
+    MuestraFallo(f);
     return;
   }
   CierraPorBoton();

@@ -163,6 +163,7 @@ void LeerConfig(Configuracion& cfg, const std::string& ruta, FormularioConfig& f
   f.FijaTexto(C::qa, Ent(d.qa));
   d.pctv = l.Int16();
   f.FijaTexto(C::pctv, Ent(d.pctv));
+  HabilitarPctv(f);
   d.d_prom = l.RealRedondeado();
   f.FijaTexto(C::d_prom, Ent(d.d_prom));
   d.f_vira = l.Real();

@@ -233,7 +233,10 @@ class TDefectoTest : public QObject {
     ui_.errores.clear();
     ui_.respuestas = {Boton::Si};
     Pulsa(d->OKBtn());
-    QCOMPARE(ui_.errores, std::vector<std::string>{"'-' is not a valid floating point value"});
+    const char* nombre = rangos ? "Página Valores Mínimos, campo «β1»"
+                                : "Página Según tipo paradero, campo «β1 (formal no segregado)»";
+    QCOMPARE(ui_.errores, std::vector<std::string>{std::string(nombre) + ": '-' no es un número válido"});
+    QTRY_VERIFY(d->focusWidget() && d->focusWidget()->objectName() == (rangos ? "NBETA1min" : "NBETA1"));
     QVERIFY(d_ && d_->isVisible());
     QCOMPARE(LeeArchivo("VADRO.DEF"), antes);
     QCOMPARE(cfg_.par.BETA1.formal, par.BETA1.formal);

@@ -275,7 +275,10 @@ class TParamTest : public QObject {
     Escribe("BETA2", "-");
     Pulsa(d_->OKBtn());
     QVERIFY(!ui_.errores.empty());
-    QCOMPARE(QString::fromStdString(ui_.errores.back()), QString("'-' is not a valid floating point value"));
+    // Named by its page and label, and shown again for mending.
+    QCOMPARE(QString::fromStdString(ui_.errores.back()),
+             QString("Página Modelo duración, campo «β2 tiempo de bajada»: '-' no es un número válido"));
+    QTRY_VERIFY(C("BETA2")->hasFocus());
     QVERIFY(d_ && d_->isVisible());
     QCOMPARE(TextoConfig(cfg_), antes);
   }
