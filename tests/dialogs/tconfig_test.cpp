@@ -508,9 +508,15 @@ class TConfigTest : public QObject {
     QCOMPARE(Num("Detxb")->text(), QString("1.50"));
     QCOMPARE(Num("p2_sb1")->text(), QString("0.35"));
     QVERIFY(!W("p2_sb1")->isHidden());
+    // A car flow read from the file lets the turning share be typed at once.
+    QVERIFY(W("pctv")->isEnabled());
     QCOMPARE(qobject_cast<QLineEdit*>(W("FileId"))->text(), QString("Paradero de prueba ñandú"));
     Acepta();
     EsperaCierre();
+    // Accepting says so, with the identification.
+    QCOMPARE(ui_.estados.back(),
+             std::string(
+                 "Configuración aceptada: «Paradero de prueba ñandú». Ejecútela con Ejecutar > Ejecutar."));
     const std::string dos = dir_ + "/dos.dat";
     GuardarConfig(cfg_, dos);
     QCOMPARE(LeeArchivo(dos), LeeArchivo(uno));
@@ -518,6 +524,7 @@ class TConfigTest : public QObject {
     QCOMPARE(d_->windowTitle(), QString("Paradero de prueba ñandú"));
     QCOMPARE(Num("tsim")->text(), QString("60"));
     QCOMPARE(Num("D_PA")->text(), QString("1.25"));
+    QVERIFY(W("pctv")->isEnabled());
   }
 
   void teclas() {
