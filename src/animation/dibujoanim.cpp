@@ -1,5 +1,6 @@
 // The picture of the stop: berths, lanes, signals, queue, buses, doors, clock
 // and the live summary, at fixed pixel positions of the animation window.
+#include <QPushButton>
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -72,6 +73,7 @@ void TForm3::Geometria(const Motor& m) {
 
 void TForm3::DibujaParadero(const Motor& m) {
   memo1_->hide();
+  BCerrar->hide();
   visor_ = false;
   animando_ = true;
   motor_ = &m;

@@ -119,6 +119,15 @@ void TForm3::CreaControles() {
   memo1_->hide();
   comps_->Agrega(memo1_, T::Edicion);
 
+  // The viewer's own way out, for a desktop without a window manager (no
+  // close box there); not one of the window's numbered components.
+  BCerrar = new QPushButton(QStringLiteral("Cerrar"), this);
+  BCerrar->setObjectName(QStringLiteral("BCerrar"));
+  BCerrar->setStatusTip(QStringLiteral("Cerrar el archivo de resultados y volver a la ventana principal"));
+  BCerrar->setAutoDefault(true);
+  BCerrar->hide();
+  connect(BCerrar, &QPushButton::clicked, this, &QWidget::close);
+
   connect(BDetener, &QPushButton::clicked, this, &TForm3::BDetenerClick);
   connect(BContinuar, &QPushButton::clicked, this, &TForm3::BContinuarClick);
   connect(BTerminar, &QPushButton::clicked, this, &TForm3::BTerminarClick);
@@ -222,11 +231,15 @@ void TForm3::VerResultados(const QString& ruta) {
   ColocaSobrePrincipal(72);
   showNormal();
   memo1_->setEnabled(true);
-  memo1_->setGeometry(rect());
+  // Lines wider than the view scroll sideways.
+  memo1_->FijaScrollBars(TBigText::Barras::Ambas);
+  ColocaVisor();
+  BCerrar->show();
   try {
     memo1_->LoadFromFile(ruta, TBigText::Juego::Cp437);
   } catch (...) {
     visor_ = false;
+    BCerrar->hide();
     hide();
     if (principal_) principal_->setEnabled(true);
     throw;
@@ -260,7 +273,24 @@ void TForm3::paintEvent(QPaintEvent* e) {
 void TForm3::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   lienzo_.Ajusta(width(), height(), palette().color(QPalette::Window));
-  if (visor_) memo1_->setGeometry(rect());
+  if (visor_) ColocaVisor();
+}
+
+// The text fills the window above a strip that holds the Cerrar button on the right.
+void TForm3::ColocaVisor() {
+  const QSize b = BCerrar->sizeHint().expandedTo(QSize(75, 25));
+  const int franja = b.height() + 12;
+  memo1_->setGeometry(0, 0, width(), std::max(0, height() - franja));
+  BCerrar->setGeometry(width() - b.width() - 8, height() - franja + 6, b.width(), b.height());
+}
+
+void TForm3::keyPressEvent(QKeyEvent* e) {
+  if (visor_ && e->key() == Qt::Key_Escape && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    close();
+    e->accept();
+    return;
+  }
+  QWidget::keyPressEvent(e);
 }
 
 void TForm3::closeEvent(QCloseEvent* e) {
@@ -270,6 +300,7 @@ void TForm3::closeEvent(QCloseEvent* e) {
     return;
   }
   visor_ = false;
+  BCerrar->hide();
   QWidget::closeEvent(e);
   if (principal_) principal_->setEnabled(true);
   emit cerrada();

@@ -74,6 +74,7 @@ class TForm3 : public QWidget {
   int Velocidad() const { return velocidad_; }
 
   TBigText* Memo1() const { return memo1_; }
+  QPushButton* BotonCerrar() const { return BCerrar; }
   // The picture as drawn so far.
   const QImage& Imagen() const { return lienzo_.Imagen(); }
 
@@ -89,11 +90,13 @@ class TForm3 : public QWidget {
   void resizeEvent(QResizeEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   void CreaControles();
   void ColocaControles();
   void ColocaSobrePrincipal(int menosAlto);
+  void ColocaVisor();
   void FijaBotonCerrar(bool si);
   void Muestra();
 
@@ -124,6 +127,7 @@ class TForm3 : public QWidget {
   QLabel* LVelocidad = nullptr;
   QSpinBox* SEVelocidad = nullptr;
   TBigText* memo1_ = nullptr;
+  QPushButton* BCerrar = nullptr;  // the results viewer's
 
   Lienzo lienzo_;
   int velocidad_ = 3;

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QtTest>
@@ -569,6 +570,7 @@ class TForm3Test : public QObject {
         << "\xB3 Demora    \xB3   12.00 \xB3  \xF9 s\xFD\r\n"
         << "\xC0" << std::string(11, '\xC4') << "\xC1" << std::string(9, '\xC4') << "\xD9\r\n";
       for (int i = 0; i < 60; ++i) f << "l\xA1nea " << i << "\r\n";
+      f << std::string(150, '=') << "\r\n";
     }
     e.f->VerResultados(QString::fromStdString(ruta));
     QVERIFY(e.f->isVisible());
@@ -578,9 +580,18 @@ class TForm3Test : public QObject {
       QVERIFY2(!e.f->findChild<QWidget*>(n)->isVisible(), n);
     vadro::TBigText* memo = e.f->Memo1();
     QVERIFY(memo->isVisible());
-    QCOMPARE(memo->geometry(), e.f->rect());
+    // The text fills the window above its Cerrar button.
+    QPushButton* cerrar = e.f->BotonCerrar();
+    QVERIFY(cerrar->isVisible());
+    QCOMPARE(memo->geometry().topLeft(), QPoint(0, 0));
+    QCOMPARE(memo->width(), e.f->width());
+    QVERIFY(cerrar->geometry().top() >= memo->geometry().bottom());
+    QVERIFY(e.f->rect().contains(cerrar->geometry()));
     QTRY_VERIFY(memo->hasFocus());
-    QCOMPARE(memo->LineCount(), 68);
+    QCOMPARE(memo->LineCount(), 69);
+    // The widest line scrolls sideways, and no further.
+    QVERIFY(memo->horizontalScrollBar()->isVisible());
+    QCOMPARE(memo->MaxCol(), 150 - memo->VisibleCols());
     QCOMPARE(memo->Linea(0), "╔" + QString(25, QChar(0x2550)) + "╗");
     QCOMPARE(memo->Linea(4), "┌" + QString(11, QChar(0x2500)) + "┬" + QString(9, QChar(0x2500)) + "┐");
     QCOMPARE(memo->Linea(1), QString::fromUtf8("║ Simulación de paraderos ║"));
@@ -601,7 +612,15 @@ class TForm3Test : public QObject {
       for (int y = fr; y < fr + h; ++y) tinta += img.pixelColor(x, y).lightness() < 128;
     QVERIFY(tinta > 18 * w);
     QCOMPARE(img.pixelColor(fr + 60 * w, fr + 3 * h + h / 2), kAqua);
-    e.f->close();
+    // Without a window manager there is no close box: Cerrar, or Escape.
+    e.principal.setEnabled(false);
+    cerrar->click();
+    QVERIFY(!e.f->isVisible());
+    QVERIFY(e.principal.isEnabled());
+    e.principal.setEnabled(false);
+    e.f->VerResultados(QString::fromStdString(ruta));
+    QTest::keyClick(memo, Qt::Key_Escape);
+    QVERIFY(!e.f->isVisible());
     QVERIFY(e.principal.isEnabled());
   }
 
@@ -623,6 +642,11 @@ class TForm3Test : public QObject {
     }
     QVERIFY(recuadros > 0);
     QVERIFY(memo->Linea(0).startsWith(QString::fromUtf8("VADRO Versión")));
+    // Its lines fit: no sideways scrolling into blank columns.
+    QCOMPARE(memo->MaxCol(), 0);
+    QTRY_VERIFY(!memo->horizontalScrollBar()->isVisible());
+    QTest::keyClick(memo, Qt::Key_End);
+    QCOMPARE(memo->LeftCol(), 0);
     vadro::prueba::GuardaCaptura(e.f.get(), "visor-informe");
     // Page down twice: the rules of the stop-data table are drawn unbroken.
     QTest::keyClick(memo, Qt::Key_PageDown);
@@ -654,6 +678,7 @@ class TForm3Test : public QObject {
     e.Abre();
     QCOMPARE(e.f->windowTitle(), QStringLiteral("Simulación Animada"));
     QVERIFY(!e.f->Memo1()->isVisible());
+    QVERIFY(!e.f->BotonCerrar()->isVisible());
     QVERIFY(e.f->findChild<QWidget*>("BDetener")->isVisible());
     QCOMPARE(e.f->pos(), e.principal.frameGeometry().topLeft() + QPoint(4, 42));
   }

@@ -437,10 +437,11 @@ class TForm1Test : public QObject {
     QVERIFY(cap.contains(QStringLiteral("5    3Versión 4.2")));
     QVERIFY(cap.contains(QStringLiteral("5   13Aceptar")));
 
-    // Keys do nothing; the close box closes it and enables the main window.
-    QTest::keyClick(a, Qt::Key_Escape);
+    // Other keys do nothing; Escape closes it and enables the main window.
+    QTest::keyClick(a, Qt::Key_A);
+    QTest::keyClick(a, Qt::Key_Escape, Qt::ShiftModifier);
     QVERIFY(a->isVisible());
-    a->close();
+    QTest::keyClick(a, Qt::Key_Escape);
     QTRY_VERIFY(f.Acerca() == nullptr);
     QVERIFY(f.isEnabled());
 
@@ -453,9 +454,11 @@ class TForm1Test : public QObject {
     QTRY_VERIFY(f.isActiveWindow());
     QVERIFY(f.Acerca() == nullptr);
 
+    // Enter presses its button, which has the focus.
     f.AcercadeVADRO1->trigger();
     QVERIFY(f.Acerca() && !f.isEnabled());
-    f.Acerca()->OKButton->click();
+    QVERIFY(f.Acerca()->OKButton->hasFocus() || f.Acerca()->focusWidget() == f.Acerca()->OKButton);
+    QTest::keyClick(f.Acerca(), Qt::Key_Return);
     QTRY_VERIFY(f.Acerca() == nullptr);
     QVERIFY(f.isEnabled());
   }
