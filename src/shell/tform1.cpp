@@ -60,8 +60,10 @@ TForm1::TForm1(Configuracion& cfg, Interfaz* respuestas)
   times.setPixelSize(14);
   StatusLine->setFont(times);
   StatusLine->setMinimumHeight(22);
-  // A long hint must not widen the window.
-  StatusLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  // A long hint must not widen the window, nor be cut: it wraps, and the
+  // line grows to hold it.
+  StatusLine->setWordWrap(true);
+  StatusLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Minimum);
   columna->addWidget(StatusLine);
   comps_.Agrega(StatusLine, T::Panel);
 

@@ -397,6 +397,27 @@ class TForm1Test : public QObject {
     QCOMPARE(f.StatusLine->text(), QStringLiteral(" "));
   }
 
+  // The longest texts of the line are shown whole: it wraps them and grows.
+  void lineaDeEstadoSinCortes() {
+    Ventana v;
+    TForm1& f = *v.f;
+    f.Estado(QStringLiteral("corto"));
+    QApplication::processEvents();
+    const int alto = f.StatusLine->height();
+    const QString pausa = QStringLiteral(
+        "Seleccione <Terminar> para ignorar resultados,<Interrumpir> para considerarlos,o <Continuar> para "
+        "proseguir ejecución");
+    for (const QString& t : {pausa, f.Repeticiones1->statusTip()}) {
+      f.Estado(t);
+      QTRY_VERIFY(f.StatusLine->height() >= f.StatusLine->heightForWidth(f.StatusLine->width()));
+      QVERIFY(f.StatusLine->heightForWidth(f.StatusLine->width()) > alto);
+      QVERIFY(f.StatusLine->geometry().bottom() < f.centralWidget()->height());
+    }
+    prueba::GuardaCaptura(&f, QStringLiteral("principal-estado-largo"));
+    f.Estado(QStringLiteral("corto"));
+    QTRY_COMPARE(f.StatusLine->height(), alto);
+  }
+
   void acercaDe() {
     Ventana v(false);
     TForm1& f = *v.f;
