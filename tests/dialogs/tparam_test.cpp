@@ -144,13 +144,26 @@ class TParamTest : public QObject {
     QCOMPARE(C("AlfaS")->isHidden(), demandaNula);
   }
 
+  // The tick swaps the coefficients for the shares in the same places: the
+  // box stays under the pointer and the rows below it do not move.
   void clicEnValorExplicito() {
     Abre();
+    QCheckBox* caja = d_->ValorExplicito();
+    MuestraPagina(d_->Libreta(), caja);
+    QApplication::processEvents();
+    const QPoint lugar = caja->mapTo(d_, QPoint(0, 0));
+    const QPoint sn = C("PDSS2")->mapTo(d_, QPoint(0, 0));
+    const QPoint alfa = C("AlfaS")->mapTo(d_, QPoint(0, 0));
     Explicito();
+    QApplication::processEvents();
     QVERIFY(C("AlfaS")->isHidden() && C("AlfaB")->isHidden());
     QVERIFY(!C("PDSS")->isHidden() && !C("PDBB")->isHidden());
-    Pulsa(d_->ValorExplicito());
+    QCOMPARE(caja->mapTo(d_, QPoint(0, 0)), lugar);
+    QCOMPARE(C("PDSS2")->mapTo(d_, QPoint(0, 0)), sn);
+    QCOMPARE(C("PDSS")->mapTo(d_, QPoint(0, 0)), alfa);
+    Pulsa(caja);
     QVERIFY(!C("AlfaS")->isHidden() && C("PDSS")->isHidden());
+    QCOMPARE(caja->mapTo(d_, QPoint(0, 0)), lugar);
   }
 
   // Each check of OK reached by typing; the dialog stays and nothing is stored.
