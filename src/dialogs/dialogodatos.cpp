@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -42,14 +43,40 @@ void DialogoDatos::CargarTextos() {
 QTabWidget* DialogoDatos::CreaLibreta(const char* nombre) {
   libreta_ = new QTabWidget(this);
   libreta_->setObjectName(QString::fromLatin1(nombre));
-  libreta_->setUsesScrollButtons(false);
+  // All the pages' names show when the screen has room for them; a narrower
+  // screen gets arrows instead of a dialog wider than itself.
+  libreta_->setUsesScrollButtons(true);
   lista_.Agrega(libreta_, Tipo::Panel);
   return libreta_;
 }
 
+namespace {
+
+// A page that scrolls when the screen cannot hold the dialog at its full
+// size; its size hint is the whole page, so where there is room nothing
+// scrolls.
+class PaginaDesplazable : public QScrollArea {
+ public:
+  explicit PaginaDesplazable(QWidget* padre) : QScrollArea(padre) {
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    setWidgetResizable(true);
+    viewport()->setAutoFillBackground(false);
+  }
+  QSize sizeHint() const override {
+    return widget() ? widget()->sizeHint() + QSize(2 * frameWidth(), 2 * frameWidth())
+                    : QScrollArea::sizeHint();
+  }
+};
+
+}  // namespace
+
 QWidget* DialogoDatos::CreaPagina(const QString& titulo) {
-  auto* p = new QWidget(libreta_);
-  libreta_->addTab(p, titulo);
+  auto* marco = new PaginaDesplazable(libreta_);
+  auto* p = new QWidget;
+  p->setAutoFillBackground(false);
+  marco->setWidget(p);
+  libreta_->addTab(marco, titulo);
   return p;
 }
 

@@ -1,6 +1,8 @@
 #include "dialogs/dialogos.h"
 
 #include <QPointer>
+#include <QScreen>
+#include <algorithm>
 
 #include "common/archivos.h"
 #include "common/fallo.h"
@@ -17,10 +19,21 @@ namespace vadro {
 void ColocaSobrePrincipal(QWidget* dialogo, QWidget* principal) {
   if (!principal) return;
   const QRect m = principal->frameGeometry();
-  // Never smaller than the dialog needs to show its fields.
-  const QSize minimo = dialogo->minimumSizeHint();
-  dialogo->resize(std::max(m.width() - 8, minimo.width()), std::max(m.height() - 72, minimo.height()));
-  dialogo->move(m.left() + 4, m.top() + 42);
+  // Large enough to show every field without scrolling, but never beyond the
+  // main window's screen: there the pages scroll instead.
+  const QSize lleno = dialogo->sizeHint().expandedTo(dialogo->minimumSizeHint());
+  QSize tam(std::max(m.width() - 8, lleno.width()), std::max(m.height() - 72, lleno.height()));
+  QPoint donde(m.left() + 4, m.top() + 42);
+  if (const QScreen* pantalla = principal->screen()) {
+    // The room the screen leaves for the window's client area.
+    const QRect libre = pantalla->availableGeometry();
+    const QSize marco = principal->frameGeometry().size() - principal->size();
+    tam = tam.boundedTo(libre.size() - marco);
+    donde.setX(std::clamp(donde.x(), libre.left(), libre.right() + 1 - tam.width() - marco.width()));
+    donde.setY(std::clamp(donde.y(), libre.top(), libre.bottom() + 1 - tam.height() - marco.height()));
+  }
+  dialogo->resize(tam);
+  dialogo->move(donde);
 }
 
 namespace {

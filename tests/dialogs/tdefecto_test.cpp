@@ -3,6 +3,7 @@
 #include "dialogs/tdefecto.h"
 
 #include <QPushButton>
+#include <QScreen>
 #include <memory>
 
 #include "controls/tnumedit.h"
@@ -323,6 +324,29 @@ class TDefectoTest : public QObject {
       Teclea(t->Campo("BETA1"), tecleo);
       QTest::keyClick(t->Campo("BETA1"), Qt::Key_Return);
       QCOMPARE(t->Campo("BETA1")->text(), QString(queda));
+    }
+  }
+
+  // Wherever the main window is, the dialog opens whole on its screen, as
+  // large as its fields need.
+  void dentroDeLaPantalla_data() {
+    QTest::addColumn<QRect>("principal");
+    const QRect pantalla = QGuiApplication::primaryScreen()->availableGeometry();
+    QTest::newRow("pequeña, en la esquina")
+        << QRect(pantalla.bottomRight() - QPoint(300, 200), QSize(300, 200));
+    QTest::newRow("mayor que la pantalla") << QRect(pantalla.topLeft(), pantalla.size() + QSize(200, 200));
+  }
+  void dentroDeLaPantalla() {
+    QFETCH(QRect, principal);
+    principal_->setGeometry(principal);
+    for (bool rangos : {true, false}) {
+      DialogoDatos* d = rangos ? static_cast<DialogoDatos*>(Rangos()) : Defectos();
+      const QRect pantalla = principal_->screen()->availableGeometry();
+      QVERIFY2(pantalla.contains(d->frameGeometry()), qPrintable(d->objectName()));
+      QVERIFY(d->width() >= std::min(d->sizeHint().width(), pantalla.width()));
+      QVERIFY(d->height() >= std::min(d->sizeHint().height(), pantalla.height()));
+      d->CancelBtn()->click();
+      QTRY_VERIFY(!d_);
     }
   }
 
