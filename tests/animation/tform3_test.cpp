@@ -333,12 +333,17 @@ class TForm3Test : public QObject {
     e.f->MueveBus(e.m, 1, 1, '0', 0);
     e.f->RotuloSitio(e.m, 1, Rotulo::Espera);
     QVERIFY(HayTexto(e.f->Imagen(), 236, 198, "ESPERA", e.Ventana()));
+    // The passengers step through both doors and leave the bus and the
+    // platform edge exactly as they were.
+    const QImage antes = e.f->Imagen().copy();
     e.f->MuestraPuertas(e.m, 1, 3);
     QVERIFY(HayTexto(e.f->Imagen(), 235, 198, " FINAL ", e.Ventana()));
-    // Both doors: the platform edge redrawn below them, the passengers gone.
+    const QRect bus(252 - 24, 176, 48, 198 - 176);  // above the label
+    QCOMPARE(e.f->Imagen().copy(bus), antes.copy(bus));
+    for (int y : {215, 216, 217, 224 + 8})
+      for (int x = 200; x < 300; ++x) QCOMPARE(e.f->Imagen().pixel(x, y), antes.pixel(x, y));
     for (int x : {252 - 16, 252 + 16}) QCOMPARE(BordeAnden(e.f->Imagen(), x), 8);
     QVERIFY(!HayTexto(e.f->Imagen(), 252 + 16, 224, "8", e.Ventana()));
-    QVERIFY(HayTexto(e.f->Imagen(), 252 + 16, 224, " ", e.Ventana()));
     // Pulling out blanks the label.
     e.f->BorraBus(e.m, 1, '0', false);
     QVERIFY(HayTexto(e.f->Imagen(), 236, 198, "      ", e.Ventana()));
