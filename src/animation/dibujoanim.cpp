@@ -76,6 +76,7 @@ void TForm3::DibujaParadero(const Motor& m) {
   BCerrar->hide();
   visor_ = false;
   animando_ = true;
+  enPausa_ = Pedidos();
   motor_ = &m;
   setWindowTitle(QStringLiteral("Simulación Animada"));
   FijaBotonCerrar(false);

@@ -1,6 +1,8 @@
 #include "animation/tform3.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -133,7 +135,10 @@ void TForm3::CreaControles() {
   connect(BTerminar, &QPushButton::clicked, this, &TForm3::BTerminarClick);
   connect(BInterrumpir, &QPushButton::clicked, this, &TForm3::BInterrumpirClick);
   connect(BSinAnimacion, &QPushButton::clicked, this, &TForm3::BSinAnimacionClick);
-  connect(SEVelocidad, qOverload<int>(&QSpinBox::valueChanged), this, [this](int v) { velocidad_ = v; });
+  connect(SEVelocidad, qOverload<int>(&QSpinBox::valueChanged), this, [this](int v) {
+    velocidad_ = v;
+    emit velocidadCambiada(v);
+  });
   ColocaControles();
 }
 
@@ -260,7 +265,33 @@ void TForm3::Muestra() {
 
 void TForm3::Pausa(int v) {
   Muestra();
-  if (v < 6) QThread::msleep(static_cast<unsigned long>((6 - std::max(v, 0)) * kMsPorPaso));
+  if (v >= 6 || enPausa_.Alguno()) return;
+  const qint64 total = (6 - std::max(v, 0)) * kMsPorPaso;
+  QElapsedTimer reloj;
+  reloj.start();
+  pausando_ = true;
+  for (qint64 resta = total; resta > 0 && !enPausa_.Alguno(); resta = total - reloj.elapsed()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, kMsRebanada);
+    const qint64 queda = total - reloj.elapsed();
+    if (queda > 0 && !enPausa_.Alguno())
+      QThread::msleep(static_cast<unsigned long>(std::min<qint64>(queda, kMsRebanada)));
+  }
+  pausando_ = false;
+}
+
+void TForm3::ReponPedidos() {
+  if (!enPausa_.Alguno()) return;
+  if (ctl_) {
+    ctl_->PidDetener = ctl_->PidDetener || enPausa_.detener;
+    ctl_->PidTerminar = ctl_->PidTerminar || enPausa_.terminar;
+    ctl_->PidInterrumpir = ctl_->PidInterrumpir || enPausa_.interrumpir;
+    ctl_->PidSinAnim = ctl_->PidSinAnim || enPausa_.sinAnim;
+  }
+  enPausa_ = Pedidos();
+}
+
+void TForm3::FijaVelocidad(int v) {
+  SEVelocidad->setValue(v);
 }
 
 // The backing image holds the whole picture, static scene and moving parts
@@ -325,6 +356,7 @@ void TForm3::keyReleaseEvent(QKeyEvent* e) {
 
 void TForm3::BDetenerClick() {
   if (ctl_) ctl_->PidDetener = true;
+  if (pausando_) enPausa_.detener = true;
   ModoBotones("DETENCION");
 }
 
@@ -337,10 +369,12 @@ void TForm3::BTerminarClick() {
   if (!ctl_) return;
   ctl_->PidTerminar = true;
   ctl_->NCorrida = 0;
+  if (pausando_) enPausa_.terminar = true;
 }
 
 void TForm3::BInterrumpirClick() {
   if (ctl_) ctl_->PidInterrumpir = true;
+  if (pausando_) enPausa_.interrumpir = true;
 }
 
 // The run goes on without pictures; the main window opens its run monitor
@@ -350,6 +384,7 @@ void TForm3::BSinAnimacionClick() {
     ctl_->SimAnim = false;
     ctl_->PidSinAnim = true;
   }
+  if (pausando_) enPausa_.sinAnim = true;
   repintaAnim_ = false;
   CierraAnimacion();
   emit sinAnimacion();

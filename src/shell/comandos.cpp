@@ -1,11 +1,13 @@
 // The menu commands of the main window, except the run.
 #include <QFile>
+#include <QFileInfo>
 
 #include "animation/tform3.h"
 #include "common/archivos.h"
 #include "dialogs/dialogos.h"
 #include "model/configfile.h"
 #include "shell/interfazqt.h"
+#include "shell/preferencias.h"
 #include "shell/taboutbox.h"
 #include "shell/tform1.h"
 #include "text/codigos.h"
@@ -40,8 +42,22 @@ void TForm1::Abrir1Click() {
   Estado(QString());
   std::optional<QString> nombre = Elige(DialogoOpenInput(), Q(cfg_.ArchDat));
   if (!nombre) return;
-  cfg_.ArchDat = RutaLocal(*nombre);
-  AbreConfigArchivo(this, cfg_, *ui_, cfg_.ArchDat);
+  AbreArchivoConfig(*nombre);
+}
+
+void TForm1::AbreArchivoConfig(const QString& nombre) {
+  cfg_.ArchDat = RutaLocal(nombre);
+  if (AbreConfigArchivo(this, cfg_, *ui_, cfg_.ArchDat)) preferencias::AgregaReciente(nombre);
+  ActualizaRecientes();
+}
+
+// A recent file, as Abrir with the name already chosen; one that is gone
+// shows its failure and leaves the list.
+void TForm1::AbreReciente(const QString& nombre) {
+  if (cfg_.ConfigValida && ui_->Mensaje(kMsgReemplazarConfig, 'C') == Boton::No) return;
+  Estado(QString());
+  if (!QFileInfo::exists(nombre)) preferencias::QuitaReciente(nombre);
+  AbreArchivoConfig(nombre);
 }
 
 void TForm1::Guardar1Click() {
@@ -54,6 +70,9 @@ void TForm1::Guardar1Click() {
   if (!nombre) return;
   cfg_.ArchDat = RutaLocal(*nombre);
   GuardarConfig(cfg_, cfg_.ArchDat);
+  preferencias::AgregaReciente(*nombre);
+  ActualizaRecientes();
+  Estado(QStringLiteral("Configuración guardada en %1").arg(*nombre));
 }
 
 void TForm1::Salir1Click() {
@@ -95,6 +114,7 @@ void TForm1::SimAnimMClick(bool marcado) {
     SNrep->setValue(1);
     cfg_.NRep = 1;
   }
+  MuestraActual();
 }
 
 void TForm1::Repeticiones1Click() {

@@ -150,6 +150,7 @@ void InterfazQt::PonCursor(Cursor c) {
 // run, so it happens only every few milliseconds; without animation the clock
 // is read only every 64 events.
 void InterfazQt::ProcesarEventos() {
+  if (form3_) form3_->ReponPedidos();
   if (!principal_.Control().SimAnim && (++llamadas_ & 63u) != 0) return;
   if (desdeSondeo_.elapsed() < msEntreSondeos_) return;
   principal_.Pantalla_rep->Refresca();

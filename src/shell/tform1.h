@@ -3,6 +3,7 @@
 // with the current hint, the repetitions panel and the run monitor. It owns
 // the run control and decides from ConfigValida which commands may run.
 #include <QAction>
+#include <QActionGroup>
 #include <QFrame>
 #include <QLabel>
 #include <QMainWindow>
@@ -17,6 +18,7 @@
 #include "engine/motor.h"
 #include "model/datosparadero.h"
 #include "shell/elegirarchivo.h"
+#include "shell/panelactual.h"
 #include "text/interfaz.h"
 
 namespace vadro {
@@ -48,6 +50,9 @@ class TForm1 : public QMainWindow {
 
   // What the run and the commands show on this window.
   void Estado(const QString& texto);
+  // Brings the display of what is current up to date (the configuration,
+  // results file, repetitions, animation and the last run's seed).
+  void MuestraActual();
   void HabilitarMenus(bool si);
   void MarcaAnimacion(bool si);
   void FijaRepeticiones(int n);
@@ -66,15 +71,27 @@ class TForm1 : public QMainWindow {
   QAction *Correr1, *Abrirsalida1, *SimAnimM, *Repeticiones1, *Correr2;
   QAction *Resultados1, *Leersalida1, *ltimaejecucin1;
   QAction *N2, *AcercadeVADRO1;
+  // Not among the numbered components (the hint and caption files keep
+  // their numbers): the recent files under Datos, the speed under Ejecutar,
+  // and the display of what is current.
+  QMenu* Recientes1;
+  QMenu* Velocidad1;
+  PanelActual* Actual = nullptr;
 
  protected:
   bool event(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  void changeEvent(QEvent* e) override;
 
  private:
   void CreaPanelRepeticiones(QWidget* area);
   void CreaMenus();
   void CreaTeclas();
+  void CreaMenuVelocidad(QMenu* correr);
+  void ActualizaRecientes();
+  // Open with the file already chosen (the dialog's, or a recent one).
+  void AbreArchivoConfig(const QString& nombre);
+  void AbreReciente(const QString& nombre);
 
   // Runs a command; a failure abandons it with its standard wording.
   template <class F>
@@ -114,6 +131,7 @@ class TForm1 : public QMainWindow {
   bool acercaMostrado_ = false;
   bool enCorrida_ = false;
   bool salirConfirmado_ = false;  // Datos > Salir asked already
+  bool huboCorrida_ = false;      // a run has started: its seed is shown
 };
 
 // A path as the file functions take it (the system's 8-bit file names).

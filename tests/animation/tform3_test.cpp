@@ -471,24 +471,37 @@ class TForm3Test : public QObject {
     QCOMPARE(nueva.Velocidad(), 4);
   }
 
-  // The pause waits and lets no click through; the click is handled after it.
-  void pausaSinAtenderAlUsuario() {
+  // The pause waits in slices and handles a click at once: Detener ends it
+  // and the pauses after it until the run's poll, which gets the request back
+  // after clearing its flags.
+  void pausaAtiendeAlUsuario() {
     Escenario e(2);
     e.Abre();
+    auto ms = [](auto desde) {
+      return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - desde)
+          .count();
+    };
+    auto t0 = std::chrono::steady_clock::now();
+    e.f->Pausa(4);
+    QVERIFY(ms(t0) >= 2 * TForm3::kMsPorPaso);
     QPushButton* b = e.f->findChild<QPushButton*>("BDetener");
     const QPoint c = b->rect().center();
     QCoreApplication::postEvent(b, new QMouseEvent(QEvent::MouseButtonPress, c, b->mapToGlobal(c),
                                                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
     QCoreApplication::postEvent(b, new QMouseEvent(QEvent::MouseButtonRelease, c, b->mapToGlobal(c),
                                                    Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
-    auto t0 = std::chrono::steady_clock::now();
-    e.f->Pausa(4);
-    auto ms =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count();
-    QVERIFY(ms >= 2 * TForm3::kMsPorPaso);
-    QVERIFY(!e.ctl.PidDetener);
-    QCoreApplication::processEvents();
+    t0 = std::chrono::steady_clock::now();
+    e.f->Pausa(0);
+    e.f->Pausa(0);
+    QVERIFY(ms(t0) < 100);
     QVERIFY(e.ctl.PidDetener);
+    e.ctl.PidDetener = false;  // as the poll does, before the window's events
+    e.f->ReponPedidos();
+    QVERIFY(e.ctl.PidDetener);
+    // Taken: the next pause waits in full again.
+    t0 = std::chrono::steady_clock::now();
+    e.f->Pausa(5);
+    QVERIFY(ms(t0) >= TForm3::kMsPorPaso);
   }
 
   // What is drawn is on screen at once, and a repaint brings all of it back.

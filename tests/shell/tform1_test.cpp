@@ -7,6 +7,9 @@
 #include "common/codificacion.h"
 #include "dialogs/dialogodatos.h"
 #include "guisupport/capturas.h"
+#include "shell/interfazqt.h"
+#include "shell/panelactual.h"
+#include "shell/preferencias.h"
 #include "shell/ventana.h"
 
 using namespace vadro;
@@ -243,6 +246,108 @@ class TForm1Test : public QObject {
     v.g.respuestas = {Boton::Si};
     QVERIFY(v.f->close());
     QVERIFY(!v.f->isVisible());
+  }
+
+  // The window shows what is current, and keeps it up to date through the
+  // commands, the dialogs and a run.
+  void loQueEstaEnCurso() {
+    Ventana v;
+    TForm1& f = *v.f;
+    PanelActual* p = f.Actual;
+    QCOMPARE(p->Configuracion_->Texto(), QStringLiteral("ninguna"));
+    QCOMPARE(p->Resultados->Texto(), QStringLiteral("se pedirá al ejecutar"));
+    QCOMPARE(p->Semilla->Texto(), QStringLiteral("ninguna ejecución todavía"));
+
+    const QString ejemplo = carpeta_ + "/aislado.dat";
+    QVERIFY(QFile::copy(QStringLiteral(VADRO_SOURCE_DIR "/examples/paradero-aislado.dat"), ejemplo));
+    v.archivos = {ejemplo};
+    f.Abrir1->trigger();
+    QVERIFY(p->Configuracion_->Texto().startsWith(QStringLiteral("aislado.dat, sin aceptar — «Paradero")));
+    QVERIFY(p->Configuracion_->toolTip().startsWith(ejemplo));
+    qobject_cast<DialogoDatos*>(prueba::OtrasVentanas(&f).value(0))->OKBtn()->click();
+    QTRY_VERIFY(p->Configuracion_->Texto().startsWith(QStringLiteral("aislado.dat, aceptada — «")));
+    // A long identification is cut at the end, never the file or its state.
+    QVERIFY(p->Configuracion_->text().startsWith(QStringLiteral("aislado.dat, aceptada")));
+    QVERIFY(p->Configuracion_->sizeHint().width() <= p->Configuracion_->width() + 1);
+
+    v.archivos = {carpeta_ + "/salida.res"};
+    f.Abrirsalida1->trigger();
+    QCOMPARE(p->Resultados->Texto(), QStringLiteral("salida.res"));
+    f.Repeticiones1->trigger();
+    f.SNrep->setValue(2);
+    f.Button1->click();
+    QCOMPARE(p->Repeticiones->Texto(), QStringLiteral("2"));
+    f.Velocidad1->actions().at(5)->trigger();
+    QCOMPARE(p->Animacion->Texto(), QStringLiteral("no (velocidad 5 de 0 a 6)"));
+    prueba::GuardaCaptura(&f, QStringLiteral("principal-actual"));
+
+    dynamic_cast<InterfazQt&>(f.Ui()).FijaMsEntreSondeos(0);
+    f.Correr2->trigger();
+    QVERIFY(QFile::exists(carpeta_ + "/salida.res"));
+    QCOMPARE(p->Semilla->Texto(), QString::number(f.Control().semillaCorrida));
+    f.SimAnimM->trigger();
+    QCOMPARE(p->Animacion->Texto(), QStringLiteral("sí, velocidad 5 (0 a 6)"));
+    QCOMPARE(p->Repeticiones->Texto(), QStringLiteral("1"));
+  }
+
+  // The speed chosen before a run is the animation window's, and the next
+  // session starts with it; the window's own spin edit chooses it as well.
+  void velocidadRecordada() {
+    Ventana v;
+    TForm1& f = *v.f;
+    QCOMPARE(f.Velocidad1->actions().size(), 7);
+    QVERIFY(f.Velocidad1->actions().at(3)->isChecked());
+    f.Velocidad1->actions().at(0)->trigger();
+    QCOMPARE(f.Form3()->Velocidad(), 0);
+    QCOMPARE(preferencias::Velocidad(), 0);
+    f.Form3()->findChild<QSpinBox*>(QStringLiteral("SEVelocidad"))->setValue(4);
+    QVERIFY(f.Velocidad1->actions().at(4)->isChecked());
+    Configuracion cfg;
+    TForm1 otra(cfg, &v.g);
+    QCOMPARE(otra.Form3()->Velocidad(), 4);
+    QVERIFY(otra.Velocidad1->actions().at(4)->isChecked());
+  }
+
+  // The last six configuration files opened or saved, newest first, under
+  // Datos; one of them opens as Abrir would, and one that is gone leaves.
+  void archivosRecientes() {
+    Ventana v;
+    TForm1& f = *v.f;
+    QVERIFY(!f.Recientes1->isEnabled());
+    QStringList rutas;
+    for (int i = 0; i < 7; ++i) {
+      rutas << carpeta_ + QStringLiteral("/p%1.dat").arg(i);
+      QVERIFY(QFile::copy(QStringLiteral(VADRO_SOURCE_DIR "/examples/paradero-aislado.dat"), rutas.back()));
+      v.archivos = {rutas.back()};
+      f.Abrir1->trigger();
+      CierraOtras(&f);
+      QTRY_VERIFY(f.isEnabled());
+    }
+    auto visibles = [&f] {
+      QList<QAction*> l;
+      for (QAction* x : f.Recientes1->actions())
+        if (x->isVisible()) l << x;
+      return l;
+    };
+    QList<QAction*> a = visibles();
+    QCOMPARE(a.size(), 6);
+    QCOMPARE(a.first()->text(), QStringLiteral("&1  p6.dat"));
+    QCOMPARE(a.first()->statusTip(), rutas[6]);
+    QCOMPARE(a.last()->statusTip(), rutas[1]);
+
+    a.at(2)->trigger();  // p4
+    QCOMPARE(QString::fromStdString(v.cfg.ArchDat), rutas[4]);
+    QCOMPARE(prueba::OtrasVentanas(&f).size(), 1);
+    CierraOtras(&f);
+    QTRY_VERIFY(f.isEnabled());
+    QCOMPARE(visibles().first()->statusTip(), rutas[4]);
+
+    QFile::remove(rutas[5]);
+    for (QAction* x : visibles())
+      if (x->statusTip() == rutas[5]) x->trigger();
+    QCOMPARE(v.g.errores.size(), size_t(1));
+    QVERIFY(prueba::OtrasVentanas(&f).isEmpty());
+    QCOMPARE(visibles().size(), 5);
   }
 
   void archivoDeResultados() {
