@@ -256,6 +256,7 @@ void DialogoDatos::reject() {
 void DialogoDatos::closeEvent(QCloseEvent* e) {
   if (!porBoton_) AlCerrarConCaja();
   e->accept();
+  emit cerrado();
 }
 
 }  // namespace vadro

@@ -79,6 +79,10 @@ class DialogoDatos : public QDialog {
   void showEvent(QShowEvent* e) override;
   bool focusNextPrevChild(bool siguiente) override;
 
+ signals:
+  // Closed by a button or the close box (it is released next).
+  void cerrado();
+
  public slots:
   // Escape is the Cancel button.
   void reject() override;

@@ -6,6 +6,7 @@
 
 #include "common/archivos.h"
 #include "common/fallo.h"
+#include "dialogs/dialogodatos.h"
 #include "dialogs/tconfig.h"
 #include "dialogs/tdefecto.h"
 #include "dialogs/tminimos.h"
@@ -39,15 +40,15 @@ void ColocaSobrePrincipal(QWidget* dialogo, QWidget* principal) {
 namespace {
 
 // The dialog window-modal over the disabled main window; the main window
-// comes back when the dialog is released, however it closes.
-void Muestra(QDialog* d, QWidget* principal) {
+// comes back when the dialog closes, however it closes. (Not when it is
+// destroyed: the main window's own destruction destroys an open dialog, and
+// must not be asked to show itself then.)
+void Muestra(DialogoDatos* d, QWidget* principal) {
   ColocaSobrePrincipal(d, principal);
   if (principal) {
-    QPointer<QWidget> p(principal);
-    QObject::connect(d, &QObject::destroyed, [p] {
-      if (!p) return;
-      p->setEnabled(true);
-      p->show();
+    QObject::connect(d, &DialogoDatos::cerrado, principal, [principal] {
+      principal->setEnabled(true);
+      principal->show();
     });
     principal->setEnabled(false);
     // A window is not disabled with its parent once it is enabled itself.
