@@ -13,12 +13,14 @@
 #include "cli/lote.h"
 #include "common/archivos.h"
 #include "results/comparar.h"
+#include "support/archivos.h"
 #include "support/grabadora.h"
 
 namespace vadro {
 namespace {
 
 using prueba::RutaFuente;
+using prueba::SinFechaHora;
 
 struct CasoDorado {
   const char* configuracion;  // inside the source tree
@@ -35,17 +37,6 @@ const CasoDorado kCasos[] = {
     {"tests/golden/varias-saturado.dat", 11, false, "tests/golden/varias-saturado.res"},
     {"tests/golden/un-sitio-semaforo-arriba.dat", 13, false, "tests/golden/un-sitio-semaforo-arriba.res"},
 };
-
-// The date and the time of the header are the only parts that change
-// between two runs of the same configuration and seed.
-std::string SinFechaHora(std::string s) {
-  for (const char* rotulo : {"Fecha : ", "Hora  : "}) {
-    const size_t i = s.find(rotulo);
-    const size_t fin = i == std::string::npos ? i : s.find("\r\n", i);
-    if (fin != std::string::npos) s.replace(i + 8, fin - i - 8, "#");
-  }
-  return s;
-}
 
 TEST(InformesDorados, IgualesByteAByte) {
   FijarDirectorioDatos(VADRO_BIN_DIR);
