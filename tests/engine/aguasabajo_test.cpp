@@ -85,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nombre); });
 
 // The start of green is held whole: an offset of whole cycles, beyond what
-// a byte holds, gives the same crossings.
+// a byte holds, gives the same crossings (but for one reaching the line as a
+// green ends, above).
 TEST(SalidaDS, UnDesfaseDeCiclosEnterosNoCambiaLosCruces) {
   for (double t : {10.0, 38.0, 78.0}) {
     double cruce[2], salida[2];
