@@ -4,14 +4,17 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
+#include <thread>
 
 #include "animation/tform3.h"
 #include "common/archivos.h"
 #include "common/fallo.h"
-#include "engine/ejecutar.h"
+#include "corrida/ejecutar.h"
 #include "shell/interfazqt.h"
 #include "shell/tform1.h"
+#include "shell/vistaqt.h"
 #include "text/codigos.h"
 
 namespace vadro {
@@ -85,7 +88,10 @@ void TForm1::EjecutaCorrida(const std::string& archivo, bool anexar) {
   } alTerminar{*this};
   enCorrida_ = true;
   HabilitarMenus(false);
-  Ejecutar(cfg_, ctl_, *ui_, archivo, anexar);
+  OpcionesEjecutar op;
+  // Without animation the repetitions run on every core, as vadro-lote runs them.
+  op.hilos = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  Ejecutar(cfg_, ctl_, *ui_, *vista_, archivo, anexar, op);
 }
 
 }  // namespace vadro

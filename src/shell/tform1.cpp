@@ -14,6 +14,7 @@
 #include "model/valores.h"
 #include "shell/interfazqt.h"
 #include "shell/taboutbox.h"
+#include "shell/vistaqt.h"
 #include "text/componentes.h"
 
 namespace vadro {
@@ -25,6 +26,7 @@ std::string RutaLocal(const QString& ruta) {
 TForm1::TForm1(Configuracion& cfg, Interfaz* respuestas)
     : cfg_(cfg),
       ui_(std::make_unique<InterfazQt>(*this, respuestas)),
+      vista_(std::make_unique<VistaQt>(*this)),
       comps_(this,
              {ComponentesQt::Tipo::Etiqueta, ComponentesQt::Tipo::Boton, ComponentesQt::Tipo::ItemMenu}),
       elegir_(ElegirConDialogo) {
@@ -82,7 +84,7 @@ TForm1::TForm1(Configuracion& cfg, Interfaz* respuestas)
   form3_->hide();
   form3_->FijaControl(&ctl_);
   form3_->FijaInterfaz(ui_.get());
-  ui_->FijaAnimacion(form3_.get());
+  vista_->FijaAnimacion(form3_.get());
   connect(form3_.get(), &TForm3::sinAnimacion, this, &TForm1::SinAnimacion);
   connect(form3_.get(), &TForm3::cerrada, this, [this] {
     setEnabled(true);
@@ -96,6 +98,9 @@ TForm1::~TForm1() {
 
 Interfaz& TForm1::Ui() {
   return *ui_;
+}
+VistaQt& TForm1::Vista() {
+  return *vista_;
 }
 TAboutBox* TForm1::Acerca() {
   return acerca_.data();

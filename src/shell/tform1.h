@@ -15,6 +15,7 @@
 #include "animation/monitor.h"
 #include "controls/componentesqt.h"
 #include "engine/motor.h"
+#include "engine/vista.h"
 #include "model/datosparadero.h"
 #include "shell/elegirarchivo.h"
 #include "text/interfaz.h"
@@ -22,6 +23,7 @@
 namespace vadro {
 
 class InterfazQt;
+class VistaQt;
 class TAboutBox;
 class TForm3;
 
@@ -35,6 +37,7 @@ class TForm1 : public QMainWindow {
   ~TForm1() override;
 
   Interfaz& Ui();
+  VistaQt& Vista();
   Configuracion& Cfg() { return cfg_; }
   ControlCorrida& Control() { return ctl_; }
   ComponentesQt& Componentes() { return comps_; }
@@ -105,6 +108,7 @@ class TForm1 : public QMainWindow {
 
   Configuracion& cfg_;
   std::unique_ptr<InterfazQt> ui_;
+  std::unique_ptr<VistaQt> vista_;
   ControlCorrida ctl_;
   ComponentesQt comps_;
   std::unique_ptr<TForm3> form3_;

@@ -1,4 +1,4 @@
-// Whole runs with a fixed seed against their committed reports. After a
+// Whole runs with a fixed seed and clock against their committed reports. After a
 // deliberate change of the report, read the difference first, then rewrite
 // the reports with VADRO_REGENERAR_INFORMES=1.
 #include <gtest/gtest.h>
@@ -13,14 +13,12 @@
 #include "cli/lote.h"
 #include "common/archivos.h"
 #include "results/comparar.h"
-#include "support/archivos.h"
 #include "support/grabadora.h"
 
 namespace vadro {
 namespace {
 
 using prueba::RutaFuente;
-using prueba::SinFechaHora;
 
 struct CasoDorado {
   const char* configuracion;  // inside the source tree
@@ -38,6 +36,12 @@ const CasoDorado kCasos[] = {
     {"tests/golden/un-sitio-semaforo-arriba.dat", 13, false, "tests/golden/un-sitio-semaforo-arriba.res"},
 };
 
+// The moment the committed reports were written: with the clock fixed there,
+// a report must equal its file to the last byte, header included.
+FechaHora MomentoDeLosInformes() {
+  return {"22/12/2026", "17:10:43"};
+}
+
 TEST(InformesDorados, IgualesByteAByte) {
   FijarDirectorioDatos(VADRO_BIN_DIR);
   const bool regenerar = std::getenv("VADRO_REGENERAR_INFORMES") != nullptr;
@@ -51,6 +55,7 @@ TEST(InformesDorados, IgualesByteAByte) {
     op.detalle = c.detalle;
     op.defectos = RutaFuente("data/VADRO.DEF");
     op.mensajes = RutaFuente("data/VADRO.MSG");
+    op.reloj = MomentoDeLosInformes;
     std::ostringstream err;
     ASSERT_EQ(EjecutaLote(op, err), kSalidaInforme) << err.str();
     const std::string obtenido = LeeArchivo(op.salida);
@@ -59,7 +64,7 @@ TEST(InformesDorados, IgualesByteAByte) {
       continue;
     }
     const std::string esperado = LeeArchivo(RutaFuente(c.informe));
-    EXPECT_EQ(prueba::PrimeraDiferencia(SinFechaHora(obtenido), SinFechaHora(esperado)), "");
+    EXPECT_EQ(prueba::PrimeraDiferencia(obtenido, esperado), "");
   }
 }
 

@@ -1,15 +1,14 @@
 // Whole runs of the example stops: the driver and its run control, the
 // ordered accumulation, and the invariants of many repetitions.
-#include "engine/corrida.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "common/archivos.h"
-#include "engine/ejecutar.h"
-#include "engine/simulable.h"
-#include "escenario.h"
+#include "corrida/ejecutar.h"
+#include "corrida/repeticion.h"
+#include "corrida/simulable.h"
+#include "engine/escenario.h"
 #include "generation/chequeos.h"
 #include "model/configfile.h"
 #include "model/formconfig.h"
@@ -44,7 +43,7 @@ class Corrida : public ::testing::Test {
     ctl.semillaFijada = true;
     archivo = CarpetaTemporal() + "/corrida.res";
   }
-  FinEjecucion Ejecuta(bool anexar = false) { return Ejecutar(cfg, ctl, ui, archivo, anexar); }
+  FinEjecucion Ejecuta(bool anexar = false) { return Ejecutar(cfg, ctl, ui, ui, archivo, anexar); }
   std::string Archivo() { return ExisteArchivo(archivo) ? LeeArchivo(archivo) : "<no existe>"; }
 
   Configuracion cfg;
@@ -142,7 +141,7 @@ TEST_F(Corrida, PeticionesDelUsuario) {
       }
     };
     EscribeArchivo(archivo, "ANTES\r\n");
-    EXPECT_EQ(Ejecutar(cfg, ctl, u, archivo, false), c.fin);
+    EXPECT_EQ(Ejecutar(cfg, ctl, u, u, archivo, false), c.fin);
     EXPECT_EQ(Archivo() == "ANTES\r\n", c.fin == FinEjecucion::SinInforme);
     // No repetition after the one cut short.
     EXPECT_EQ(u.panelesAbiertos, c.enRepeticion);
