@@ -1,5 +1,7 @@
 #include "corrida/corrida.h"
 
+#include <algorithm>
+
 #include "common/aleatorio.h"
 #include "common/archivos.h"
 #include "common/fallo.h"
@@ -131,7 +133,9 @@ DesenlaceCorrida EnTrabajadores(CorridaPreparada& c, ControlCorrida& ctl, Interf
   t.hilos = op.hilos;
   if (op.observador) op.observador->Empieza(1);
   t.toma = [&](int r, RepeticionHecha& h) {
-    ctl.NCorrida = static_cast<int16_t>(r);
+    // NCorrida is the repetition in progress, as on one thread: the first
+    // one not yet taken.
+    ctl.NCorrida = static_cast<int16_t>(std::min(r + 1, c.NRep));
     for (const AvisoDiferido& a : h.avisos) {
       // The generation's unmet-total warning is shown once per run.
       if (EsAvisoAjuste(a.codigo)) {

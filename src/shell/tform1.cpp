@@ -188,6 +188,11 @@ void TForm1::CreaMenus() {
       accion(correr, "&Repeticiones...",
              "Indicar el número de veces que se correrá la simulación acumulando resultados. Si es "
              "mayor a 1, no puede haber animación");
+  // Not in the component list of the hint and caption files: it has its own hint.
+  Semilla1 = correr->addAction(QStringLiteral("Se&milla..."));
+  Semilla1->setObjectName(QStringLiteral("Semilla1"));
+  Semilla1->setStatusTip(QStringLiteral(
+      "Fijar la semilla de las próximas corridas, o tomarla del reloj, para poder repetirlas"));
   Correr2 = accion(correr, "&Ejecutar", "Ejecutar la simulación");
 
   QMenu* result = menu("&Resultados", "Visualización de resultados de simulación");
@@ -217,6 +222,7 @@ void TForm1::CreaMenus() {
   conecta(Abrirsalida1, &TForm1::Abrirsalida1Click);
   conecta(Repeticiones1, &TForm1::Repeticiones1Click);
   conecta(Correr2, &TForm1::Correr2Click);
+  conecta(Semilla1, &TForm1::Semilla1Click);
   conecta(Leersalida1, &TForm1::Leersalida1Click);
   conecta(ltimaejecucin1, &TForm1::ltimaejecucin1Click);
   conecta(AcercadeVADRO1, &TForm1::AcercadeVADRO1Click);

@@ -14,6 +14,7 @@
 
 #include "animation/monitor.h"
 #include "controls/componentesqt.h"
+#include "corrida/ejecutar.h"
 #include "engine/motor.h"
 #include "engine/vista.h"
 #include "model/datosparadero.h"
@@ -67,6 +68,7 @@ class TForm1 : public QMainWindow {
   QAction *Entrada1, *Nuevo1, *Modificar1, *Abrir1, *Guardar1, *N1, *Salir1;
   QAction *Parmetros1, *Temporales1, *N3, *Pordefecto1, *Minmax;
   QAction *Correr1, *Abrirsalida1, *SimAnimM, *Repeticiones1, *Correr2;
+  QAction* Semilla1;
   QAction *Resultados1, *Leersalida1, *ltimaejecucin1;
   QAction *N2, *AcercadeVADRO1;
 
@@ -96,6 +98,7 @@ class TForm1 : public QMainWindow {
   void Repeticiones1Click();
   void Button1Click();
   void Correr2Click();
+  void Semilla1Click();
   void Leersalida1Click();
   void ltimaejecucin1Click();
   void AcercadeVADRO1Click();
@@ -118,6 +121,9 @@ class TForm1 : public QMainWindow {
   bool acercaMostrado_ = false;
   bool enCorrida_ = false;
 };
+
+// What the status line says once a run is over.
+QString TextoFinCorrida(FinEjecucion fin, const QString& archivo, uint32_t semilla);
 
 // A path as the file functions take it (the system's 8-bit file names).
 std::string RutaLocal(const QString& ruta);
