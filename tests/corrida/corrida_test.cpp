@@ -203,7 +203,9 @@ TEST_F(Corrida, EnVariosHilosElMismoInformeYLasMismasPeticiones) {
     }
     EXPECT_EQ(u.esperas, c.pausa ? 3 : 0);
     EXPECT_EQ(u.menus, (std::vector<bool>{false, true}));
-    if (c.terminar) EXPECT_EQ(ctl.NCorrida, 0);
+    if (c.terminar) {
+      EXPECT_EQ(ctl.NCorrida, 0);
+    }
   }
 }
 
