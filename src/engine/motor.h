@@ -216,6 +216,9 @@ struct Motor : EstadoRepeticion {
   const Bus* BusN(int n) const {
     return n >= 1 && n < static_cast<int>(ListaBus.size()) ? &ListaBus[static_cast<size_t>(n)] : nullptr;
   }
+  // The b-th generated bus (1..nBus), numbered after the initial queue's.
+  Bus& Generado(int b) { return ListaBus[static_cast<size_t>(Linic) + static_cast<size_t>(b)]; }
+  const Bus& Generado(int b) const { return ListaBus[static_cast<size_t>(Linic) + static_cast<size_t>(b)]; }
 
   // Time each berth was last reserved for a bus moving in.
   double TSitio[kMaxSitios + 1] = {};
