@@ -84,6 +84,7 @@ Detencion<T> TiempoDetencion(const BetasDetencion<T>& b, const PuertasBus& pu, i
       break;
     default:
       d.T0 = T(0.0);
+      d.puertas = T(0.0);
       return d;
   }
   d.puerta = subida < otra ? 2 : 1;
