@@ -4,6 +4,8 @@
 #include <ostream>
 #include <thread>
 
+#include "cli/espanol.h"
+
 namespace vadro {
 
 std::string SalidaPorDefecto(const std::string& configuracion) {
@@ -15,9 +17,7 @@ std::string SalidaPorDefecto(const std::string& configuracion) {
   return configuracion + ".res";
 }
 
-namespace {
-
-void Etiquetas(CLI::App& app) {
+void EtiquetasEnEspanol(CLI::App& app) {
   auto f = app.get_formatter();
   f->label("Usage", "Uso");
   f->label("OPTIONS", "opciones");
@@ -29,9 +29,9 @@ void Etiquetas(CLI::App& app) {
   f->column_width(34);
 }
 
-std::string EnEspanol(const CLI::ParseError& e) {
+std::string EnEspanol(const CLI::ParseError& e, std::string_view falta) {
   const std::string& que = e.what();
-  if (dynamic_cast<const CLI::RequiredError*>(&e)) return "falta el archivo de configuración (CONFIG.dat).";
+  if (dynamic_cast<const CLI::RequiredError*>(&e)) return std::string(falta);
   if (dynamic_cast<const CLI::ExtrasError*>(&e))
     return "argumentos de más o no reconocidos: " + que.substr(que.find(':') + 1);
   if (dynamic_cast<const CLI::ConversionError*>(&e)) {
@@ -52,15 +52,13 @@ std::string EnEspanol(const CLI::ParseError& e) {
   return que;
 }
 
-}  // namespace
-
 std::optional<int> AnalizaOpciones(int argc, const char* const* argv, OpcionesLote& op, std::ostream& salida,
                                    std::ostream& errores) {
   CLI::App app(
       "Simula una configuración de paradero (.dat) y escribe el informe de resultados (.res),\n"
       "el mismo que escribe VADRO, sin ventanas.",
       "vadro-lote");
-  Etiquetas(app);
+  EtiquetasEnEspanol(app);
   const std::string g = "Opciones";
   app.set_help_flag("-h,--ayuda", "Muestra esta ayuda y termina")->group(g);
   app.add_option("CONFIG", op.configuracion, "Archivo de configuración del paradero (.dat)")
@@ -102,7 +100,8 @@ std::optional<int> AnalizaOpciones(int argc, const char* const* argv, OpcionesLo
     salida << app.help();
     return 0;
   } catch (const CLI::ParseError& e) {
-    errores << "vadro-lote: " << EnEspanol(e) << "\nUse --ayuda para ver las opciones.\n";
+    errores << "vadro-lote: " << EnEspanol(e, "falta el archivo de configuración (CONFIG.dat).")
+            << "\nUse --ayuda para ver las opciones.\n";
     return 2;
   }
   if (op.hilos == 0) {
