@@ -47,9 +47,6 @@ QXYSeries* Serie(const SerieGrafico& s) {
   } else {
     auto* l = new QLineSeries;
     l->setPointsVisible(s.trazo == Trazo::LineaConPuntos);
-    QPen lapiz = l->pen();
-    lapiz.setWidthF(2);
-    l->setPen(lapiz);
     q = l;
   }
   q->setName(Q(s.nombre));
@@ -88,7 +85,14 @@ QChart* CreaQChart(const Grafico& g) {
   }
   for (const SerieGrafico& s : g.series) {
     QXYSeries* q = Serie(s);
-    c->addSeries(q);
+    c->addSeries(q);  // the theme gives it its colour here
+    if (s.trazo != Trazo::Puntos) {
+      // Wider lines; those read on the right-hand axis dashed.
+      QPen lapiz = q->pen();
+      lapiz.setWidthF(2);
+      if (s.eje == EjeVertical::Derecho) lapiz.setStyle(Qt::DashLine);
+      q->setPen(lapiz);
+    }
     q->attachAxis(ex);
     q->attachAxis(s.eje == EjeVertical::Derecho ? ey2 : ey);
   }
