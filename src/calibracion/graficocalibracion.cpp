@@ -23,7 +23,7 @@ Grafico GraficoResiduos(const ResultadoAjuste& r) {
   Grafico g;
   g.titulo = "Residuos del ajuste";
   g.x.titulo = "Tiempo ajustado [s]";
-  g.y.titulo = "Observado − ajustado [s]";
+  g.y.titulo = "Residuo [s]";
   std::vector<double> residuos(r.observado.size());
   for (size_t i = 0; i < residuos.size(); ++i) residuos[i] = r.observado[i] - r.ajustado[i];
   g.series.push_back({"Residuos", r.ajustado, residuos, Trazo::Puntos, EjeVertical::Izquierdo});
