@@ -2,7 +2,7 @@
 // The formulas of the run's derived quantities, in the groups in which the
 // pre-run chain computes them between its checks. A group answers false when
 // one of its counts does not fit a signed 16-bit integer.
-#include "generation/derivados.h"
+#include "engine/derivados.h"
 #include "model/datosparadero.h"
 
 namespace vadro {

@@ -19,9 +19,9 @@
 
 namespace vadro::prueba {
 
-// A user who acts from a script: `alSondear` runs at every poll (the n-th
+// A user who acts from a script, watching the run through its view: `alSondear` runs at every poll (the n-th
 // call counts from 1), `alEsperar` at every wait of a pause.
-class InterfazGuion : public InterfazGrabadora {
+class InterfazGuion : public InterfazGrabadora, public VistaCorrida {
  public:
   ControlCorrida* ctl = nullptr;
   bool usuario = true;
@@ -99,6 +99,7 @@ struct Escenario {
     m.prep = &prep;
     m.ctl = &ctl;
     m.ui = &ui;
+    m.vista = &ui;
     ui.ctl = &ctl;
     m.Linic = static_cast<int16_t>(Linic);
     m.nBus = static_cast<int16_t>(nBus);

@@ -7,6 +7,7 @@
 #include "animation/tform3.h"
 #include "shell/interfazqt.h"
 #include "shell/ventana.h"
+#include "shell/vistaqt.h"
 
 using namespace vadro;
 using prueba::Ventana;
@@ -97,7 +98,7 @@ class CorridaTest : public QObject {
     v->Acepta(kEjemplo);
     v->cfg.NRep = static_cast<int16_t>(nrep);
     v->cfg.ArchRes = (carpeta_ + "/salida.res").toStdString();
-    dynamic_cast<InterfazQt&>(v->f->Ui()).FijaMsEntreSondeos(0);
+    v->f->Vista().FijaMsEntreSondeos(0);
     v->g.mensajes.clear();
     return v;
   }
