@@ -25,32 +25,29 @@ std::array<std::string, kParametrosDetencion> MotivosSinDatos(const std::vector<
     }
   }
   const int n = static_cast<int>(obs.size());
+  // A term whose indicator holds in none of the rows it could act on, or in
+  // all of them (then it adds to the basic term it modifies).
+  auto separa = [](int con, int de, const char* ninguna, const char* todas) {
+    return std::string(con == 0 ? ninguna : con == de ? todas : "");
+  };
   std::array<std::string, kParametrosDetencion> m;
-  if (congestion == 0)
-    m[kBETA0P] = "ninguna observación con andén congestionado";
-  else if (congestion == n)
-    m[kBETA0P] = "todas las observaciones con andén congestionado: no se separa de BETA0";
+  m[kBETA0P] = separa(congestion, n, "ninguna observación con andén congestionado",
+                      "todas las observaciones con andén congestionado: no se separa de BETA0");
   if (conSubida == 0) {
     m[kBETA1] = m[kBETA1P] = m[kBETA1PP] = "ningún bus con pasajeros que suben";
   } else {
-    if (subidaCongestion == 0)
-      m[kBETA1P] = "ningún bus con subidas en andén congestionado";
-    else if (subidaCongestion == conSubida)
-      m[kBETA1P] = "todas las subidas con andén congestionado: no se separa de BETA1";
-    if (subidaMas3 == 0)
-      m[kBETA1PP] = "ningún bus en que suban más de 3 pasajeros";
-    else if (subidaMas3 == conSubida)
-      m[kBETA1PP] = "en todos los buses con subidas suben más de 3: no se separa de BETA1";
+    m[kBETA1P] = separa(subidaCongestion, conSubida, "ningún bus con subidas en andén congestionado",
+                        "todas las subidas con andén congestionado: no se separa de BETA1");
+    m[kBETA1PP] = separa(subidaMas3, conSubida, "ningún bus en que suban más de 3 pasajeros",
+                         "en todos los buses con subidas suben más de 3: no se separa de BETA1");
   }
   if (conBajada == 0) {
     m[kBETA2] = m[kBETA2P] = m[kBETA2PP] = "ningún bus con pasajeros que bajan";
   } else {
     if (porPuerta.size() < 2)
       m[kBETA2P] = "por cada puerta baja siempre el mismo número de pasajeros: no se separa de BETA2";
-    if (bajadaLleno == 0)
-      m[kBETA2PP] = "ningún bus lleno con pasajeros que bajan";
-    else if (bajadaLleno == conBajada)
-      m[kBETA2PP] = "todos los buses con bajadas van llenos: no se separa de BETA2";
+    m[kBETA2PP] = separa(bajadaLleno, conBajada, "ningún bus lleno con pasajeros que bajan",
+                         "todos los buses con bajadas van llenos: no se separa de BETA2");
   }
   return m;
 }

@@ -52,6 +52,27 @@ std::string EnEspanol(const CLI::ParseError& e, std::string_view falta) {
   return que;
 }
 
+std::optional<int> AnalizaEnEspanol(CLI::App& app, int argc, const char* const* argv, std::ostream& salida,
+                                    std::ostream& errores, std::string_view falta) {
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    salida << app.help();
+    return 0;
+  } catch (const CLI::CallForVersion&) {
+    salida << app.version() << '\n';
+    return 0;
+  } catch (const CLI::ParseError& e) {
+    return ErrorDeUso(app, errores, EnEspanol(e, falta));
+  }
+  return std::nullopt;
+}
+
+int ErrorDeUso(const CLI::App& app, std::ostream& errores, std::string_view texto) {
+  errores << app.get_name() << ": " << texto << "\nUse --ayuda para ver las opciones.\n";
+  return 2;
+}
+
 std::optional<int> AnalizaOpciones(int argc, const char* const* argv, OpcionesLote& op, std::ostream& salida,
                                    std::ostream& errores) {
   CLI::App app(
@@ -94,16 +115,9 @@ std::optional<int> AnalizaOpciones(int argc, const char* const* argv, OpcionesLo
   app.footer(
       "Códigos de salida: 0 informe escrito; 1 la configuración o una verificación previa rechazó la\n"
       "corrida; 2 error de uso, de archivo o de formato. La semilla usada se muestra siempre.");
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::CallForHelp&) {
-    salida << app.help();
-    return 0;
-  } catch (const CLI::ParseError& e) {
-    errores << "vadro-lote: " << EnEspanol(e, "falta el archivo de configuración (CONFIG.dat).")
-            << "\nUse --ayuda para ver las opciones.\n";
-    return 2;
-  }
+  if (auto s = AnalizaEnEspanol(app, argc, argv, salida, errores,
+                                "falta el archivo de configuración (CONFIG.dat)."))
+    return s;
   if (op.hilos == 0) {
     unsigned n = std::thread::hardware_concurrency();
     op.hilos = n == 0 ? 1 : static_cast<int>(n);

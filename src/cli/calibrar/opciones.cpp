@@ -70,28 +70,15 @@ std::optional<int> AnalizaOpcionesCalibrar(int argc, const char* const* argv, Op
   app.footer(
       "Un parámetro que las observaciones no identifican conserva su valor por defecto y se informa.\n"
       "Códigos de salida: 0 ajuste hecho; 1 no se pudo ajustar nada; 2 error de uso o de archivo.");
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::CallForHelp&) {
-    salida << app.help();
-    return 0;
-  } catch (const CLI::CallForVersion&) {
-    salida << app.version() << '\n';
-    return 0;
-  } catch (const CLI::ParseError& e) {
-    errores << "vadro-calibrar: " << EnEspanol(e, "falta el archivo de observaciones (OBSERVACIONES.csv).")
-            << "\nUse --ayuda para ver las opciones.\n";
-    return 2;
-  }
+  if (auto s = AnalizaEnEspanol(app, argc, argv, salida, errores,
+                                "falta el archivo de observaciones (OBSERVACIONES.csv)."))
+    return s;
   std::string falla;
   if (op.especializadas && op.puertas == 1)
     falla = "las puertas especializadas (--especializadas) necesitan buses de 2 puertas.";
   else if (!op.grafico.empty() && FormatoGrafico(op.grafico).empty())
     falla = "el gráfico (--grafico) debe ser un archivo .png o .svg: " + op.grafico;
-  if (!falla.empty()) {
-    errores << "vadro-calibrar: " << falla << "\nUse --ayuda para ver las opciones.\n";
-    return 2;
-  }
+  if (!falla.empty()) return ErrorDeUso(app, errores, falla);
   return std::nullopt;
 }
 
