@@ -23,6 +23,7 @@
 #include "model/formconfig.h"
 #include "model/valores.h"
 #include "sorteo.h"
+#include "support/archivos.h"
 #include "support/grabadora.h"
 
 namespace vadro::fiabilidad {
@@ -31,6 +32,7 @@ namespace {
 using prueba::CarpetaTemporal;
 using prueba::InterfazGrabadora;
 using prueba::RutaFuente;
+using prueba::SinFechaHora;
 
 // Answers as the batch runner does: Yes to the pre-run questions; the per-bus
 // detail as the run asks for it.
@@ -234,16 +236,6 @@ class Configuraciones : public ::testing::Test {
 };
 
 Configuracion* Configuraciones::base_ = nullptr;
-
-// The report without the date and time of its header.
-std::string SinFechaHora(std::string s) {
-  for (const char* rotulo : {"Fecha : ", "Hora  : "}) {
-    const size_t i = s.find(rotulo);
-    const size_t fin = i == std::string::npos ? i : s.find("\r\n", i);
-    if (fin != std::string::npos) s.replace(i + 8, fin - i - 8, "#");
-  }
-  return s;
-}
 
 int Cuantas() {
   const char* n = std::getenv("VADRO_FIABILIDAD_CONFIGURACIONES");
