@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <random>
 
 #include "engine/transferencia.h"
@@ -21,6 +22,10 @@ struct Ajustes {
   const char* nombre;
   PuertasBus puertas;
 };
+
+void PrintTo(const Ajustes& a, std::ostream* os) {
+  *os << a.nombre;
+}
 
 // One door; two doors with a door-use model that sends some alighting
 // passengers to the boarding door; two specialised doors.
@@ -67,7 +72,7 @@ EntradaAjuste Entrada(const PuertasBus& pu) {
 
 class Recupera : public ::testing::TestWithParam<Ajustes> {};
 
-TEST_P(Recupera, CadaParametroDentroDeTresErroresEstandarYElRmseEsElRuido) {
+TEST_P(Recupera, ParametrosATresErroresEstandarRmseDelRuido) {
   const PuertasBus& pu = GetParam().puertas;
   const std::vector<Observacion> obs = Genera(pu, 400, 20);
   const ResultadoAjuste r = Ajusta(obs, Entrada(pu));
