@@ -4,6 +4,8 @@
 #include <ostream>
 #include <thread>
 
+#include "cli/espanol.h"
+
 namespace vadro {
 
 std::string SalidaPorDefecto(const std::string& configuracion) {
@@ -15,9 +17,7 @@ std::string SalidaPorDefecto(const std::string& configuracion) {
   return configuracion + ".res";
 }
 
-namespace {
-
-void Etiquetas(CLI::App& app) {
+void EtiquetasEnEspanol(CLI::App& app) {
   auto f = app.get_formatter();
   f->label("Usage", "Uso");
   f->label("OPTIONS", "opciones");
@@ -29,9 +29,9 @@ void Etiquetas(CLI::App& app) {
   f->column_width(34);
 }
 
-std::string EnEspanol(const CLI::ParseError& e) {
+std::string EnEspanol(const CLI::ParseError& e, std::string_view falta) {
   const std::string& que = e.what();
-  if (dynamic_cast<const CLI::RequiredError*>(&e)) return "falta el archivo de configuración (CONFIG.dat).";
+  if (dynamic_cast<const CLI::RequiredError*>(&e)) return std::string(falta);
   if (dynamic_cast<const CLI::ExtrasError*>(&e))
     return "argumentos de más o no reconocidos: " + que.substr(que.find(':') + 1);
   if (dynamic_cast<const CLI::ConversionError*>(&e)) {
@@ -52,7 +52,26 @@ std::string EnEspanol(const CLI::ParseError& e) {
   return que;
 }
 
-}  // namespace
+std::optional<int> AnalizaEnEspanol(CLI::App& app, int argc, const char* const* argv, std::ostream& salida,
+                                    std::ostream& errores, std::string_view falta) {
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    salida << app.help();
+    return 0;
+  } catch (const CLI::CallForVersion&) {
+    salida << app.version() << '\n';
+    return 0;
+  } catch (const CLI::ParseError& e) {
+    return ErrorDeUso(app, errores, EnEspanol(e, falta));
+  }
+  return std::nullopt;
+}
+
+int ErrorDeUso(const CLI::App& app, std::ostream& errores, std::string_view texto) {
+  errores << app.get_name() << ": " << texto << "\nUse --ayuda para ver las opciones.\n";
+  return 2;
+}
 
 std::optional<int> AnalizaOpciones(int argc, const char* const* argv, OpcionesLote& op, std::ostream& salida,
                                    std::ostream& errores) {
@@ -60,7 +79,7 @@ std::optional<int> AnalizaOpciones(int argc, const char* const* argv, OpcionesLo
       "Simula una configuración de paradero (.dat) y escribe el informe de resultados (.res),\n"
       "el mismo que escribe VADRO, sin ventanas.",
       "vadro-lote");
-  Etiquetas(app);
+  EtiquetasEnEspanol(app);
   const std::string g = "Opciones";
   app.set_help_flag("-h,--ayuda", "Muestra esta ayuda y termina")->group(g);
   app.add_option("CONFIG", op.configuracion, "Archivo de configuración del paradero (.dat)")
@@ -96,15 +115,9 @@ std::optional<int> AnalizaOpciones(int argc, const char* const* argv, OpcionesLo
   app.footer(
       "Códigos de salida: 0 informe escrito; 1 la configuración o una verificación previa rechazó la\n"
       "corrida; 2 error de uso, de archivo o de formato. La semilla usada se muestra siempre.");
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::CallForHelp&) {
-    salida << app.help();
-    return 0;
-  } catch (const CLI::ParseError& e) {
-    errores << "vadro-lote: " << EnEspanol(e) << "\nUse --ayuda para ver las opciones.\n";
-    return 2;
-  }
+  if (auto s = AnalizaEnEspanol(app, argc, argv, salida, errores,
+                                "falta el archivo de configuración (CONFIG.dat)."))
+    return s;
   if (op.hilos == 0) {
     unsigned n = std::thread::hardware_concurrency();
     op.hilos = n == 0 ? 1 : static_cast<int>(n);

@@ -7,6 +7,7 @@
 #include "common/archivos.h"
 #include "common/fallo.h"
 #include "dialogs/dialogodatos.h"
+#include "dialogs/tcalibrar.h"
 #include "dialogs/tconfig.h"
 #include "dialogs/tdefecto.h"
 #include "dialogs/tminimos.h"
@@ -43,13 +44,17 @@ namespace {
 // comes back when the dialog closes, however it closes. (Not when it is
 // destroyed: the main window's own destruction destroys an open dialog, and
 // must not be asked to show itself then.)
-void Muestra(DialogoDatos* d, QWidget* principal) {
+void Muestra(QDialog* d, QWidget* principal) {
   ColocaSobrePrincipal(d, principal);
   if (principal) {
-    QObject::connect(d, &DialogoDatos::cerrado, principal, [principal] {
+    auto vuelve = [principal] {
       principal->setEnabled(true);
       principal->show();
-    });
+    };
+    // A data-entry dialog closes itself; the others finish by accept or reject.
+    QObject::connect(d, &QDialog::finished, principal, vuelve);
+    if (auto* datos = qobject_cast<DialogoDatos*>(d))
+      QObject::connect(datos, &DialogoDatos::cerrado, principal, vuelve);
     principal->setEnabled(false);
     // A window is not disabled with its parent once it is enabled itself.
     d->setEnabled(true);
@@ -107,6 +112,13 @@ QDialog* AbreDefectos(QWidget* principal, Configuracion& cfg, Interfaz& ui) {
 
 QDialog* AbreRangos(QWidget* principal, Configuracion& cfg, Interfaz& ui) {
   return Abre<TMinimos>(principal, cfg, ui, [](TMinimos& d) { d.LlenarRangos(); });
+}
+
+QDialog* AbreCalibrar(QWidget* principal, Configuracion& cfg, Interfaz& ui,
+                      std::function<std::optional<QString>(QWidget*)> elegir) {
+  auto* d = new TCalibrar(principal, cfg, ui, std::move(elegir));
+  Muestra(d, principal);
+  return d;
 }
 
 }  // namespace vadro

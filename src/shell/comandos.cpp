@@ -5,6 +5,7 @@
 #include "animation/tform3.h"
 #include "common/archivos.h"
 #include "dialogs/dialogos.h"
+#include "dialogs/tsemilla.h"
 #include "model/configfile.h"
 #include "shell/interfazqt.h"
 #include "shell/preferencias.h"
@@ -100,6 +101,23 @@ void TForm1::MinmaxClick() {
   AbreRangos(this, cfg_, *ui_);
 }
 
+void TForm1::Calibrar1Click() {
+  if (!cfg_.ConfigValida) {
+    ui_->Mensaje(kMsgSinConfigModificar, 'E');
+    return;
+  }
+  AbreCalibrar(this, cfg_, *ui_, [this](QWidget* padre) {
+    const DialogoArchivo d{
+        QStringLiteral("Abrir observaciones de un paradero"),
+        QStringLiteral("csv"),
+        {QStringLiteral("Observaciones (*.csv)"), QStringLiteral("Todos los archivos (*)")},
+        false,
+        true,
+        {}};
+    return elegir_(padre, d, QString());
+  });
+}
+
 void TForm1::Abrirsalida1Click() {
   Estado(QString());
   std::optional<QString> nombre = Elige(DialogoOpenResult(false), nombreOpenResult_);
@@ -123,6 +141,10 @@ void TForm1::Repeticiones1Click() {
   Panel1->raise();
   SNrep->setFocus();
   SNrep->selectAll();
+}
+
+void TForm1::Semilla1Click() {
+  AbreSemilla(this, ctl_, *ui_);
 }
 
 void TForm1::Button1Click() {

@@ -16,6 +16,7 @@
 #include "shell/interfazqt.h"
 #include "shell/preferencias.h"
 #include "shell/taboutbox.h"
+#include "shell/vistaqt.h"
 #include "text/codigos.h"
 #include "text/componentes.h"
 
@@ -28,6 +29,7 @@ std::string RutaLocal(const QString& ruta) {
 TForm1::TForm1(Configuracion& cfg, Interfaz* respuestas)
     : cfg_(cfg),
       ui_(std::make_unique<InterfazQt>(*this, respuestas)),
+      vista_(std::make_unique<VistaQt>(*this)),
       comps_(this,
              {ComponentesQt::Tipo::Etiqueta, ComponentesQt::Tipo::Boton, ComponentesQt::Tipo::ItemMenu}),
       elegir_(ElegirConDialogo) {
@@ -90,7 +92,7 @@ TForm1::TForm1(Configuracion& cfg, Interfaz* respuestas)
   form3_->hide();
   form3_->FijaControl(&ctl_);
   form3_->FijaInterfaz(ui_.get());
-  ui_->FijaAnimacion(form3_.get());
+  vista_->FijaAnimacion(form3_.get());
   connect(form3_.get(), &TForm3::sinAnimacion, this, &TForm1::SinAnimacion);
   connect(form3_.get(), &TForm3::cerrada, this, [this] {
     setEnabled(true);
@@ -114,6 +116,9 @@ TForm1::~TForm1() {
 
 Interfaz& TForm1::Ui() {
   return *ui_;
+}
+VistaQt& TForm1::Vista() {
+  return *vista_;
 }
 TAboutBox* TForm1::Acerca() {
   return acerca_.data();
@@ -192,6 +197,12 @@ void TForm1::CreaMenus() {
   Pordefecto1 = accion(param, "&Valores por defecto",
                        "Permite alterar el archivo de parámetros por defecto del programa ( VADRO.DEF )");
   Minmax = accion(param, "&Rangos por defecto", "Rangos por defecto");
+  // Added after the items of the hint and caption files, outside their list.
+  param->addSeparator();
+  Calibrar1 = param->addAction(QStringLiteral("&Calibrar..."));
+  Calibrar1->setStatusTip(
+      QStringLiteral("Ajusta los parámetros del modelo de duración de detenciones a tiempos observados en un "
+                     "paradero real"));
 
   QMenu* correr = menu("&Ejecutar", "Opciones de ejecución");
   Correr1 = correr->menuAction();
@@ -206,6 +217,11 @@ void TForm1::CreaMenus() {
       accion(correr, "&Repeticiones...",
              "Indicar el número de veces que se correrá la simulación acumulando resultados. Si es "
              "mayor a 1, no puede haber animación");
+  // Not in the component list of the hint and caption files: it has its own hint.
+  Semilla1 = correr->addAction(QStringLiteral("Se&milla..."));
+  Semilla1->setObjectName(QStringLiteral("Semilla1"));
+  Semilla1->setStatusTip(QStringLiteral(
+      "Fijar la semilla de las próximas corridas, o tomarla del reloj, para poder repetirlas"));
   Correr2 = accion(correr, "&Ejecutar", "Ejecutar la simulación");
 
   QMenu* result = menu("&Resultados", "Visualización de resultados de simulación");
@@ -232,9 +248,11 @@ void TForm1::CreaMenus() {
   conecta(Temporales1, &TForm1::Temporales1Click);
   conecta(Pordefecto1, &TForm1::Pordefecto1Click);
   conecta(Minmax, &TForm1::MinmaxClick);
+  conecta(Calibrar1, &TForm1::Calibrar1Click);
   conecta(Abrirsalida1, &TForm1::Abrirsalida1Click);
   conecta(Repeticiones1, &TForm1::Repeticiones1Click);
   conecta(Correr2, &TForm1::Correr2Click);
+  conecta(Semilla1, &TForm1::Semilla1Click);
   conecta(Leersalida1, &TForm1::Leersalida1Click);
   conecta(ltimaejecucin1, &TForm1::ltimaejecucin1Click);
   conecta(AcercadeVADRO1, &TForm1::AcercadeVADRO1Click);

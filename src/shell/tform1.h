@@ -15,7 +15,9 @@
 
 #include "animation/monitor.h"
 #include "controls/componentesqt.h"
+#include "corrida/ejecutar.h"
 #include "engine/motor.h"
+#include "engine/vista.h"
 #include "model/datosparadero.h"
 #include "shell/elegirarchivo.h"
 #include "shell/panelactual.h"
@@ -24,6 +26,7 @@
 namespace vadro {
 
 class InterfazQt;
+class VistaQt;
 class TAboutBox;
 class TForm3;
 
@@ -37,6 +40,7 @@ class TForm1 : public QMainWindow {
   ~TForm1() override;
 
   Interfaz& Ui();
+  VistaQt& Vista();
   Configuracion& Cfg() { return cfg_; }
   ControlCorrida& Control() { return ctl_; }
   ComponentesQt& Componentes() { return comps_; }
@@ -69,13 +73,15 @@ class TForm1 : public QMainWindow {
   QAction *Entrada1, *Nuevo1, *Modificar1, *Abrir1, *Guardar1, *N1, *Salir1;
   QAction *Parmetros1, *Temporales1, *N3, *Pordefecto1, *Minmax;
   QAction *Correr1, *Abrirsalida1, *SimAnimM, *Repeticiones1, *Correr2;
+  QAction* Semilla1;
   QAction *Resultados1, *Leersalida1, *ltimaejecucin1;
   QAction *N2, *AcercadeVADRO1;
-  // Not among the numbered components (the hint and caption files keep
-  // their numbers): the recent files under Datos, the speed under Ejecutar,
-  // and the display of what is current.
-  QMenu* Recientes1;
-  QMenu* Velocidad1;
+  QAction* Calibrar1 = nullptr;  // not in the hint and caption files' list
+  // Not among the numbered components either (the hint and caption files
+  // keep their numbers): the recent files under Datos, the speed under
+  // Ejecutar, and the display of what is current.
+  QMenu* Recientes1 = nullptr;
+  QMenu* Velocidad1 = nullptr;
   PanelActual* Actual = nullptr;
 
  protected:
@@ -105,11 +111,13 @@ class TForm1 : public QMainWindow {
   void Temporales1Click();
   void Pordefecto1Click();
   void MinmaxClick();
+  void Calibrar1Click();
   void Abrirsalida1Click();
   void SimAnimMClick(bool marcado);
   void Repeticiones1Click();
   void Button1Click();
   void Correr2Click();
+  void Semilla1Click();
   void Leersalida1Click();
   void ltimaejecucin1Click();
   void AcercadeVADRO1Click();
@@ -122,6 +130,7 @@ class TForm1 : public QMainWindow {
 
   Configuracion& cfg_;
   std::unique_ptr<InterfazQt> ui_;
+  std::unique_ptr<VistaQt> vista_;
   ControlCorrida ctl_;
   ComponentesQt comps_;
   std::unique_ptr<TForm3> form3_;
@@ -133,6 +142,9 @@ class TForm1 : public QMainWindow {
   bool salirConfirmado_ = false;  // Datos > Salir asked already
   bool huboCorrida_ = false;      // a run has started: its seed is shown
 };
+
+// What the status line says once a run is over.
+QString TextoFinCorrida(FinEjecucion fin, const QString& archivo, uint32_t semilla);
 
 // A path as the file functions take it (the system's 8-bit file names).
 std::string RutaLocal(const QString& ruta);

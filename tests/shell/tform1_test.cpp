@@ -7,10 +7,10 @@
 #include "common/codificacion.h"
 #include "dialogs/dialogodatos.h"
 #include "guisupport/capturas.h"
-#include "shell/interfazqt.h"
 #include "shell/panelactual.h"
 #include "shell/preferencias.h"
 #include "shell/ventana.h"
+#include "shell/vistaqt.h"
 
 using namespace vadro;
 using prueba::Ventana;
@@ -281,7 +281,7 @@ class TForm1Test : public QObject {
     QCOMPARE(p->Animacion->Texto(), QStringLiteral("no (velocidad 5 de 0 a 6)"));
     prueba::GuardaCaptura(&f, QStringLiteral("principal-actual"));
 
-    dynamic_cast<InterfazQt&>(f.Ui()).FijaMsEntreSondeos(0);
+    f.Vista().FijaMsEntreSondeos(0);
     f.Correr2->trigger();
     QVERIFY(QFile::exists(carpeta_ + "/salida.res"));
     QCOMPARE(p->Semilla->Texto(), QString::number(f.Control().semillaCorrida));
@@ -483,11 +483,11 @@ class TForm1Test : public QObject {
   void lineaDeEstado() {
     Ventana v;
     TForm1& f = *v.f;
-    f.Ui().AbrePanelCorrida();
+    f.Vista().AbrePanelCorrida();
     QCOMPARE(f.StatusLine->text(), QStringLiteral("  Seleccione <Detener> para congelar la ejecución"));
     QTest::mouseMove(f.Pantalla_rep->BDetener);
     QTRY_COMPARE(f.StatusLine->text(), QStringLiteral("Detener la presente simulación"));
-    f.Ui().CierraPanelCorrida();
+    f.Vista().CierraPanelCorrida();
 
     f.MainMenu1->setActiveAction(f.Correr1);
     QTRY_COMPARE(f.StatusLine->text(), QStringLiteral("Opciones de ejecución"));
@@ -594,9 +594,9 @@ class TForm1Test : public QObject {
     Ventana v;
     TForm1& f = *v.f;
     QList<QWidget*> ventanas{&f, f.Form3(), f.Pantalla_rep};
-    f.Ui().PonCursor(Cursor::Reloj);
+    f.Vista().PonCursor(Cursor::Reloj);
     for (QWidget* w : ventanas) QCOMPARE(w->cursor().shape(), Qt::WaitCursor);
-    f.Ui().PonCursor(Cursor::Normal);
+    f.Vista().PonCursor(Cursor::Normal);
     for (QWidget* w : ventanas) QCOMPARE(w->cursor().shape(), Qt::ArrowCursor);
   }
 
@@ -621,9 +621,9 @@ class TForm1Test : public QObject {
     QCOMPARE(tinta(panel), 0);
 
     // The run monitor in its place.
-    v.f->Ui().AbrePanelCorrida();
-    v.f->Ui().MuestraCorrida(3);
-    v.f->Ui().MuestraTiempo(1234);
+    v.f->Vista().AbrePanelCorrida();
+    v.f->Vista().MuestraCorrida(3);
+    v.f->Vista().MuestraTiempo(1234);
     prueba::GuardaCaptura(v.f.get(), QStringLiteral("principal-monitor"));
     img = v.f->grab().toImage();
     QVERIFY(tinta(panel) > 200);
