@@ -25,11 +25,14 @@ void ColocaSobrePrincipal(QWidget* dialogo, QWidget* principal) {
   // main window's screen: there the pages scroll instead.
   const QSize lleno = dialogo->sizeHint().expandedTo(dialogo->minimumSizeHint());
   QSize tam(std::max(m.width() - 8, lleno.width()), std::max(m.height() - 72, lleno.height()));
-  QPoint donde(m.left() + 4, m.top() + 42);
+  const QSize marco = principal->frameGeometry().size() - principal->size();
+  // A dialog taller than the design's rises rather than cover the main
+  // window's status line, which tells what leaving a field changed: its
+  // bottom stays where the design's would be.
+  QPoint donde(m.left() + 4, std::min(m.top() + 42, m.bottom() + 1 - 30 - tam.height()));
   if (const QScreen* pantalla = principal->screen()) {
     // The room the screen leaves for the window's client area.
     const QRect libre = pantalla->availableGeometry();
-    const QSize marco = principal->frameGeometry().size() - principal->size();
     tam = tam.boundedTo(libre.size() - marco);
     donde.setX(std::clamp(donde.x(), libre.left(), libre.right() + 1 - tam.width() - marco.width()));
     donde.setY(std::clamp(donde.y(), libre.top(), libre.bottom() + 1 - tam.height() - marco.height()));

@@ -70,11 +70,12 @@ void PanelActual::Muestra(const Configuracion& cfg, int velocidad, std::optional
   const QString id = QString::fromStdString(TextoArchivoAUtf8(cfg.dp.FileId)).trimmed();
   const QString archivo = Nombre(cfg.ArchDat);
   QString c = archivo.isEmpty() ? QStringLiteral("sin archivo") : QFileInfo(archivo).fileName();
-  if (archivo.isEmpty() && id.isEmpty() && !cfg.ConfigValida)
+  // Without a file and not accepted, what is stored is no configuration of the user's.
+  if (archivo.isEmpty() && !cfg.ConfigValida)
     c = QStringLiteral("ninguna");
   else
     c += cfg.ConfigValida ? QStringLiteral(", aceptada") : QStringLiteral(", sin aceptar");
-  if (!id.isEmpty()) c += QStringLiteral(" — «%1»").arg(id);
+  if (!id.isEmpty() && (cfg.ConfigValida || !archivo.isEmpty())) c += QStringLiteral(" — «%1»").arg(id);
   Pon(Configuracion_, c, archivo.isEmpty() ? c : archivo + QStringLiteral("\n") + c);
 
   const QString res = Nombre(cfg.ArchRes);

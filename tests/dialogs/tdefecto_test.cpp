@@ -4,6 +4,7 @@
 
 #include <QPushButton>
 #include <QScreen>
+#include <QVBoxLayout>
 #include <memory>
 
 #include "controls/tnumedit.h"
@@ -348,6 +349,26 @@ class TDefectoTest : public QObject {
       d->CancelBtn()->click();
       QTRY_VERIFY(!d_);
     }
+  }
+
+  // A dialog taller than the main window allows rises over it, so that the
+  // main window's status line stays in sight; one that fits takes the
+  // design's place.
+  void colocacionSobreLaPrincipal() {
+    principal_->setGeometry(50, 200, 400, 300);
+    QDialog alto, bajo;
+    for (auto [d, h] : {std::pair{&alto, 350}, {&bajo, 100}}) {
+      auto* contenido = new QWidget;
+      contenido->setFixedSize(300, h);
+      (new QVBoxLayout(d))->addWidget(contenido);
+      ColocaSobrePrincipal(d, principal_.get());
+    }
+    const QRect m = principal_->frameGeometry();
+    QVERIFY(alto.height() >= 350);
+    QVERIFY(alto.y() < m.top() + 42);
+    QCOMPARE(alto.geometry().bottom(), m.bottom() - 30);
+    QCOMPARE(bajo.pos(), m.topLeft() + QPoint(4, 42));
+    QCOMPARE(bajo.size(), QSize(m.width() - 8, m.height() - 72));
   }
 
   void teclas_data() {

@@ -288,6 +288,12 @@ class TForm1Test : public QObject {
     f.SimAnimM->trigger();
     QCOMPARE(p->Animacion->Texto(), QStringLiteral("sí, velocidad 5 (0 a 6)"));
     QCOMPARE(p->Repeticiones->Texto(), QStringLiteral("1"));
+    // A new configuration not accepted yet is none: no file, nothing stored of it.
+    v.g.respuestas = {Boton::Si};
+    f.Nuevo1->trigger();
+    CierraOtras(&f);
+    QTRY_VERIFY(f.isEnabled());
+    QCOMPARE(p->Configuracion_->Texto(), QStringLiteral("ninguna"));
   }
 
   // The speed chosen before a run is the animation window's, and the next
