@@ -84,6 +84,7 @@ void TForm3::DibujaParadero(const Motor& m) {
   lienzo_.Ajusta(width(), height(), palette().color(QPalette::Window));
   lienzo_.Limpia(palette().color(QPalette::Window));
   show();
+  activateWindow();
   if (principal_) principal_->setEnabled(false);
   DibujaEscena(m);
   Muestra();

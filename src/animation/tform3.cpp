@@ -223,7 +223,15 @@ void TForm3::CierraAnimacion() {
   motor_ = nullptr;
   FijaBotonCerrar(true);
   hide();
-  if (principal_) principal_->setEnabled(true);
+  DevuelvePrincipal();
+}
+
+// The main window is usable again and has the keyboard: without a window
+// manager nobody else would give it back.
+void TForm3::DevuelvePrincipal() {
+  if (!principal_) return;
+  principal_->setEnabled(true);
+  principal_->activateWindow();
 }
 
 void TForm3::VerResultados(const QString& ruta) {
@@ -246,7 +254,7 @@ void TForm3::VerResultados(const QString& ruta) {
     visor_ = false;
     BCerrar->hide();
     hide();
-    if (principal_) principal_->setEnabled(true);
+    DevuelvePrincipal();
     throw;
   }
   setWindowTitle(QFileInfo(ruta).fileName());
@@ -254,6 +262,7 @@ void TForm3::VerResultados(const QString& ruta) {
   for (int i = 0; i < memo1_->Count(); ++i) memo1_->SetLineColors(i, tinta, kAqua);
   memo1_->show();
   memo1_->raise();
+  activateWindow();
   memo1_->setFocus();
 }
 
@@ -333,7 +342,7 @@ void TForm3::closeEvent(QCloseEvent* e) {
   visor_ = false;
   BCerrar->hide();
   QWidget::closeEvent(e);
-  if (principal_) principal_->setEnabled(true);
+  DevuelvePrincipal();
   emit cerrada();
 }
 

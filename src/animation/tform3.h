@@ -109,6 +109,7 @@ class TForm3 : public QWidget {
   void ColocaControles();
   void ColocaSobrePrincipal(int menosAlto);
   void ColocaVisor();
+  void DevuelvePrincipal();
   void FijaBotonCerrar(bool si);
   void Muestra();
 

@@ -53,6 +53,8 @@ void Muestra(QDialog* d, QWidget* principal) {
     auto vuelve = [principal] {
       principal->setEnabled(true);
       principal->show();
+      // With the keyboard, which no window manager may be there to give back.
+      principal->activateWindow();
     };
     // A data-entry dialog closes itself; the others finish by accept or reject.
     QObject::connect(d, &QDialog::finished, principal, vuelve);

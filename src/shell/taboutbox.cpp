@@ -146,6 +146,8 @@ void TAboutBox::showEvent(QShowEvent* e) {
     OKButton->setFocus(Qt::OtherFocusReason);
   }
   QDialog::showEvent(e);
+  // The keyboard comes here also without a window manager, which would otherwise give it.
+  activateWindow();
 }
 
 void TAboutBox::closeEvent(QCloseEvent* e) {
