@@ -15,7 +15,7 @@ std::string LineaMensaje(const std::string& archivoMensajes, std::string_view co
   std::string linea(codigo);
   try {
     if (ExisteArchivo(archivoMensajes)) {
-      if (auto texto = BuscaMensaje(LeeArchivo(archivoMensajes), codigo)) linea += " " + *texto;
+      if (auto texto = BuscaMensaje(LeeArchivoTexto(archivoMensajes), codigo)) linea += " " + *texto;
     }
   } catch (const FalloEstandar&) {
     // An unreadable message file leaves the code alone, as a missing one does.

@@ -180,6 +180,12 @@ void AlClicRGPax(FormularioConfig& f) {
 
 // --- Filling ----------------------------------------------------------------
 
+Limites LimitesDeDiseno(CtlConfig c) {
+  for (const Campo& k : kCampos)
+    if (k.c == c) return {k.min, k.max};
+  return {};
+}
+
 void AplicarDiseno(FormularioConfig& f) {
   f.FijaTexto(C::FileId, "");
   for (const Campo& c : kCampos) {

@@ -4,58 +4,21 @@
 #include <sys/wait.h>
 
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 
+#include "cli/comun.h"
 #include "cli/opciones.h"
 #include "common/archivos.h"
-#include "support/grabadora.h"
 
 namespace vadro {
 namespace {
 
 using prueba::CarpetaTemporal;
-using prueba::RutaFuente;
-
-std::string Ejemplo(const std::string& nombre) {
-  return RutaFuente("examples/" + nombre);
-}
-
-// A copy of an example with some of its 82 lines replaced (1-based).
-std::string Variante(const std::string& carpeta, const std::string& ejemplo,
-                     std::initializer_list<std::pair<int, std::string>> cambios) {
-  std::vector<std::string> lineas = PartirLineas(LeeArchivo(Ejemplo(ejemplo)));
-  for (const auto& [n, texto] : cambios) lineas.at(static_cast<size_t>(n - 1)) = texto;
-  std::string contenido;
-  for (const auto& l : lineas) contenido += l + "\r\n";
-  std::string ruta = carpeta + "/variante.dat";
-  EscribeArchivo(ruta, contenido);
-  return ruta;
-}
-
-// The report without its two header lines, which carry the date and time.
-std::string SinFecha(const std::string& ruta) {
-  std::string s = LeeArchivo(ruta);
-  for (int i = 0; i < 2; ++i) s.erase(0, s.find('\n') + 1);
-  return s;
-}
-
-struct Corrida {
-  int salida;
-  std::string err;
-};
-
-Corrida Corre(std::vector<std::string> args) {
-  FijarDirectorioDatos(VADRO_BIN_DIR);
-  std::vector<const char*> argv{"vadro-lote"};
-  for (const auto& a : args) argv.push_back(a.c_str());
-  std::ostringstream out, err;
-  OpcionesLote op;
-  if (auto s = AnalizaOpciones(static_cast<int>(argv.size()), argv.data(), op, out, err))
-    return {*s, err.str()};
-  int s = EjecutaLote(op, err);
-  return {s, err.str()};
-}
+using prueba::Corre;
+using prueba::Corrida;
+using prueba::Ejemplo;
+using prueba::SinFecha;
+using prueba::Variante;
 
 TEST(Lote, UsoYCodigosDeSalida) {
   struct Caso {
@@ -93,10 +56,11 @@ TEST(Lote, ArchivoInvalidoNoEscribeNada) {
   std::string dir = CarpetaTemporal();
   std::string res = dir + "/r.res";
   EscribeArchivo(res, "anterior");
-  // Letters in the bus-flow line: the read stops with the standard wording.
-  Corrida r = Corre({"-s", "1", "-o", res, Variante(dir, "paradero-aislado.dat", {{2, "noventa"}})});
+  // Letters in the bus-flow line: the read stops, naming the file, the line and the field.
+  const std::string dat = Variante(dir, "paradero-aislado.dat", {{2, "noventa"}});
+  Corrida r = Corre({"-s", "1", "-o", res, dat});
   EXPECT_EQ(r.salida, 2);
-  EXPECT_NE(r.err.find("'noventa' is not a valid integer value"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err, "vadro-lote: " + dat + ", línea 2 (q): 'noventa' no es un número entero válido\n");
   EXPECT_EQ(LeeArchivo(res), "anterior");
 }
 
