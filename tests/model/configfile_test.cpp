@@ -220,6 +220,13 @@ TEST(LeerConfig, FormasDeLasLineas) {
          EXPECT_EQ(f.Texto(C::Long), "14");
        }},
       {"blancos alrededor del número", {{2, " 95 "}}, [](auto& c, auto&) { EXPECT_EQ(c.dp.q, 95); }},
+      {"marca de orden, retornos sueltos y controles fuera de la identificación",
+       {{1, "\xEF\xBB\xBF" + std::string("Paradero\0 de\tprueba\r", 20)}, {2, "95\r"}},
+       [](auto& c, auto& f) {
+         EXPECT_EQ(c.dp.FileId, "Paradero  de prueba");
+         EXPECT_EQ(f.Texto(C::FileId), "Paradero  de prueba");
+         EXPECT_EQ(c.dp.q, 95);
+       }},
       {"línea cortada a 255 caracteres",
        {{1, std::string(300, 'x')}, {2, "12" + std::string(253, ' ') + "9"}},
        [](auto& c, auto&) {
@@ -341,6 +348,43 @@ TEST(LeerConfig, EntradaInvalidaDetieneLaLecturaConLoAnteriorGuardado) {
     EXPECT_FALSE(cfg.ConfigValida);
     EXPECT_FALSE(cfg.DesdeArchivo);
     EXPECT_EQ(cfg.RespaldoArchivo.q, -7);
+  }
+}
+
+TEST(LeerConfig, LoQueNoEsTextoDeUnaConfiguracionSeRechazaEnSuLinea) {
+  struct Caso {
+    const char* nombre;
+    std::string ruta;
+    std::string explicacion;  // after the file's name
+  } casos[] = {
+      {"una línea sin fin", Variante({{5, std::string(70000, '7')}}),
+       ": línea 5 demasiado larga (DdaB), no termina en los primeros 64 KiB"},
+      {"un dispositivo sin fin", "/dev/zero",
+       ": línea 1 demasiado larga (FileId), no termina en los primeros 64 KiB"},
+      // Per bus, the demands wait in the dialog as text, but junk is junk.
+      {"basura en la demanda por bus", Variante({{3, "1"}, {4, "abc"}}),
+       ", línea 4 (DdaSbus): 'abc' no es un número válido"},
+      {"un NUL no corta el valor",
+       Variante({{3, "1"},
+                 {5, std::string("2.5\0"
+                                 "9",
+                                 5)}}),
+       ", línea 5 (DdaBbus): '2.5\\x009' no es un número válido"},
+      {"un NUL en la duración", Variante({{12, std::string("45\0", 3)}}),
+       ", línea 12 (tsim): '45\\x00' no es un número válido"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Configuracion cfg = prueba::Inicial();
+    FormularioConfigMemoria f;
+    InterfazModelo ui;
+    try {
+      LeerConfig(cfg, c.ruta, f, ui);
+      ADD_FAILURE() << "read without failure";
+    } catch (const FalloLectura& e) {
+      EXPECT_EQ(e.Explicacion(), c.ruta + c.explicacion);
+    }
+    EXPECT_FALSE(cfg.DesdeArchivo);
   }
 }
 

@@ -103,6 +103,27 @@ TEST(LeerDefectos, LosNumerosSeTomanAtravesDeBlancosYLineas) {
   EXPECT_EQ(TextoDefectos(lf.par), LeeArchivo(prueba::RutaDefectos()));
 }
 
+TEST(LeerDefectos, ComoArchivoDeTexto) {
+  // A byte-order mark and stray CRs change nothing.
+  Configuracion cfg;
+  InterfazModelo ui;
+  LeeTexto(cfg, "\xEF\xBB\xBF" + prueba::ConLineas(prueba::RutaDefectos(), {}, "\r\r\n"), ui);
+  EXPECT_EQ(TextoDefectos(cfg.par), LeeArchivo(prueba::RutaDefectos()));
+  // A line with no end, or a device that has none, stops the read at once.
+  for (const auto& [ruta, linea] :
+       {std::pair{prueba::CarpetaTemporal() + "/largo.def", 3}, {std::string("/dev/zero"), 1}}) {
+    if (linea == 3) prueba::Escribe(ruta, Distribuido({{3, std::string(70000, '1')}}));
+    Configuracion otra;
+    try {
+      LeerDefectos(otra, ui, ruta);
+      ADD_FAILURE();
+    } catch (const FalloLectura& e) {
+      EXPECT_EQ(e.Explicacion(), ruta + ": línea " + std::to_string(linea) +
+                                     " demasiado larga, no termina en los primeros 64 KiB");
+    }
+  }
+}
+
 TEST(LeerDefectos, UnCeroEnMUfofbSeVuelveCentesima) {
   Configuracion cfg;
   InterfazModelo ui;
