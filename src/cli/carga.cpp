@@ -55,7 +55,8 @@ std::optional<int> CargaConfiguracion(const OpcionesLote& op, Configuracion& cfg
     return kSalidaRechazo;
   }
   for (const FueraDeLimite& v : fuera)
-    err << "Aviso: " << TextoFueraDeLimite(v) << "; se acepta tal como está.\n";
+    err << "Aviso: " << TextoFueraDeLimite(v) << "; se usa " << (v.usado.empty() ? "tal como está" : v.usado)
+        << ".\n";
 
   if (!AceptarDialogoConfig(f, cfg, ui)) return kSalidaRechazo;
   return std::nullopt;

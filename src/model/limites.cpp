@@ -27,11 +27,18 @@ struct Revision {
     double v = 0;
     if (!TryStrToFloat(texto, v)) return;  // not a number: the dialog's OK says so itself
     if (v >= static_cast<double>(l.min) && v <= static_cast<double>(l.max)) return;
-    fuera.push_back({campo, LineaConfig(campo), texto, l.min, l.max, unidad});
+    fuera.push_back({campo, LineaConfig(campo), texto, l.min, l.max, unidad, {}});
   }
   void Campo(C c, const char* campo, Limites l) { Mira(campo, f.Texto(c), l); }
   void Campo(C c, const char* campo) { Campo(c, campo, LimitesDeDiseno(c)); }
   void Entero(const char* campo, long long v, Limites l) { Mira(campo, FmtEnt(v), l); }
+  // A spin edit holds its value inside its limits on its own: the dialog's
+  // OK takes the nearest limit.
+  void Giro(const char* campo, long long v, Limites l) {
+    const size_t antes = fuera.size();
+    Entero(campo, v, l);
+    if (fuera.size() > antes) fuera.back().usado = FmtEnt(std::clamp<long long>(v, l.min, l.max));
+  }
   template <class P>
   void Rango(const char* campo, const P& p) {
     Mira(campo, General5(p.actual), LimitesDesdeRangos(p.min, p.max));
@@ -50,9 +57,9 @@ void Configuracion41(Revision& r) {
   const FormularioConfig& f = r.f;
   const DatosParadero& d = r.cfg.dp;
   const Parametros& p = r.cfg.par;
-  r.Entero("N", d.N, LimitesDeDiseno(C::N));
-  r.Entero("Long", d.Long, LimitesDeDiseno(C::Long));
-  r.Entero("Lcrit", d.Lcrit, LimitesDeDiseno(C::Lcrit));
+  r.Giro("N", d.N, LimitesDeDiseno(C::N));
+  r.Giro("Long", d.Long, LimitesDeDiseno(C::Long));
+  r.Giro("Lcrit", d.Lcrit, LimitesDeDiseno(C::Lcrit));
   r.Campo(C::fsbus, "fsbus", LimitesDesdeRangos(p.fsbus.min, p.fsbus.max));
   for (auto [c, n] : {std::pair{C::tsim, "tsim"},
                       {C::Linic, "Linic"},

@@ -20,6 +20,7 @@ struct FueraDeLimite {
   std::string valor;  // as the dialog shows it (tsim in minutes, Vbus in km/h)
   long min = 0, max = 0;
   std::string unidad;  // of the value and the limits when the file holds another (km/h)
+  std::string usado;   // what the dialog's OK takes instead, when not the value itself
 };
 
 // The values just read by LeerConfig (the dialog `f` it filled, the values it

@@ -93,7 +93,8 @@ inline Proceso Ejecuta(const std::vector<std::string>& argv, const std::string& 
                        const std::function<void()>& antes = {}, const std::string& espera = {},
                        const std::function<void(pid_t)>& durante = {}) {
   int out[2], err[2];
-  if (::pipe(out) != 0 || ::pipe(err) != 0) return {};
+  // Close-on-exec, so that a child started meanwhile by another thread keeps no end of them.
+  if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) return {};
   pid_t pid = ::fork();
   if (pid == 0) {
     int nulo = ::open("/dev/null", O_RDONLY);
