@@ -76,7 +76,8 @@ std::optional<int> AnalizaOpciones(int argc, const char* const* argv, OpcionesLo
   app.add_option("CONFIG", op.configuracion, "Archivo de configuración del paradero (.dat)")
       ->required()
       ->type_name("");
-  app.add_option("-o,--salida", op.salida, "Archivo de resultados (por defecto: CONFIG con extensión .res)")
+  app.add_option("-o,--salida", op.salida,
+                 "Archivo de resultados (por defecto: CONFIG con extensión .res; - es la salida estándar)")
       ->type_name("ARCHIVO.res")
       ->group(g);
   app.add_option("-r,--repeticiones", op.repeticiones,
@@ -108,7 +109,6 @@ std::optional<int> AnalizaOpciones(int argc, const char* const* argv, OpcionesLo
                "Corre valores fuera de los límites de los cuadros de datos, con un aviso por cada uno")
       ->group(g);
   app.footer(
-      "Con -o - el informe va a la salida estándar.\n"
       "Códigos de salida: 0 informe escrito; 1 la configuración o una verificación previa rechazó la\n"
       "corrida; 2 error de uso, de archivo o de formato; 3 informe escrito con menos repeticiones que\n"
       "las pedidas; 128 + señal si se interrumpió. La semilla usada se muestra siempre.");
