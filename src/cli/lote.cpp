@@ -2,36 +2,52 @@
 
 #include <unistd.h>
 
-#include <memory>
 #include <ostream>
 
 #include "cli/consola.h"
-#include "cli/paralelo.h"
 #include "cli/progreso.h"
 #include "cli/salida.h"
 #include "common/aleatorio.h"
 #include "common/archivos.h"
 #include "common/escritura.h"
 #include "common/fallo.h"
-#include "engine/corrida.h"
-#include "engine/simulable.h"
-#include "generation/chequeos.h"
-#include "text/codigos.h"
+#include "corrida/corrida.h"
 
 namespace vadro {
 
 namespace {
 
+// The progress bar follows the repetitions as the run takes them.
+class ObservadorProgreso : public ObservadorCorrida {
+ public:
+  explicit ObservadorProgreso(Progreso& p) : p_(p) {}
+  void Avance(int hechas, int) override { p_.Avanza(hechas); }
+
+ private:
+  Progreso& p_;
+};
+
+// Messages the run shows close the progress line first.
+class ConsolaConProgreso : public InterfazConsola {
+ public:
+  ConsolaConProgreso(std::ostream& err, bool detalle) : InterfazConsola(err, detalle) {}
+  Progreso* progreso = nullptr;
+  Boton Mensaje(std::string_view codigo, char tipo, std::string_view detalle = {}) override {
+    if (progreso) progreso->Termina();
+    return InterfazConsola::Mensaje(codigo, tipo, detalle);
+  }
+};
+
 // A repetition that the engine cut short (00540, 00550, 00650, 00657) ends
 // the run with the report of those before it: a script must be able to tell.
-int SalidaSegunCorrida(int pedidas, int promediadas, bool ultimaCortada, std::ostream& err) {
-  if (pedidas == 1 && ultimaCortada) {
+int SalidaSegunCorrida(const DesenlaceCorrida& d, std::ostream& err) {
+  if (d.pedidas == 1 && d.fin == FinRepeticion::Interrumpida) {
     err << "vadro-lote: la repetición se cortó antes de terminar; el informe cubre lo simulado hasta "
            "entonces (0 de 1 repeticiones completas).\n";
     return kSalidaCorta;
   }
-  if (pedidas > 1 && promediadas < pedidas) {
-    err << "vadro-lote: la corrida se cortó: el informe promedia " << promediadas << " de las " << pedidas
+  if (d.contadas < d.pedidas) {
+    err << "vadro-lote: la corrida se cortó: el informe promedia " << d.contadas << " de las " << d.pedidas
         << " repeticiones pedidas.\n";
     return kSalidaCorta;
   }
@@ -41,7 +57,7 @@ int SalidaSegunCorrida(int pedidas, int promediadas, bool ultimaCortada, std::os
 }  // namespace
 
 int EjecutaLote(const OpcionesLote& op, std::ostream& err) {
-  InterfazConsola ui(err, op.detalle);
+  ConsolaConProgreso ui(err, op.detalle);
   ui.FijarArchivoMensajes(RutaMensajes(op));
   if (auto error = SalidaSobreEntrada(op.salida, {{"la configuración", op.configuracion},
                                                   {"el archivo de parámetros por defecto", RutaDefectos(op)},
@@ -56,8 +72,6 @@ int EjecutaLote(const OpcionesLote& op, std::ostream& err) {
     return kSalidaError;
   }
   Configuracion cfg;
-  Preparacion prep;
-  Motor primero;
   if (auto salida = CargaConfiguracion(op, cfg, ui, err)) return *salida;
 
   ControlCorrida ctl;
@@ -76,50 +90,46 @@ int EjecutaLote(const OpcionesLote& op, std::ostream& err) {
   ctl.SimAnim = false;  // no animation without a window
   cfg.NRep = ctl.NRep;
   cfg.SimAnim = false;
-  uint32_t semilla = op.semilla ? *op.semilla : SemillaNueva();
-  ctl.semillaCorrida = semilla;
+  ctl.semillaCorrida = op.semilla ? *op.semilla : SemillaNueva();
   ctl.semillaFijada = true;
-  err << "Semilla de la corrida: " << semilla << '\n';
+  err << "Semilla de la corrida: " << ctl.semillaCorrida << '\n';
 
-  ResultadoParalelo res;
-  std::unique_ptr<AcumuladorCorridas> acumulado;
+  CorridaPreparada c;
+  DesenlaceCorrida d;
   try {
-    if (!ChequeosPrevios(cfg, prep, primero, ui)) return kSalidaRechazo;
-    if (!ModeloSimulable(cfg, prep, ui)) return kSalidaRechazo;
-
-    acumulado = std::make_unique<AcumuladorCorridas>(ctl.NRep, cfg.dp.N);
-    AcumuladorCorridas& ac = *acumulado;
-    Progreso progreso(err, ::isatty(STDERR_FILENO) == 1, ctl.NRep);
-    bool avisoMostrado = false;
-    auto mostrar = [&](const AvisoDiferido& a) {
-      if (EsAvisoAjuste(a.codigo)) {
-        if (avisoMostrado) return;
-        avisoMostrado = true;
-      }
-      progreso.Termina();
-      ui.Mensaje(a.codigo, a.tipo, a.detalle);
-    };
-    res = CorrerEnParalelo(cfg, prep, ctl, semilla, op.hilos, ac, mostrar,
-                           [&](int hechas) { progreso.Avanza(hechas); });
-    progreso.Termina();
+    if (!PreparaCorrida(cfg, ctl, ui, c)) return kSalidaRechazo;
   } catch (const FalloEstandar& fallo) {
-    // A failure of the checks or of a repetition: the results file is not
-    // touched, and not named.
+    // A failure of the checks: the results file is not touched, nor named.
     err << "Error: " << fallo.what() << " (corrida de " << op.configuracion << ")\n";
     return kSalidaRechazo;
   }
-  if (res.abortada || !acumulado->HayInforme() || !res.ultima) {
+  AcumuladorCorridas ac(c.NRep, cfg.dp.N);
+  try {
+    Progreso progreso(err, ::isatty(STDERR_FILENO) == 1, c.NRep);
+    ui.progreso = &progreso;
+    ObservadorProgreso observador(progreso);
+    OpcionesRepeticiones rep;
+    rep.hilos = op.hilos;
+    rep.observador = &observador;
+    d = CorreRepeticiones(c, ctl, ui, ac, rep);
+    progreso.Termina();
+    ui.progreso = nullptr;
+  } catch (const FalloEstandar& fallo) {
+    err << "Error: " << fallo.what() << " (corrida de " << op.configuracion << ")\n";
+    return kSalidaRechazo;
+  }
+  if (!d.informe) {
     err << "vadro-lote: la corrida terminó sin informe; el archivo de resultados no se modificó.\n";
     return kSalidaRechazo;
   }
   try {
-    EscribeInforme(cfg, prep, *acumulado, *res.ultima, ctl, ui, op.salida, op.anexar);
+    EscribeInforme(c, ac, *d.ultima, ctl, ui, VistaMuda::Una(), op.salida, op.anexar, op.reloj);
   } catch (const FalloEstandar& fallo) {
     err << "Error: " << fallo.what() << " (" << op.salida << ")\n";
     return kSalidaError;
   }
   err << "Informe escrito en " << NombreSalida(op.salida) << '\n';
-  return SalidaSegunCorrida(ctl.NRep, acumulado->Estad().nCorridas, res.ultima->FinForzado, err);
+  return SalidaSegunCorrida(d, err);
 }
 
 }  // namespace vadro

@@ -4,6 +4,7 @@
 #include "animation/tform3.h"
 #include "common/archivos.h"
 #include "dialogs/dialogos.h"
+#include "dialogs/tsemilla.h"
 #include "model/configfile.h"
 #include "model/formconfig.h"
 #include "model/limites.h"
@@ -98,6 +99,10 @@ void TForm1::Repeticiones1Click() {
   Panel1->raise();
   SNrep->setFocus();
   SNrep->selectAll();
+}
+
+void TForm1::Semilla1Click() {
+  AbreSemilla(this, ctl_, *ui_);
 }
 
 void TForm1::Button1Click() {

@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <functional>
-#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -18,40 +17,13 @@
 #include "cli/lote.h"
 #include "cli/opciones.h"
 #include "common/archivos.h"
+#include "support/archivos.h"
 #include "support/grabadora.h"
 
 namespace vadro::prueba {
 
 inline std::string Ejemplo(const std::string& nombre) {
   return RutaFuente("examples/" + nombre);
-}
-
-// The lines of an example with some of them (1-based) replaced.
-inline std::string TextoVariante(const std::string& ejemplo,
-                                 std::initializer_list<std::pair<int, std::string>> cambios) {
-  std::vector<std::string> lineas = PartirLineas(LeeArchivo(Ejemplo(ejemplo)));
-  for (const auto& [n, texto] : cambios) lineas.at(static_cast<size_t>(n - 1)) = texto;
-  std::string contenido;
-  for (const auto& l : lineas) contenido += l + "\r\n";
-  return contenido;
-}
-
-// That text as `carpeta`/`nombre`.
-inline std::string Variante(const std::string& carpeta, const std::string& ejemplo,
-                            std::initializer_list<std::pair<int, std::string>> cambios,
-                            const std::string& nombre = "variante.dat") {
-  const std::string ruta = carpeta + "/" + nombre;
-  EscribeArchivo(ruta, TextoVariante(ejemplo, cambios));
-  return ruta;
-}
-
-// A report without its two header lines, which carry the date and time.
-inline std::string SinFechaTexto(std::string s) {
-  for (int i = 0; i < 2; ++i) s.erase(0, s.find('\n') + 1);
-  return s;
-}
-inline std::string SinFecha(const std::string& ruta) {
-  return SinFechaTexto(LeeArchivo(ruta));
 }
 
 struct Corrida {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "cli/comun.h"
 
@@ -43,7 +44,7 @@ TEST(Errores, CualquierEntradaSeLeeConMemoriaAcotada) {
       d);
   EXPECT_EQ(tubo.salida, 0) << tubo.err;
   ASSERT_EQ(Corre({"-s", "1", "-r", "1", "-o", d + "/f.res", Ejemplo("paradero-aislado.dat")}).salida, 0);
-  EXPECT_EQ(SinFecha(d + "/t.res"), SinFecha(d + "/f.res"));
+  EXPECT_EQ(SinFechaHora(LeeArchivo(d + "/t.res")), SinFechaHora(LeeArchivo(d + "/f.res")));
   EXPECT_FALSE(std::filesystem::exists(d + "/r.res"));
 }
 
@@ -77,7 +78,7 @@ TEST(Errores, CadaErrorDeLecturaDiceArchivoLineaCampoYValor) {
   const std::string res = d + "/resultados.res";
   struct Caso {
     const char* ejemplo;
-    std::initializer_list<std::pair<int, std::string>> cambios;
+    std::map<int, std::string> cambios;
     std::string dice;  // after the file's name
   } casos[] = {
       {"paradero-aislado.dat", {{12, "x#7q"}}, ", línea 12 (tsim): 'x#7q' no es un número válido"},
@@ -93,7 +94,7 @@ TEST(Errores, CadaErrorDeLecturaDiceArchivoLineaCampoYValor) {
        ", línea 5 (DdaBbus): '2.5\\x009' no es un número válido"},
   };
   for (const Caso& c : casos) {
-    const std::string dat = Variante(d, c.ejemplo, c.cambios);
+    const std::string dat = Variante(Ejemplo(c.ejemplo), c.cambios);
     Corrida r = Corre({"-s", "1", "-o", res, dat});
     EXPECT_EQ(r.salida, 2);
     EXPECT_EQ(r.err, "vadro-lote: " + dat + c.dice + "\n");
@@ -115,7 +116,7 @@ TEST(Errores, ValoresFueraDeLosLimitesDeLosCuadros) {
   const std::string res = d + "/resultados.res";
   // Refused before the run, every one in one message.
   const std::string dat = Variante(
-      d, "paradero-aislado.dat",
+      Ejemplo("paradero-aislado.dat"),
       {{7, "32767"}, {12, "91"}, {17, "0"}, {44, "-1"}, {46, "-1"}, {49, "-1"}, {63, "-1"}, {71, "3"}});
   Corrida r = Corre({"-s", "1", "-o", res, dat});
   EXPECT_EQ(r.salida, 1);
@@ -136,8 +137,7 @@ TEST(Errores, ValoresFueraDeLosLimitesDeLosCuadros) {
   EXPECT_FALSE(std::filesystem::exists(res));
 
   // Accepted on request, a warning for each.
-  const std::string tolerado =
-      Variante(d, "paradero-aislado.dat", {{2, "9"}, {12, "14"}, {17, "7"}}, "t.dat");
+  const std::string tolerado = Variante(Ejemplo("paradero-aislado.dat"), {{2, "9"}, {12, "14"}, {17, "7"}});
   r = Corre({"-s", "1", "-r", "1", "--aceptar-fuera-de-rango", "-o", res, tolerado});
   EXPECT_EQ(r.salida, 0) << r.err;
   EXPECT_EQ(r.err.rfind("Aviso: q (línea 2) = 9, límites 10..999; se usa tal como está.\n"
@@ -152,17 +152,17 @@ TEST(Errores, ValoresFueraDeLosLimitesDeLosCuadros) {
   // A value that only the pre-run chain cannot take: its failure never names
   // the results file, which stays as it was.
   EscribeArchivo(res, "anterior");
-  r = Corre({"-s", "1", "--aceptar-fuera-de-rango", "-o", res,
-             Variante(d, "paradero-aislado.dat", {{4, "-1"}, {6, "101"}}, "p.dat")});
+  const std::string previa = Variante(Ejemplo("paradero-aislado.dat"), {{4, "-1"}, {6, "101"}});
+  r = Corre({"-s", "1", "--aceptar-fuera-de-rango", "-o", res, previa});
   EXPECT_EQ(r.salida, 1);
-  EXPECT_TRUE(Tiene(r.err, "Error: Range check error (corrida de " + d + "/p.dat)")) << r.err;
+  EXPECT_TRUE(Tiene(r.err, "Error: Range check error (corrida de " + previa + ")")) << r.err;
   EXPECT_FALSE(Tiene(r.err, res)) << r.err;
   EXPECT_EQ(LeeArchivo(res), "anterior");
 }
 
 TEST(Errores, UnaCorridaCortadaTerminaCon3) {
   const std::string d = CarpetaTemporal();
-  const std::string dat = Variante(d, "paradero-con-semaforos.dat", {{61, "1e308"}});
+  const std::string dat = Variante(Ejemplo("paradero-con-semaforos.dat"), {{61, "1e308"}});
   // Repetition 2 of 10 passes the time bound (00650).
   Corrida r = Corre({"-s", "1", "-r", "10", "--aceptar-fuera-de-rango", "-o", d + "/r.res", dat});
   EXPECT_EQ(r.salida, 3);
@@ -182,8 +182,8 @@ TEST(Errores, UnaCorridaCortadaTerminaCon3) {
 TEST(Errores, LaIdentificacionLlegaLimpiaAlInforme) {
   // A byte-order mark, a NUL and stray CRs on line 1.
   const std::string d = CarpetaTemporal();
-  const std::string dat =
-      Variante(d, "paradero-aislado.dat", {{1, "\xEF\xBB\xBF" + std::string("Paradero\0de prueba\r\r", 20)}});
+  const std::string dat = Variante(Ejemplo("paradero-aislado.dat"),
+                                   {{1, "\xEF\xBB\xBF" + std::string("Paradero\0de prueba\r\r", 20)}});
   ASSERT_EQ(Corre({"-s", "1", "-r", "1", "-o", d + "/r.res", dat}).salida, 0);
   EXPECT_TRUE(Tiene(LeeArchivo(d + "/r.res"), "      Identificaci\xA2n  : Paradero de prueba\r\n"));
 }

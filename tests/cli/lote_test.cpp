@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <fstream>
 #include <sstream>
 
 #include "cli/comun.h"
@@ -17,7 +18,7 @@ using prueba::CarpetaTemporal;
 using prueba::Corre;
 using prueba::Corrida;
 using prueba::Ejemplo;
-using prueba::SinFecha;
+using prueba::SinFechaHora;
 using prueba::Variante;
 
 TEST(Lote, UsoYCodigosDeSalida) {
@@ -57,7 +58,7 @@ TEST(Lote, ArchivoInvalidoNoEscribeNada) {
   std::string res = dir + "/r.res";
   EscribeArchivo(res, "anterior");
   // Letters in the bus-flow line: the read stops, naming the file, the line and the field.
-  const std::string dat = Variante(dir, "paradero-aislado.dat", {{2, "noventa"}});
+  const std::string dat = Variante(Ejemplo("paradero-aislado.dat"), {{2, "noventa"}});
   Corrida r = Corre({"-s", "1", "-o", res, dat});
   EXPECT_EQ(r.salida, 2);
   EXPECT_EQ(r.err, "vadro-lote: " + dat + ", línea 2 (q): 'noventa' no es un número entero válido\n");
@@ -70,11 +71,11 @@ TEST(Lote, RechazosDeLaConfiguracionYDeLasVerificaciones) {
   EscribeArchivo(res, "anterior");
   // A berth shorter than a bus plus 2 m is refused by the dialog's checks; an
   // explicit share above 100 % by the pre-run checks.
-  Corrida dialogo = Corre({"-s", "1", "-o", res, Variante(dir, "paradero-aislado.dat", {{10, "5"}})});
+  Corrida dialogo = Corre({"-s", "1", "-o", res, Variante(Ejemplo("paradero-aislado.dat"), {{10, "5"}})});
   EXPECT_EQ(dialogo.salida, 1);
   EXPECT_NE(dialogo.err.find("00204 "), std::string::npos) << dialogo.err;
   Corrida previa = Corre(
-      {"-s", "1", "-o", res, Variante(dir, "paradero-aislado.dat", {{76, "1"}, {79, "60"}, {80, "50"}})});
+      {"-s", "1", "-o", res, Variante(Ejemplo("paradero-aislado.dat"), {{76, "1"}, {79, "60"}, {80, "50"}})});
   EXPECT_EQ(previa.salida, 1);
   EXPECT_NE(previa.err.find("00130 "), std::string::npos) << previa.err;
   EXPECT_EQ(LeeArchivo(res), "anterior");
@@ -83,7 +84,7 @@ TEST(Lote, RechazosDeLaConfiguracionYDeLasVerificaciones) {
 TEST(Lote, MensajeSinArchivoMuestraElCodigo) {
   std::string dir = CarpetaTemporal();
   Corrida r = Corre({"-s", "1", "--mensajes", dir + "/no-hay.msg", "-o", dir + "/r.res",
-                     Variante(dir, "paradero-aislado.dat", {{10, "5"}})});
+                     Variante(Ejemplo("paradero-aislado.dat"), {{10, "5"}})});
   EXPECT_EQ(r.salida, 1);
   EXPECT_NE(r.err.find("00204\n"), std::string::npos) << r.err;
 }
@@ -95,8 +96,8 @@ TEST(Lote, MismaSemillaMismoInformeConCualquierNumeroDeHilos) {
     ASSERT_EQ(Corre({"-s", "99", "-r", "12", "-j", "1", "-o", dir + "/a.res", Ejemplo(ej)}).salida, 0);
     ASSERT_EQ(Corre({"-s", "99", "-r", "12", "-j", "4", "-o", dir + "/b.res", Ejemplo(ej)}).salida, 0);
     ASSERT_EQ(Corre({"-s", "100", "-r", "12", "-j", "4", "-o", dir + "/c.res", Ejemplo(ej)}).salida, 0);
-    EXPECT_EQ(SinFecha(dir + "/a.res"), SinFecha(dir + "/b.res")) << ej;
-    EXPECT_NE(SinFecha(dir + "/a.res"), SinFecha(dir + "/c.res")) << ej;
+    EXPECT_EQ(SinFechaHora(LeeArchivo(dir + "/a.res")), SinFechaHora(LeeArchivo(dir + "/b.res"))) << ej;
+    EXPECT_NE(SinFechaHora(LeeArchivo(dir + "/a.res")), SinFechaHora(LeeArchivo(dir + "/c.res"))) << ej;
   }
 }
 

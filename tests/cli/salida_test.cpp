@@ -83,7 +83,7 @@ TEST(Salida, NuncaEsUnaDeLasEntradas) {
 TEST(Salida, DosAnexosALaVezLleganAmbos) {
   // Two runs appending to a results file that does not exist yet.
   const std::string d = CarpetaTemporal();
-  const std::string informe = SinFechaTexto(Referencia());
+  const std::string informe = SinFechaHora(Referencia());
   for (int par = 0; par < 20; ++par) {
     const std::string res = d + "/par" + std::to_string(par) + ".res";
     const std::vector<std::string> args{Programa(),       "-s", "1", "-r", "1", "--anexar", "-o", res,
@@ -97,14 +97,14 @@ TEST(Salida, DosAnexosALaVezLleganAmbos) {
     const std::string s = LeeArchivo(res);
     ASSERT_EQ(Cuenta(s, "VADRO Versi"), 2) << "par " << par;
     const size_t medio = s.find("VADRO Versi", 1);
-    EXPECT_EQ(SinFechaTexto(s.substr(0, medio)), informe) << "par " << par;
-    EXPECT_EQ(SinFechaTexto(s.substr(medio)), informe) << "par " << par;
+    EXPECT_EQ(SinFechaHora(s.substr(0, medio)), informe) << "par " << par;
+    EXPECT_EQ(SinFechaHora(s.substr(medio)), informe) << "par " << par;
   }
 }
 
 TEST(Salida, EnlacesTuberiasYDispositivos) {
   const std::string d = CarpetaTemporal();
-  const std::string ref = SinFechaTexto(Referencia());
+  const std::string ref = SinFechaHora(Referencia());
   auto corre = [&](const std::string& salida, bool anexar = false) {
     std::vector<std::string> a{"-s", "1", "-r", "1", "-o", salida, Ejemplo(kAislado)};
     if (anexar) a.insert(a.begin(), "--anexar");
@@ -116,7 +116,7 @@ TEST(Salida, EnlacesTuberiasYDispositivos) {
   fs::create_symlink("destino.res", d + "/enlace.res");
   ASSERT_EQ(corre(d + "/enlace.res").salida, 0);
   EXPECT_TRUE(fs::is_symlink(d + "/enlace.res"));
-  EXPECT_EQ(SinFecha(d + "/destino.res"), ref);
+  EXPECT_EQ(SinFechaHora(LeeArchivo(d + "/destino.res")), ref);
   ASSERT_EQ(corre(d + "/enlace.res", true).salida, 0);
   EXPECT_EQ(Cuenta(LeeArchivo(d + "/destino.res"), "VADRO Versi"), 2);
 
@@ -124,7 +124,7 @@ TEST(Salida, EnlacesTuberiasYDispositivos) {
   EscribeArchivo(d + "/duro.res", "viejo\r\n");
   fs::create_hard_link(d + "/duro.res", d + "/otro-nombre.res");
   ASSERT_EQ(corre(d + "/duro.res").salida, 0);
-  EXPECT_EQ(SinFecha(d + "/otro-nombre.res"), ref);
+  EXPECT_EQ(SinFechaHora(LeeArchivo(d + "/otro-nombre.res")), ref);
   EXPECT_EQ(fs::hard_link_count(d + "/duro.res"), 2u);
 
   // A FIFO is written to, and stays a FIFO.
@@ -134,7 +134,7 @@ TEST(Salida, EnlacesTuberiasYDispositivos) {
   std::thread lector([&] { leido = LeeArchivo(fifo); });
   EXPECT_EQ(corre(fifo).salida, 0);
   lector.join();
-  EXPECT_EQ(SinFechaTexto(leido), ref);
+  EXPECT_EQ(SinFechaHora(leido), ref);
   EXPECT_TRUE(fs::is_fifo(fifo));
 
   // Devices, standard output and "-", by the real program (its standard
@@ -143,7 +143,7 @@ TEST(Salida, EnlacesTuberiasYDispositivos) {
   for (const char* salida : {"/dev/stdout", "-"}) {
     Proceso p = Lote({"-s", "1", "-r", "1", "-o", salida, Ejemplo(kAislado)});
     EXPECT_EQ(p.salida, 0) << salida << ": " << p.err;
-    EXPECT_EQ(SinFechaTexto(p.out), ref) << salida;
+    EXPECT_EQ(SinFechaHora(p.out), ref) << salida;
   }
   EXPECT_EQ(Nombres(d),
             (std::set<std::string>{"destino.res", "enlace.res", "duro.res", "otro-nombre.res", "tubo.res"}));
@@ -159,7 +159,7 @@ TEST(Salida, ElTemporalNoSigueEnlacesNiAlargaElNombre) {
                       d);
   EXPECT_EQ(p.salida, 0) << p.err;
   EXPECT_EQ(LeeArchivo(d + "/victima.txt"), "intacta");
-  EXPECT_EQ(SinFecha(d + "/out.res"), SinFechaTexto(Referencia()));
+  EXPECT_EQ(SinFechaHora(LeeArchivo(d + "/out.res")), SinFechaHora(Referencia()));
   // The longest name the system takes works as any other.
   const std::string largo = std::string(251, 'n') + ".res";
   EXPECT_EQ(Lote({"-s", "1", "-r", "1", "-o", largo, Ejemplo(kAislado)}, d).salida, 0);
@@ -218,7 +218,7 @@ TEST(Salida, UnArchivoAjenoOSoloLecturaSeRespeta) {
   ASSERT_EQ(lote({"-s", "1", "-r", "1", "-o", "propio.res", "a.dat"}).salida, 0);
   ::stat((d + "/propio.res").c_str(), &st);
   EXPECT_EQ(st.st_mode & 07777, 0600u);
-  EXPECT_EQ(SinFecha(d + "/propio.res"), SinFechaTexto(Referencia()));
+  EXPECT_EQ(SinFechaHora(LeeArchivo(d + "/propio.res")), SinFechaHora(Referencia()));
 
   // Root replacing another user's file leaves it that user's.
   if (!como.empty()) {
@@ -232,7 +232,7 @@ TEST(Salida, UnArchivoAjenoOSoloLecturaSeRespeta) {
 TEST(Salida, UnaSenalDejaElArchivoComoEstabaYTerminaCon128MasLaSenal) {
   const std::string d = CarpetaTemporal();
   // A run long enough to be interrupted after its first progress line.
-  const std::string dat = Variante(d, "paradero-4-sitios-multiple.dat", {{12, "90"}});
+  const std::string dat = Variante(Ejemplo("paradero-4-sitios-multiple.dat"), {{12, "90"}});
   for (int senal : {SIGINT, SIGTERM, SIGHUP}) {
     SCOPED_TRACE(senal);
     EscribeArchivo(d + "/r.res", "viejo");
@@ -240,7 +240,7 @@ TEST(Salida, UnaSenalDejaElArchivoComoEstabaYTerminaCon128MasLaSenal) {
                         "Repeticiones: ", [senal](pid_t pid) { ::kill(pid, senal); });
     EXPECT_EQ(p.salida, 128 + senal) << p.err;
     EXPECT_EQ(LeeArchivo(d + "/r.res"), "viejo");
-    EXPECT_EQ(Nombres(d), (std::set<std::string>{"r.res", "variante.dat"}));
+    EXPECT_EQ(Nombres(d), std::set<std::string>{"r.res"});
   }
 
   // During the final write itself the temporary file goes, and so does a
@@ -258,7 +258,7 @@ TEST(Salida, UnaSenalDejaElArchivoComoEstabaYTerminaCon128MasLaSenal) {
     ::waitpid(pid, &st, 0);
     EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 128 + SIGINT);
     EXPECT_EQ(LeeArchivo(d + "/r.res"), "viejo");
-    EXPECT_EQ(Nombres(d), (std::set<std::string>{"r.res", "variante.dat"}));
+    EXPECT_EQ(Nombres(d), std::set<std::string>{"r.res"});
   }
 }
 

@@ -22,7 +22,7 @@ void LeeTexto(Configuracion& cfg, const std::string& texto, InterfazModelo& ui) 
   LeerDefectos(cfg, ui, ruta);
 }
 std::string Distribuido(const std::map<int, std::string>& cambios = {}) {
-  return prueba::ConLineas(prueba::RutaDefectos(), cambios);
+  return prueba::ConLineas(LeeArchivo(prueba::RutaDefectos()), cambios);
 }
 
 TEST(LeerDefectos, ElArchivoDistribuido) {
@@ -99,7 +99,7 @@ TEST(LeerDefectos, LosNumerosSeTomanAtravesDeBlancosYLineas) {
   EXPECT_DOUBLE_EQ(otra.par.MU.max, 0.81);
 
   Configuracion lf;
-  LeeTexto(lf, prueba::ConLineas(prueba::RutaDefectos(), {}, "\n"), ui);
+  LeeTexto(lf, prueba::ConLineas(LeeArchivo(prueba::RutaDefectos()), {}, "\n"), ui);
   EXPECT_EQ(TextoDefectos(lf.par), LeeArchivo(prueba::RutaDefectos()));
 }
 
@@ -107,7 +107,7 @@ TEST(LeerDefectos, ComoArchivoDeTexto) {
   // A byte-order mark and stray CRs change nothing.
   Configuracion cfg;
   InterfazModelo ui;
-  LeeTexto(cfg, "\xEF\xBB\xBF" + prueba::ConLineas(prueba::RutaDefectos(), {}, "\r\r\n"), ui);
+  LeeTexto(cfg, "\xEF\xBB\xBF" + prueba::ConLineas(LeeArchivo(prueba::RutaDefectos()), {}, "\r\r\n"), ui);
   EXPECT_EQ(TextoDefectos(cfg.par), LeeArchivo(prueba::RutaDefectos()));
   // A line with no end, or a device that has none, stops the read at once.
   for (const auto& [ruta, linea] :
