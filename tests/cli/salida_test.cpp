@@ -68,7 +68,7 @@ TEST(Salida, NuncaEsUnaDeLasEntradas) {
   for (const Caso& c : casos) {
     std::vector<std::string> args{"-s", "1", "-r", "1"};
     args.insert(args.end(), c.args.begin(), c.args.end());
-    SCOPED_TRACE(args[5]);
+    SCOPED_TRACE(c.entrada + " " + c.args.front());
     Corrida r = Corre(args);
     EXPECT_EQ(r.salida, 2);
     EXPECT_NE(r.err.find("es el mismo archivo que " + c.entrada), std::string::npos) << r.err;
