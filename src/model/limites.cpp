@@ -1,6 +1,7 @@
 #include "model/limites.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <optional>
 
 #include "common/numeros.h"
@@ -23,14 +24,16 @@ struct Revision {
 
   // A value as its field would show it, against the field's limits: the
   // numeric edit moves it inside them when the user leaves the field.
-  void Mira(const char* campo, const std::string& texto, Limites l, const char* unidad = "") {
+  void Mira(const std::string& campo, const std::string& texto, Limites l, const char* unidad = "") {
     double v = 0;
     if (!TryStrToFloat(texto, v)) return;  // not a number: the dialog's OK says so itself
     if (v >= static_cast<double>(l.min) && v <= static_cast<double>(l.max)) return;
     fuera.push_back({campo, LineaConfig(campo), texto, l.min, l.max, unidad, {}});
   }
-  void Campo(C c, const char* campo, Limites l) { Mira(campo, f.Texto(c), l); }
-  void Campo(C c, const char* campo) { Campo(c, campo, LimitesDeDiseno(c)); }
+  void Campo(C c, Limites l) { Mira(std::string(NombreCampo(c)), f.Texto(c), l); }
+  void Campos(std::initializer_list<C> cs) {
+    for (C c : cs) Campo(c, LimitesDeDiseno(c));
+  }
   void Entero(const char* campo, long long v, Limites l) { Mira(campo, FmtEnt(v), l); }
   // A spin edit holds its value inside its limits on its own: the dialog's
   // OK takes the nearest limit.
@@ -60,46 +63,27 @@ void Configuracion41(Revision& r) {
   r.Giro("N", d.N, LimitesDeDiseno(C::N));
   r.Giro("Long", d.Long, LimitesDeDiseno(C::Long));
   r.Giro("Lcrit", d.Lcrit, LimitesDeDiseno(C::Lcrit));
-  r.Campo(C::fsbus, "fsbus", LimitesDesdeRangos(p.fsbus.min, p.fsbus.max));
-  for (auto [c, n] : {std::pair{C::tsim, "tsim"},
-                      {C::Linic, "Linic"},
-                      {C::q, "q"},
-                      {C::PPara, "PPara"},
-                      {C::PBLL, "PBLL"},
-                      {C::ed_sb1, "ed_sb1"},
-                      {C::ed_bs1, "ed_bs1"}})
-    r.Campo(c, n);
-  if (f.PorBus()) {
-    r.Campo(C::DdaSbus, "DdaSbus");
-    r.Campo(C::DdaBbus, "DdaBbus");
-  } else {
-    r.Campo(C::DdaS, "DdaS");
-    r.Campo(C::DdaB, "DdaB");
-  }
+  r.Campo(C::fsbus, LimitesDesdeRangos(p.fsbus.min, p.fsbus.max));
+  r.Campos({C::tsim, C::Linic, C::q, C::PPara, C::PBLL, C::ed_sb1, C::ed_bs1});
+  if (f.PorBus())
+    r.Campos({C::DdaSbus, C::DdaBbus});
+  else
+    r.Campos({C::DdaS, C::DdaB});
   // With one stop per bus the dialog has put "1" into Detxb itself.
-  if (!f.Marcado(C::Det_Unica)) r.Campo(C::Detxb, "Detxb", {1, std::clamp<long>(d.N, 1, 6)});
-  if (d.ed_sb1 > 1) r.Campo(C::p2_sb1, "p2_sb1");
-  if (d.ed_bs1 > 1) r.Campo(C::p2_bs1, "p2_bs1");
+  if (!f.Marcado(C::Det_Unica)) r.Campo(C::Detxb, {1, std::clamp<long>(d.N, 1, 6)});
+  if (d.ed_sb1 > 1) r.Campos({C::p2_sb1});
+  if (d.ed_bs1 > 1) r.Campos({C::p2_bs1});
   const Limites fsbas = LimitesDesdeRangos(p.fsbas.min, p.fsbas.max);
   const Limites fbus = LimitesDesdeRangos(p.f_bus.min, p.f_bus.max);
   if (f.Marcado(C::HaySemUS)) {
-    for (auto [c, n] : {std::pair{C::tc, "tc"},
-                        {C::tv, "tv"},
-                        {C::dpar, "dpar"},
-                        {C::qa, "qa"},
-                        {C::pctv, "pctv"},
-                        {C::f_vira, "f_vira"},
-                        {C::d_prom, "d_prom"}})
-      r.Campo(c, n);
-    r.Campo(C::Uf_bus, "Uf_bus", fbus);
-    r.Campo(C::Ufsbas, "Ufsbas", fsbas);
+    r.Campos({C::tc, C::tv, C::dpar, C::qa, C::pctv, C::f_vira, C::d_prom});
+    r.Campo(C::Uf_bus, fbus);
+    r.Campo(C::Ufsbas, fsbas);
   }
   if (f.Marcado(C::HaySemDS)) {
-    for (auto [c, n] :
-         {std::pair{C::tc2, "tc2"}, {C::tv2, "tv2"}, {C::D_DS, "D_DS"}, {C::Lpi, "Lpi"}, {C::D_PA, "D_PA"}})
-      r.Campo(c, n);
-    r.Campo(C::Df_bus, "Df_bus", fbus);
-    r.Campo(C::Dfsbas, "Dfsbas", fsbas);
+    r.Campos({C::tc2, C::tv2, C::D_DS, C::Lpi, C::D_PA});
+    r.Campo(C::Df_bus, fbus);
+    r.Campo(C::Dfsbas, fsbas);
   }
 }
 
@@ -108,27 +92,32 @@ void Temporales(Revision& r) {
   const FormularioConfig& f = r.f;
   const DatosParadero& d = r.cfg.dp;
   const Parametros& p = r.cfg.par;
-  r.Rango("BETA0", p.BETA0);
-  if (d.D_BETA) r.Rango("BETA0P", p.BETA0P);
-  r.Rango("BETA1", p.BETA1);
-  if (d.D_BETA) r.Rango("BETA1P", p.BETA1P);
-  r.Rango("BETA1PP", p.BETA1PP);
-  r.Rango("BETA2", p.BETA2);
-  r.Rango("BETA2P", p.BETA2P);
-  r.Rango("BETA2PP", p.BETA2PP);
-  r.Rango("TAU1", p.TAU1);
-  r.Rango("TAU2", p.TAU2);
-  r.Rango("MU", p.MU);
-  if (!d.Det_Unica) {
-    r.Rango("Ws", p.Ws);
-    r.Rango("Wb", p.Wb);
-  }
-  r.Rango("Es1", p.Es1);
-  r.Rango("Esn", p.Esn);
-  r.Rango("Eb1", p.Eb1);
-  r.Rango("Ebn", p.Ebn);
-  r.Rango("fo", p.fo);
-  r.Rango("fb", p.fb);
+  using Tres = const ParTres<double>*;
+  using Uno = const ParUno<double>*;
+  // Shown whatever the configuration.
+  for (auto [n, t] : {std::pair<const char*, Tres>{"BETA0", &p.BETA0},
+                      {"BETA1", &p.BETA1},
+                      {"BETA1PP", &p.BETA1PP},
+                      {"BETA2", &p.BETA2},
+                      {"BETA2P", &p.BETA2P},
+                      {"BETA2PP", &p.BETA2PP},
+                      {"Es1", &p.Es1},
+                      {"Esn", &p.Esn},
+                      {"Eb1", &p.Eb1},
+                      {"Ebn", &p.Ebn}})
+    r.Rango(n, *t);
+  for (auto [n, u] : {std::pair<const char*, Uno>{"TAU1", &p.TAU1},
+                      {"TAU2", &p.TAU2},
+                      {"MU", &p.MU},
+                      {"fo", &p.fo},
+                      {"fb", &p.fb}})
+    r.Rango(n, *u);
+  // Shown only with platform congestion, and with several stops per bus.
+  if (d.D_BETA)
+    for (auto [n, t] : {std::pair<const char*, Tres>{"BETA0P", &p.BETA0P}, {"BETA1P", &p.BETA1P}})
+      r.Rango(n, *t);
+  if (!d.Det_Unica)
+    for (auto [n, t] : {std::pair<const char*, Tres>{"Ws", &p.Ws}, {"Wb", &p.Wb}}) r.Rango(n, *t);
   r.Mira("Vbus", FmtEnt(Round(p.Vbus.actual * 3.6)), LimitesVbus(p.Vbus.min, p.Vbus.max), "km/h");
   r.Entero("MaxPax", p.MaxPax.actual, {p.MaxPax.min, p.MaxPax.max});
   r.Entero("Lbus", p.Lbus, {6, 25});
