@@ -4,6 +4,8 @@
 #include <ostream>
 #include <thread>
 
+#include "cli/espanol.h"
+
 namespace vadro {
 
 std::string SalidaPorDefecto(const std::string& configuracion) {
@@ -15,9 +17,7 @@ std::string SalidaPorDefecto(const std::string& configuracion) {
   return configuracion + ".res";
 }
 
-namespace {
-
-void Etiquetas(CLI::App& app) {
+void EtiquetasEnEspanol(CLI::App& app) {
   auto f = app.get_formatter();
   f->label("Usage", "Uso");
   f->label("OPTIONS", "opciones");
@@ -29,8 +29,34 @@ void Etiquetas(CLI::App& app) {
   f->column_width(34);
 }
 
-// Whole numbers in decimal only: CLI11 alone would read "0x10" as 16 and
-// "010" as 8, and take "" as no value at all.
+std::string EnEspanol(const CLI::ParseError& e, std::string_view falta) {
+  const std::string& que = e.what();
+  if (dynamic_cast<const CLI::RequiredError*>(&e)) return std::string(falta);
+  if (dynamic_cast<const CLI::ExtrasError*>(&e))
+    return "argumentos de más o no reconocidos: " + que.substr(que.find(':') + 1);
+  if (dynamic_cast<const CLI::ConversionError*>(&e)) {
+    auto p = que.find("convert: ");
+    return "valor no válido: " + (p == std::string::npos ? que : que.substr(p + 9));
+  }
+  if (dynamic_cast<const CLI::ValidationError*>(&e)) {
+    // "--opcion: Value X not in range A to B"
+    auto dosPuntos = que.find(':');
+    auto valor = que.find("Value ");
+    auto fin = que.find(" not in range");
+    if (dosPuntos != std::string::npos && valor != std::string::npos && fin != std::string::npos)
+      return "valor no válido: " + que.substr(0, dosPuntos) + " = " + que.substr(valor + 6, fin - valor - 6) +
+             " (fuera de rango)";
+    // A validator of ours already says it in Spanish: "--opcion: ...".
+    return "valor no válido para " + que;
+  }
+  if (dynamic_cast<const CLI::ArgumentMismatch*>(&e)) {
+    const std::string opcion = que.substr(0, que.find(':'));
+    if (que.find("At Most") != std::string::npos) return "la opción " + opcion + " se dio más de una vez";
+    return "a la opción " + opcion + " le falta su valor";
+  }
+  return que;
+}
+
 CLI::Validator Decimal(unsigned long long min, unsigned long long max) {
   return CLI::Validator(
       [min, max](std::string& s) -> std::string {
@@ -43,25 +69,26 @@ CLI::Validator Decimal(unsigned long long min, unsigned long long max) {
       "", "decimal");
 }
 
-std::string EnEspanol(const CLI::ParseError& e) {
-  const std::string& que = e.what();
-  const std::string opcion = que.substr(0, que.find(':'));
-  if (dynamic_cast<const CLI::RequiredError*>(&e)) return "falta el archivo de configuración (CONFIG.dat).";
-  if (dynamic_cast<const CLI::ExtrasError*>(&e))
-    return "argumentos de más o no reconocidos: " + que.substr(que.find(':') + 1);
-  if (dynamic_cast<const CLI::ValidationError*>(&e)) return "valor no válido para " + que;
-  if (dynamic_cast<const CLI::ConversionError*>(&e)) {
-    auto p = que.find("convert: ");
-    return "valor no válido: " + (p == std::string::npos ? que : que.substr(p + 9));
+std::optional<int> AnalizaEnEspanol(CLI::App& app, int argc, const char* const* argv, std::ostream& salida,
+                                    std::ostream& errores, std::string_view falta) {
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    salida << app.help();
+    return 0;
+  } catch (const CLI::CallForVersion&) {
+    salida << app.version() << '\n';
+    return 0;
+  } catch (const CLI::ParseError& e) {
+    return ErrorDeUso(app, errores, EnEspanol(e, falta));
   }
-  if (dynamic_cast<const CLI::ArgumentMismatch*>(&e)) {
-    if (que.find("At Most") != std::string::npos) return "la opción " + opcion + " se dio más de una vez";
-    return "a la opción " + opcion + " le falta su valor";
-  }
-  return que;
+  return std::nullopt;
 }
 
-}  // namespace
+int ErrorDeUso(const CLI::App& app, std::ostream& errores, std::string_view texto) {
+  errores << app.get_name() << ": " << texto << "\nUse --ayuda para ver las opciones.\n";
+  return 2;
+}
 
 std::optional<int> AnalizaOpciones(int argc, const char* const* argv, OpcionesLote& op, std::ostream& salida,
                                    std::ostream& errores) {
@@ -69,10 +96,12 @@ std::optional<int> AnalizaOpciones(int argc, const char* const* argv, OpcionesLo
       "Simula una configuración de paradero (.dat) y escribe el informe de resultados (.res),\n"
       "el mismo que escribe VADRO, sin ventanas.",
       "vadro-lote");
-  Etiquetas(app);
+  EtiquetasEnEspanol(app);
   const std::string g = "Opciones";
   app.set_help_flag("-h,--ayuda,--help", "Muestra esta ayuda y termina")->group(g);
-  app.set_version_flag("--version", "vadro-lote " VADRO_VERSION, "Muestra la versión y termina")->group(g);
+  app.set_version_flag("--version", std::string("vadro-lote ") + VADRO_VERSION,
+                       "Muestra la versión y termina")
+      ->group(g);
   app.add_option("CONFIG", op.configuracion, "Archivo de configuración del paradero (.dat)")
       ->required()
       ->type_name("");
@@ -112,18 +141,9 @@ std::optional<int> AnalizaOpciones(int argc, const char* const* argv, OpcionesLo
       "Códigos de salida: 0 informe escrito; 1 la configuración o una verificación previa rechazó la\n"
       "corrida; 2 error de uso, de archivo o de formato; 3 informe escrito con menos repeticiones que\n"
       "las pedidas; 128 + señal si se interrumpió. La semilla usada se muestra siempre.");
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::CallForHelp&) {
-    salida << app.help();
-    return 0;
-  } catch (const CLI::CallForVersion& v) {
-    salida << v.what() << '\n';
-    return 0;
-  } catch (const CLI::ParseError& e) {
-    errores << "vadro-lote: " << EnEspanol(e) << "\nUse --ayuda para ver las opciones.\n";
-    return 2;
-  }
+  if (auto s = AnalizaEnEspanol(app, argc, argv, salida, errores,
+                                "falta el archivo de configuración (CONFIG.dat)."))
+    return s;
   if (op.hilos == 0) {
     unsigned n = std::thread::hardware_concurrency();
     op.hilos = n == 0 ? 1 : static_cast<int>(n);

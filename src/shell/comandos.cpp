@@ -77,6 +77,22 @@ void TForm1::MinmaxClick() {
   AbreRangos(this, cfg_, *ui_);
 }
 
+void TForm1::Calibrar1Click() {
+  if (!cfg_.ConfigValida) {
+    ui_->Mensaje(kMsgSinConfigModificar, 'E');
+    return;
+  }
+  AbreCalibrar(this, cfg_, *ui_, [this](QWidget* padre) {
+    const DialogoArchivo d{
+        QStringLiteral("Abrir observaciones de un paradero"),
+        QStringLiteral("csv"),
+        {QStringLiteral("Observaciones (*.csv)"), QStringLiteral("Todos los archivos (*)")},
+        false,
+        true};
+    return elegir_(padre, d, QString());
+  });
+}
+
 void TForm1::Abrirsalida1Click() {
   Estado(QString());
   std::optional<QString> nombre = Elige(DialogoOpenResult(false), nombreOpenResult_);
