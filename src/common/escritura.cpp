@@ -216,9 +216,9 @@ Escritura::Escritura(const std::string& ruta, bool anexar) {
 void Escritura::AbreTemporal(const std::string& carpeta) {
   std::string plantilla = carpeta + ".vadro-XXXXXX";
   SinSenales sin;
-  fd_ = ::mkstemp(plantilla.data());
+  // mkstemp's exclusive creation, closed on exec from the start.
+  fd_ = ::mkostemp(plantilla.data(), O_CLOEXEC);
   if (fd_ < 0) Falla(errno);
-  ::fcntl(fd_, F_SETFD, FD_CLOEXEC);
   temporal_ = plantilla;
   ranura_ = TomaRanura();
   if (ranura_ >= 0 && temporal_.size() < sizeof g_enCurso[0].ruta) {
