@@ -331,9 +331,14 @@ void CompruebaEscritura(const std::string& ruta, bool anexar) {
     ::close(fd);
     if (anexar) return;
   }
-  // A new file, or the temporary one that replaces the old.
-  const std::string c = Carpeta(d.ruta);
-  if (::faccessat(AT_FDCWD, c.empty() ? "." : c.c_str(), W_OK | X_OK, AT_EACCESS) != 0) Falla(errno);
+  // A new file, or the temporary one that replaces the old: the folder must
+  // take one, which only trying tells for certain.
+  std::string plantilla = Carpeta(d.ruta) + ".vadro-XXXXXX";
+  SinSenales sin;
+  const int fd = ::mkostemp(plantilla.data(), O_CLOEXEC);
+  if (fd < 0) Falla(errno);
+  ::close(fd);
+  ::unlink(plantilla.c_str());
 }
 
 bool MismoArchivo(const std::string& a, const std::string& b) {

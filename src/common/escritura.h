@@ -53,9 +53,10 @@ class Escritura {
   bool confirmada_ = false;
 };
 
-// Whether Escritura could write `ruta` (an existing file writable, or its
-// folder open to a new file), asked before a long task so that it does not
-// end in a refusal; the file system is left as it was. Throws FalloEstandar.
+// Whether Escritura could write `ruta` (an existing file writable, and its
+// folder taking a new file where one is needed), asked before a long task so
+// that it does not end in a refusal; the file system is left as it was.
+// Throws FalloEstandar.
 void CompruebaEscritura(const std::string& ruta, bool anexar);
 
 // Two names of one regular file (same device and inode), or, when they do
