@@ -7,6 +7,8 @@
 #include "dialogs/dialogos.h"
 #include "dialogs/tsemilla.h"
 #include "model/configfile.h"
+#include "model/formconfig.h"
+#include "model/limites.h"
 #include "shell/interfazqt.h"
 #include "shell/preferencias.h"
 #include "shell/taboutbox.h"
@@ -46,9 +48,13 @@ void TForm1::Abrir1Click() {
   AbreArchivoConfig(*nombre);
 }
 
+// A file edited by hand may hold values the dialogs would not take: opening
+// it says which.
 void TForm1::AbreArchivoConfig(const QString& nombre) {
   cfg_.ArchDat = RutaLocal(nombre);
-  if (AbreConfigArchivo(this, cfg_, *ui_, cfg_.ArchDat)) preferencias::AgregaReciente(nombre);
+  QDialog* d = AbreConfigArchivo(this, cfg_, *ui_, cfg_.ArchDat);
+  if (auto* f = dynamic_cast<FormularioConfig*>(d)) AvisaFueraDeLimites(*f, cfg_, *ui_);
+  if (d) preferencias::AgregaReciente(nombre);
   ActualizaRecientes();
 }
 
