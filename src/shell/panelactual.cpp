@@ -43,11 +43,11 @@ PanelActual::PanelActual(QWidget* padre) : QFrame(padre) {
   auto* g = new QGridLayout(this);
   g->setColumnStretch(1, 1);
   g->setHorizontalSpacing(12);
-  Configuracion_ = Valor(QStringLiteral("Configuración :"), 0);
-  Resultados = Valor(QStringLiteral("Archivo de resultados :"), 1);
-  Repeticiones = Valor(QStringLiteral("Repeticiones :"), 2);
-  Animacion = Valor(QStringLiteral("Simulación animada :"), 3);
-  Semilla = Valor(QStringLiteral("Semilla de la última ejecución :"), 4);
+  LConfiguracion = Valor(QStringLiteral("Configuración :"), 0);
+  LResultados = Valor(QStringLiteral("Archivo de resultados :"), 1);
+  LRepeticiones = Valor(QStringLiteral("Repeticiones :"), 2);
+  LAnimacion = Valor(QStringLiteral("Simulación animada :"), 3);
+  LSemilla = Valor(QStringLiteral("Semilla de la última ejecución :"), 4);
 }
 
 ValorActual* PanelActual::Valor(const QString& titulo, int fila) {
@@ -76,15 +76,15 @@ void PanelActual::Muestra(const Configuracion& cfg, int velocidad, std::optional
   else
     c += cfg.ConfigValida ? QStringLiteral(", aceptada") : QStringLiteral(", sin aceptar");
   if (!id.isEmpty() && (cfg.ConfigValida || !archivo.isEmpty())) c += QStringLiteral(" — «%1»").arg(id);
-  Pon(Configuracion_, c, archivo.isEmpty() ? c : archivo + QStringLiteral("\n") + c);
+  Pon(LConfiguracion, c, archivo.isEmpty() ? c : archivo + QStringLiteral("\n") + c);
 
   const QString res = Nombre(cfg.ArchRes);
-  Pon(Resultados, res.isEmpty() ? QStringLiteral("se pedirá al ejecutar") : QFileInfo(res).fileName(),
+  Pon(LResultados, res.isEmpty() ? QStringLiteral("se pedirá al ejecutar") : QFileInfo(res).fileName(),
       res.isEmpty() ? QString() : res);
-  Pon(Repeticiones, QString::number(cfg.NRep));
-  Pon(Animacion, cfg.SimAnim ? QStringLiteral("sí, velocidad %1 (0 a 6)").arg(velocidad)
-                             : QStringLiteral("no (velocidad %1 de 0 a 6)").arg(velocidad));
-  Pon(Semilla, semilla ? QString::number(*semilla) : QStringLiteral("ninguna ejecución todavía"));
+  Pon(LRepeticiones, QString::number(cfg.NRep));
+  Pon(LAnimacion, cfg.SimAnim ? QStringLiteral("sí, velocidad %1 (0 a 6)").arg(velocidad)
+                              : QStringLiteral("no (velocidad %1 de 0 a 6)").arg(velocidad));
+  Pon(LSemilla, semilla ? QString::number(*semilla) : QStringLiteral("ninguna ejecución todavía"));
 }
 
 }  // namespace vadro

@@ -35,11 +35,11 @@ class PanelActual : public QFrame {
   // `semilla`: the last run's, when there was one.
   void Muestra(const Configuracion& cfg, int velocidad, std::optional<uint32_t> semilla);
 
-  ValorActual* Configuracion_;
-  ValorActual* Resultados;
-  ValorActual* Repeticiones;
-  ValorActual* Animacion;
-  ValorActual* Semilla;
+  ValorActual* LConfiguracion;
+  ValorActual* LResultados;
+  ValorActual* LRepeticiones;
+  ValorActual* LAnimacion;
+  ValorActual* LSemilla;
 
  private:
   ValorActual* Valor(const QString& titulo, int fila);

@@ -285,46 +285,46 @@ class TForm1Test : public QObject {
     Ventana v;
     TForm1& f = *v.f;
     PanelActual* p = f.Actual;
-    QCOMPARE(p->Configuracion_->Texto(), QStringLiteral("ninguna"));
-    QCOMPARE(p->Resultados->Texto(), QStringLiteral("se pedirá al ejecutar"));
-    QCOMPARE(p->Semilla->Texto(), QStringLiteral("ninguna ejecución todavía"));
+    QCOMPARE(p->LConfiguracion->Texto(), QStringLiteral("ninguna"));
+    QCOMPARE(p->LResultados->Texto(), QStringLiteral("se pedirá al ejecutar"));
+    QCOMPARE(p->LSemilla->Texto(), QStringLiteral("ninguna ejecución todavía"));
 
     const QString ejemplo = carpeta_ + "/aislado.dat";
     QVERIFY(QFile::copy(QStringLiteral(VADRO_SOURCE_DIR "/examples/paradero-aislado.dat"), ejemplo));
     v.archivos = {ejemplo};
     f.Abrir1->trigger();
-    QVERIFY(p->Configuracion_->Texto().startsWith(QStringLiteral("aislado.dat, sin aceptar — «Paradero")));
-    QVERIFY(p->Configuracion_->toolTip().startsWith(ejemplo));
+    QVERIFY(p->LConfiguracion->Texto().startsWith(QStringLiteral("aislado.dat, sin aceptar — «Paradero")));
+    QVERIFY(p->LConfiguracion->toolTip().startsWith(ejemplo));
     qobject_cast<DialogoDatos*>(prueba::OtrasVentanas(&f).value(0))->OKBtn()->click();
-    QTRY_VERIFY(p->Configuracion_->Texto().startsWith(QStringLiteral("aislado.dat, aceptada — «")));
+    QTRY_VERIFY(p->LConfiguracion->Texto().startsWith(QStringLiteral("aislado.dat, aceptada — «")));
     // A long identification is cut at the end, never the file or its state.
-    QVERIFY(p->Configuracion_->text().startsWith(QStringLiteral("aislado.dat, aceptada")));
-    QVERIFY(p->Configuracion_->sizeHint().width() <= p->Configuracion_->width() + 1);
+    QVERIFY(p->LConfiguracion->text().startsWith(QStringLiteral("aislado.dat, aceptada")));
+    QVERIFY(p->LConfiguracion->sizeHint().width() <= p->LConfiguracion->width() + 1);
 
     v.archivos = {carpeta_ + "/salida.res"};
     f.Abrirsalida1->trigger();
-    QCOMPARE(p->Resultados->Texto(), QStringLiteral("salida.res"));
+    QCOMPARE(p->LResultados->Texto(), QStringLiteral("salida.res"));
     f.Repeticiones1->trigger();
     f.SNrep->setValue(2);
     f.Button1->click();
-    QCOMPARE(p->Repeticiones->Texto(), QStringLiteral("2"));
+    QCOMPARE(p->LRepeticiones->Texto(), QStringLiteral("2"));
     f.Velocidad1->actions().at(5)->trigger();
-    QCOMPARE(p->Animacion->Texto(), QStringLiteral("no (velocidad 5 de 0 a 6)"));
+    QCOMPARE(p->LAnimacion->Texto(), QStringLiteral("no (velocidad 5 de 0 a 6)"));
     prueba::GuardaCaptura(&f, QStringLiteral("principal-actual"));
 
     f.Vista().FijaMsEntreSondeos(0);
     f.Correr2->trigger();
     QVERIFY(QFile::exists(carpeta_ + "/salida.res"));
-    QCOMPARE(p->Semilla->Texto(), QString::number(f.Control().semillaCorrida));
+    QCOMPARE(p->LSemilla->Texto(), QString::number(f.Control().semillaCorrida));
     f.SimAnimM->trigger();
-    QCOMPARE(p->Animacion->Texto(), QStringLiteral("sí, velocidad 5 (0 a 6)"));
-    QCOMPARE(p->Repeticiones->Texto(), QStringLiteral("1"));
+    QCOMPARE(p->LAnimacion->Texto(), QStringLiteral("sí, velocidad 5 (0 a 6)"));
+    QCOMPARE(p->LRepeticiones->Texto(), QStringLiteral("1"));
     // A new configuration not accepted yet is none: no file, nothing stored of it.
     v.g.respuestas = {Boton::Si};
     f.Nuevo1->trigger();
     CierraOtras(&f);
     QTRY_VERIFY(f.isEnabled());
-    QCOMPARE(p->Configuracion_->Texto(), QStringLiteral("ninguna"));
+    QCOMPARE(p->LConfiguracion->Texto(), QStringLiteral("ninguna"));
   }
 
   // The speed chosen before a run is the animation window's, and the next
