@@ -95,17 +95,17 @@ namespace {
 // clock tick pending, no bus can ever move again.
 bool Atascada(const Motor& m) {
   if (m.LCola <= 0) return false;
-  for (int i = 1; i <= m.ultimoSlot; ++i) {
+  return !AlgunaRanura(m, 1, [&m](int i) {
     const int16_t t = m.Eventos[i].tipo;
-    if (t != evLibre && t != evReloj && t != evLlegada) return false;
-  }
-  return true;
+    return t != evReloj && t != evLlegada;
+  });
 }
-}  // namespace
 
-FinRepeticion SimularCorrida(Motor& m) {
-  ControlCorrida& ctl = *m.ctl;
-  Prologo(m);
+// The cycle. A repetition that starts without animation never gets it back
+// (the poll can only switch it off), so that loop is built without a single
+// drawing test.
+template <bool Animada>
+bool Ciclo(Motor& m) {
   const double fin = m.cfg->dp.tsim * 3600;
   const double limite = LimiteReloj(m);
   do {
@@ -118,13 +118,13 @@ FinRepeticion SimularCorrida(Motor& m) {
     if (m.reloj < previo) {
       m.ui->FijaRepintaAnim(false);
       m.ui->Mensaje(kMsgRelojAtras, 'E');
-      return FinRepeticion::Abortada;
+      return false;
     }
-    if (m.AnimOn()) m.ui->DibujaSemaforos(m, m.reloj);
+    if (Animada && m.AnimOn()) m.ui->DibujaSemaforos(m, m.reloj);
     const int16_t tipo = m.Eventos[i].tipo;
     Despachar(m, i);
     ++m.nEventos;
-    if (m.AnimOn()) {
+    if (Animada && m.AnimOn()) {
       m.ui->RelojAnim(16, 352, static_cast<long>(Round(m.reloj)));
       m.ui->ResumenAnim(m);
       m.ui->DibujaSitios(m);
@@ -153,7 +153,15 @@ FinRepeticion SimularCorrida(Motor& m) {
       }
     }
   } while (m.nSalidos != m.nBusObj && !m.FinForzado);
+  return true;
+}
 
+}  // namespace
+
+FinRepeticion SimularCorrida(Motor& m) {
+  ControlCorrida& ctl = *m.ctl;
+  Prologo(m);
+  if (!(m.AnimOn() ? Ciclo<true>(m) : Ciclo<false>(m))) return FinRepeticion::Abortada;
   m.TMedido = m.reloj - m.T0Med;
   if (ctl.PidTerminar) return FinRepeticion::Terminada;
   if (m.FinForzado) return FinRepeticion::Interrumpida;

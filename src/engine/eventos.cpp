@@ -6,71 +6,123 @@
 
 namespace vadro {
 
-bool ProgramarEvento(Motor& m, int tipo, int sitio, double tiempo, int bus) {
-  for (int i = 1; i <= kCapacidadEventos; ++i) {
-    Evento& e = m.Eventos[i];
-    if (e.tipo != evLibre) continue;
-    if (i > m.ultimoSlot) m.ultimoSlot = i;
-    e.tipo = AInt16(tipo);
-    e.sitio = AInt16(sitio);
-    e.bus = bus;
-    e.marca = '0';
-    e.tiempo = tiempo;
+namespace {
+
+// Bits 1..20: the working slots.
+constexpr uint32_t kRanuras20 = ((1u << (kMaxEventos + 1)) - 1) & ~1u;
+
+int MasAlta(uint32_t b) {
+  return b != 0 ? 31 - __builtin_clz(b) : 0;
+}
+
+// The best candidate of the scan so far.
+struct Mejor {
+  int slot;
+  double tiempo;
+  int sitio;
+  int bus;
+};
+
+// The choice with its tie rules, slot by slot: an earlier time wins; on an
+// equal time the bus nearer the exit goes first (a berth-0 event neither
+// takes over nor is displaced); one bus's events must sit with the higher
+// berth in the lower slot. False on that wrong order.
+bool Compara(Mejor& b, int i, const Evento& e) {
+  if (e.tiempo < b.tiempo) {
+    b = {i, e.tiempo, e.sitio, e.bus};
+  } else if (e.tiempo == b.tiempo && e.bus != b.bus) {
+    if (e.sitio != 0 && e.sitio < b.sitio) b = {i, b.tiempo, e.sitio, e.bus};
+  } else if (e.tiempo == b.tiempo && e.sitio != 0 && e.sitio > b.sitio) {
     return false;
   }
-  m.ui->Mensaje(kMsgTablaLlena, 'E');
-  // A lost event can keep buses from ever leaving: end the repetition instead.
-  m.falla = Falla::TablaLlena;
-  m.FinForzado = true;
   return true;
 }
 
-int ProximoEvento(Motor& m) {
-  int mejor = 1;
-  double t = m.Eventos[1].tiempo;
-  int sitio = m.Eventos[1].sitio;
-  int bus = m.Eventos[1].bus;
-  for (int i = 2; i <= m.ultimoSlot; ++i) {
-    const Evento& e = m.Eventos[i];
-    if (e.tipo == evLibre) continue;
-    if (e.tiempo < t) {
-      mejor = i;
-      t = e.tiempo;
-      sitio = e.sitio;
-      bus = e.bus;
-    } else if (e.tiempo == t && e.bus != bus) {
-      // The bus nearer the exit goes first; berth-0 events keep slot order.
-      if (e.sitio != 0 && e.sitio < sitio) {
-        mejor = i;
-        sitio = e.sitio;
-        bus = e.bus;
-      }
-    } else if (e.tiempo == t && e.sitio != 0 && e.sitio > sitio) {
-      m.ui->Mensaje(kMsgOrdenEventos, 'E');
-      // The table would fail the same way at every cycle: end the repetition.
-      m.falla = Falla::OrdenEventos;
+// Only when some slot's time equals the best time met before it.
+int ConEmpates(Motor& m) {
+  const Evento& p = m.Eventos[1];
+  Mejor b{1, p.tiempo, p.sitio, p.bus};
+  if (AlgunaRanura(m, 2, [&](int i) { return !Compara(b, i, m.Eventos[i]); })) {
+    m.ui->Mensaje(kMsgOrdenEventos, 'E');
+    // The table would fail the same way at every cycle: end the repetition.
+    m.falla = Falla::OrdenEventos;
+    m.FinForzado = true;
+    return 0;
+  }
+  return b.slot;
+}
+
+}  // namespace
+
+bool ProgramarEvento(Motor& m, int tipo, int sitio, double tiempo, int bus) {
+  const int16_t t = AInt16(tipo);
+  const int16_t k = AInt16(sitio);
+  int i = kMaxEventos + 1;
+  if (const uint32_t libres = ~m.ocupadas & kRanuras20; libres != 0) {
+    i = __builtin_ctz(libres);
+  } else {
+    while (i <= kCapacidadEventos && m.Eventos[i].tipo != evLibre) ++i;
+    if (i > kCapacidadEventos) {
+      m.ui->Mensaje(kMsgTablaLlena, 'E');
+      // A lost event can keep buses from ever leaving: end the repetition instead.
+      m.falla = Falla::TablaLlena;
       m.FinForzado = true;
-      return 0;
+      return true;
     }
   }
-  return mejor;
+  Evento& e = m.Eventos[i];
+  e.tipo = t;
+  e.sitio = k;
+  e.bus = bus;
+  e.marca = '0';
+  e.tiempo = tiempo;
+  // An event of type 0 leaves its slot free.
+  if (t == evLibre) return false;
+  if (i <= kMaxEventos) m.ocupadas |= 1u << i;
+  if (i > m.ultimoSlot) m.ultimoSlot = i;
+  return false;
+}
+
+// Most choices involve no equal times: a running minimum without branches
+// finds them, and notes whether any slot's time equalled the best time met
+// before it. Without such a tie the tie rules never apply, so the earliest
+// slot of the smallest time is the choice; with one, the rules decide.
+int ProximoEvento(Motor& m) {
+  const Evento* ev = m.Eventos;
+  double t = ev[1].tiempo;
+  int mejor = 1;
+  bool empate = false;
+  AlgunaRanura(m, 2, [&](int i) {
+    const double ti = ev[i].tiempo;
+    empate |= ti == t;
+    const bool menor = ti < t;
+    mejor = menor ? i : mejor;
+    t = menor ? ti : t;
+    return false;
+  });
+  return empate ? ConEmpates(m) : mejor;
 }
 
 void LiberarEvento(Motor& m, int i) {
   m.Eventos[i] = Evento{};
+  if (i <= kMaxEventos) m.ocupadas &= ~(1u << i);
+  if (i != m.ultimoSlot) return;
+  int u = i - 1;
+  while (u > kMaxEventos && m.Eventos[u].tipo == evLibre) --u;
+  m.ultimoSlot = u > kMaxEventos ? u : MasAlta(m.ocupadas);
 }
 
 void LiberarEventos(Motor& m) {
-  for (int i = 1; i <= kCapacidadEventos; ++i) LiberarEvento(m, i);
-  m.ultimoSlot = kMaxEventos;
+  for (int i = 1; i <= kCapacidadEventos; ++i) m.Eventos[i] = Evento{};
+  m.ocupadas = 0;
+  m.ultimoSlot = 0;
 }
 
 bool HayEvento(const Motor& m, int tipo, int sitio, int bus) {
-  for (int i = 1; i <= m.ultimoSlot; ++i) {
+  return AlgunaRanura(m, 1, [&](int i) {
     const Evento& e = m.Eventos[i];
-    if (e.tipo == tipo && e.sitio == sitio && e.bus == bus) return true;
-  }
-  return false;
+    return e.tipo == tipo && e.sitio == sitio && e.bus == bus;
+  });
 }
 
 }  // namespace vadro

@@ -21,7 +21,7 @@ inline constexpr int kMaxEventos = 20;
 // Slots beyond the 20 of the working table, taken only while all 20 are
 // held: a slow downstream signal with a long section keeps a crossing event
 // pending for every stored bus. Until the 20 fill, nothing changes: the lowest
-// free slot is always one of them and the scans stop at the highest slot used.
+// free slot is always one of them and the scans stop at the highest slot taken.
 inline constexpr int kReservaEventos = 2 * 255 + 4 * kMaxSitios;
 inline constexpr int kCapacidadEventos = kMaxEventos + kReservaEventos;
 inline constexpr double kTInfinito = 9.0e30;
@@ -154,10 +154,13 @@ struct Motor {
   int32_t LCola = 0;
   Bus* PColaPrim = nullptr;
 
-  // Event table, slots 1..20 and the reserve (slot 0 unused); the scans run
-  // to ultimoSlot, the highest slot used since the table was last cleared.
+  // Event table, slots 1..20 and the reserve (slot 0 unused). Written only
+  // through engine/eventos.h, which keeps the two fields after it: bit i of
+  // ocupadas is set while slot i of the 20 is taken, and no slot above
+  // ultimoSlot is taken, so the scans visit only what is pending.
   Evento Eventos[kCapacidadEventos + 1];
-  int ultimoSlot = kMaxEventos;
+  uint32_t ocupadas = 0;
+  int ultimoSlot = 0;
   int EvActual = 0;
   double TUltEvento = 0;
   double reloj = 0;

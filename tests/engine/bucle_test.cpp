@@ -270,13 +270,7 @@ TEST(Fin, DosEventosDeUnBusEnMalOrdenTerminanLaRepeticion) {
   e.Reinicia();
   // Out of the way of the prologue's slots; the check fires when the scan
   // meets them at the earliest time.
-  for (int i : {5, 6}) {
-    Evento& ev = e.m.Eventos[i];
-    ev.tipo = 3;
-    ev.sitio = static_cast<int16_t>(i - 3);
-    ev.tiempo = 30;
-    ev.bus = 5;
-  }
+  PonEnRanuras(e.m, {{5, 3, 2, 30, 5}, {6, 3, 3, 30, 5}});
   EXPECT_EQ(e.Corre(), FinRepeticion::Interrumpida);
   EXPECT_EQ(e.ui.Codigos(), std::vector<std::string>{"00550"});
   EXPECT_EQ(e.m.falla, Falla::OrdenEventos);
@@ -304,7 +298,7 @@ TEST(Fin, SinEventosPendientesConBusesDentroTermina) {
   e.B(1).nSuben[1] = 1;
   e.ui.alSondear = [&e](ControlCorrida&, int) {
     for (int i = 1; i <= kMaxEventos; ++i)
-      if (e.m.Eventos[i].tipo == evFinTransf) e.m.Eventos[i] = Evento{};
+      if (e.m.Eventos[i].tipo == evFinTransf) LiberarEvento(e.m, i);
   };
   EXPECT_EQ(e.Corre(), FinRepeticion::Interrumpida);
   ASSERT_FALSE(e.ui.Codigos().empty());

@@ -9,15 +9,9 @@
 namespace vadro::prueba {
 namespace {
 
-struct Pendiente {
-  int slot, tipo, sitio;
-  double tiempo;
-  int bus;
-};
-
 struct CasoProximo {
   const char* nombre;
-  std::vector<Pendiente> tabla;
+  std::vector<EnRanura> tabla;
   int esperado;  // 0: the wrong order of one bus's events
 };
 
@@ -27,13 +21,7 @@ TEST_P(ProximoEventoTest, EligeSegunTiempoSitioYRanura) {
   const CasoProximo& c = GetParam();
   Escenario e(3, 5);
   e.Reinicia();
-  for (const Pendiente& p : c.tabla) {
-    Evento& ev = e.m.Eventos[p.slot];
-    ev.tipo = static_cast<int16_t>(p.tipo);
-    ev.sitio = static_cast<int16_t>(p.sitio);
-    ev.tiempo = p.tiempo;
-    ev.bus = static_cast<int16_t>(p.bus);
-  }
+  PonEnRanuras(e.m, c.tabla);
   EXPECT_EQ(ProximoEvento(e.m), c.esperado);
   if (c.esperado == 0) {
     EXPECT_EQ(e.ui.Codigos(), std::vector<std::string>{"00550"});
