@@ -8,13 +8,6 @@ namespace vadro {
 
 namespace {
 
-// Bits 1..20: the working slots.
-constexpr uint32_t kRanuras20 = ((1u << (kMaxEventos + 1)) - 1) & ~1u;
-
-int MasAlta(uint32_t b) {
-  return b != 0 ? 31 - __builtin_clz(b) : 0;
-}
-
 // The best candidate of the scan so far.
 struct Mejor {
   int slot;
@@ -54,34 +47,30 @@ int ConEmpates(Motor& m) {
 
 }  // namespace
 
-bool ProgramarEvento(Motor& m, int tipo, int sitio, double tiempo, int bus) {
-  const int16_t t = AInt16(tipo);
-  const int16_t k = AInt16(sitio);
+namespace interno {
+
+bool ProgramarEnReserva(Motor& m, int16_t tipo, int16_t sitio, double tiempo, int bus) {
   int i = kMaxEventos + 1;
-  if (const uint32_t libres = ~m.ocupadas & kRanuras20; libres != 0) {
-    i = __builtin_ctz(libres);
-  } else {
-    while (i <= kCapacidadEventos && m.Eventos[i].tipo != evLibre) ++i;
-    if (i > kCapacidadEventos) {
-      m.ui->Mensaje(kMsgTablaLlena, 'E');
-      // A lost event can keep buses from ever leaving: end the repetition instead.
-      m.falla = Falla::TablaLlena;
-      m.FinForzado = true;
-      return true;
-    }
+  while (i <= kCapacidadEventos && m.Eventos[i].tipo != evLibre) ++i;
+  if (i > kCapacidadEventos) {
+    m.ui->Mensaje(kMsgTablaLlena, 'E');
+    // A lost event can keep buses from ever leaving: end the repetition instead.
+    m.falla = Falla::TablaLlena;
+    m.FinForzado = true;
+    return true;
   }
-  Evento& e = m.Eventos[i];
-  e.tipo = t;
-  e.sitio = k;
-  e.bus = bus;
-  e.marca = '0';
-  e.tiempo = tiempo;
-  // An event of type 0 leaves its slot free.
-  if (t == evLibre) return false;
-  if (i <= kMaxEventos) m.ocupadas |= 1u << i;
-  if (i > m.ultimoSlot) m.ultimoSlot = i;
+  Escribe(m.Eventos[i], tipo, sitio, tiempo, bus);
+  if (tipo != evLibre && i > m.ultimoSlot) m.ultimoSlot = i;
   return false;
 }
+
+void BajarUltimo(Motor& m) {
+  int u = m.ultimoSlot - 1;
+  while (u > kMaxEventos && m.Eventos[u].tipo == evLibre) --u;
+  m.ultimoSlot = u > kMaxEventos ? u : MasAlta(m.ocupadas);
+}
+
+}  // namespace interno
 
 // Most choices involve no equal times: a running minimum without branches
 // finds them, and notes whether any slot's time equalled the best time met
@@ -101,15 +90,6 @@ int ProximoEvento(Motor& m) {
     return false;
   });
   return empate ? ConEmpates(m) : mejor;
-}
-
-void LiberarEvento(Motor& m, int i) {
-  m.Eventos[i] = Evento{};
-  if (i <= kMaxEventos) m.ocupadas &= ~(1u << i);
-  if (i != m.ultimoSlot) return;
-  int u = i - 1;
-  while (u > kMaxEventos && m.Eventos[u].tipo == evLibre) --u;
-  m.ultimoSlot = u > kMaxEventos ? u : MasAlta(m.ocupadas);
 }
 
 void LiberarEventos(Motor& m) {
