@@ -5,8 +5,8 @@
 // the batch runner does; and a run prepared on it.
 #include <functional>
 
+#include "corrida/simulable.h"
 #include "engine/motor.h"
-#include "engine/simulable.h"
 #include "generation/chequeos.h"
 #include "model/configfile.h"
 #include "model/formconfig.h"

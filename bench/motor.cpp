@@ -9,8 +9,8 @@
 #include <new>
 #include <vector>
 
+#include "corrida/repeticion.h"
 #include "engine/bucle.h"
-#include "engine/corrida.h"
 #include "mayor.h"
 
 namespace {

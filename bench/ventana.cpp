@@ -1,17 +1,16 @@
-// 999 repetitions of the largest valid configuration, three ways:
-// from the main window (offscreen, no animation), through the run driver
-// alone, and with the batch runner on one thread. The window must not cost
-// much more than the batch runner: its poll lets the window system in only
-// every few milliseconds.
+// 999 repetitions of the largest valid configuration from the main window
+// (offscreen, no animation, on every core) and with the batch runner on every
+// core and on one thread. The window must not cost much more than the batch
+// runner on the same cores.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDir>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "common/archivos.h"
-#include "engine/ejecutar.h"
 #include "mayor.h"
 #include "shell/tform1.h"
 #include "text/interfaz.h"
@@ -65,34 +64,22 @@ void BM_DesdeVentana(benchmark::State& st) {
 }
 BENCHMARK(BM_DesdeVentana)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
-void BM_SoloMotor(benchmark::State& st) {
-  InterfazConsola ui;
-  Configuracion cfg;
-  if (!Mayor(cfg, ui)) return st.SkipWithError("configuración rechazada");
-  ControlCorrida ctl;
-  ctl.NRep = cfg.NRep;
-  ctl.semillaFijada = true;
-  ctl.semillaCorrida = kSemilla;
-  const std::string salida = Salida("bench-motor.res");
-  for (auto _ : st) {
-    if (Ejecutar(cfg, ctl, ui, salida, false) != FinEjecucion::ConInforme) st.SkipWithError("sin informe");
-  }
-}
-BENCHMARK(BM_SoloMotor)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
-
-// The batch runner as a user starts it, on one thread, with the same file and seed.
+// The batch runner as a user starts it, with the same file and seed, on one
+// thread and on every core.
 void BM_Lote(benchmark::State& st) {
   InterfazConsola ui;
   Configuracion cfg;
   if (!Mayor(cfg, ui)) return st.SkipWithError("configuración rechazada");
-  const std::string orden = DirectorioEjecutable() + "/vadro-lote -j 1 -r 999 -s " +
+  const std::string hilos = st.range(0) == 0 ? std::to_string(std::thread::hardware_concurrency()) : "1";
+  const std::string orden = DirectorioEjecutable() + "/vadro-lote -j " + hilos + " -r 999 -s " +
                             std::to_string(kSemilla) + " -o " + Salida("bench-lote.res") + " " +
                             banco::kMayor + " > /dev/null 2>&1";
   for (auto _ : st) {
     if (std::system(orden.c_str()) != 0) st.SkipWithError("vadro-lote falló");
   }
+  st.SetLabel("-j " + hilos);
 }
-BENCHMARK(BM_Lote)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_Lote)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
 }  // namespace vadro

@@ -66,6 +66,15 @@ PantallaRep::PantallaRep(QWidget* padre) : QFrame(padre) {
   LTiempo->resize(80, LTiempo->height());
   LCorrida->setTextFormat(Qt::PlainText);
   LTiempo->setTextFormat(Qt::PlainText);
+  // The run's seed, small in the space above the buttons, so that a run
+  // seen here can be repeated. Not one of the panel's listed components.
+  LSemilla = new QLabel(this);
+  LSemilla->setObjectName(QStringLiteral("LSemilla"));
+  QFont pequena = LSemilla->font();
+  pequena.setPixelSize(10);
+  LSemilla->setFont(pequena);
+  LSemilla->setTextFormat(Qt::PlainText);
+  LSemilla->setGeometry(40, 97, 217, 13);
 
   BDetener = Boton(this, "Detener", "Detener la presente simulación", 104, 112);
   BContinuar = Boton(this, "Continuar", "Continuar normalmente la simulación", 96, 112);
@@ -106,6 +115,7 @@ void PantallaRep::Estado(const QString& texto) {
 void PantallaRep::AbrePanelCorrida() {
   Estado(QString::fromUtf8(kAvisoDetener));
   LVersion->setText(QStringLiteral("VADRO 4.2"));
+  LSemilla->setText(ctl_ ? QStringLiteral("Semilla de la corrida: %1").arg(ctl_->semillaCorrida) : QString());
   show();
   raise();
   BTerminar->hide();

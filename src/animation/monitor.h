@@ -47,6 +47,7 @@ class PantallaRep : public QFrame {
   QLabel* Label5;
   QLabel* LCorrida;
   QLabel* LTiempo;
+  QLabel* LSemilla;
   QPushButton* BDetener;
   QPushButton* BContinuar;
   QPushButton* BInterrumpir;

@@ -5,27 +5,46 @@
 #include <ostream>
 
 #include "cli/consola.h"
-#include "cli/paralelo.h"
 #include "cli/progreso.h"
 #include "common/aleatorio.h"
 #include "common/archivos.h"
 #include "common/fallo.h"
-#include "engine/corrida.h"
-#include "engine/simulable.h"
-#include "generation/chequeos.h"
+#include "corrida/corrida.h"
 #include "model/configfile.h"
 #include "model/formconfig.h"
 #include "model/valores.h"
-#include "text/codigos.h"
 
 namespace vadro {
 
+namespace {
+
+// The progress bar follows the repetitions as the run takes them.
+class ObservadorProgreso : public ObservadorCorrida {
+ public:
+  explicit ObservadorProgreso(Progreso& p) : p_(p) {}
+  void Avance(int hechas, int) override { p_.Avanza(hechas); }
+
+ private:
+  Progreso& p_;
+};
+
+// Messages the run shows close the progress line first.
+class ConsolaConProgreso : public InterfazConsola {
+ public:
+  ConsolaConProgreso(std::ostream& err, bool detalle) : InterfazConsola(err, detalle) {}
+  Progreso* progreso = nullptr;
+  Boton Mensaje(std::string_view codigo, char tipo, std::string_view detalle = {}) override {
+    if (progreso) progreso->Termina();
+    return InterfazConsola::Mensaje(codigo, tipo, detalle);
+  }
+};
+
+}  // namespace
+
 int EjecutaLote(const OpcionesLote& op, std::ostream& err) {
-  InterfazConsola ui(err, op.detalle);
+  ConsolaConProgreso ui(err, op.detalle);
   ui.FijarArchivoMensajes(op.mensajes.empty() ? RutaLectura("VADRO.MSG") : op.mensajes);
   Configuracion cfg;
-  Preparacion prep;
-  Motor primero;
   try {
     IniciarValores(cfg, ui, op.defectos.empty() ? RutaLectura("VADRO.DEF") : op.defectos);
     FormularioConfigMemoria f;
@@ -52,34 +71,27 @@ int EjecutaLote(const OpcionesLote& op, std::ostream& err) {
   ctl.SimAnim = false;  // no animation without a window
   cfg.NRep = ctl.NRep;
   cfg.SimAnim = false;
-  uint32_t semilla = op.semilla ? *op.semilla : SemillaDelReloj();
-  ctl.semillaCorrida = semilla;
+  ctl.semillaCorrida = op.semilla ? *op.semilla : SemillaDelReloj();
   ctl.semillaFijada = true;
-  err << "Semilla de la corrida: " << semilla << '\n';
+  err << "Semilla de la corrida: " << ctl.semillaCorrida << '\n';
 
   try {
-    if (!ChequeosPrevios(cfg, prep, primero, ui)) return kSalidaRechazo;
-    if (!ModeloSimulable(cfg, prep, ui)) return kSalidaRechazo;
-
-    AcumuladorCorridas ac(ctl.NRep, cfg.dp.N);
-    Progreso progreso(err, ::isatty(STDERR_FILENO) == 1, ctl.NRep);
-    bool avisoMostrado = false;
-    auto mostrar = [&](const AvisoDiferido& a) {
-      if (EsAvisoAjuste(a.codigo)) {
-        if (avisoMostrado) return;
-        avisoMostrado = true;
-      }
-      progreso.Termina();
-      ui.Mensaje(a.codigo, a.tipo, a.detalle);
-    };
-    ResultadoParalelo res = CorrerEnParalelo(cfg, prep, ctl, semilla, op.hilos, ac, mostrar,
-                                             [&](int hechas) { progreso.Avanza(hechas); });
+    CorridaPreparada c;
+    if (!PreparaCorrida(cfg, ctl, ui, c)) return kSalidaRechazo;
+    AcumuladorCorridas ac(c.NRep, cfg.dp.N);
+    Progreso progreso(err, ::isatty(STDERR_FILENO) == 1, c.NRep);
+    ui.progreso = &progreso;
+    ObservadorProgreso observador(progreso);
+    OpcionesRepeticiones rep;
+    rep.hilos = op.hilos;
+    rep.observador = &observador;
+    const DesenlaceCorrida d = CorreRepeticiones(c, ctl, ui, ac, rep);
     progreso.Termina();
-    if (res.abortada || !ac.HayInforme() || !res.ultima) {
+    if (!d.informe) {
       err << "vadro-lote: la corrida terminó sin informe; el archivo de resultados no se modificó.\n";
       return kSalidaRechazo;
     }
-    EscribeInforme(cfg, prep, ac, *res.ultima, ctl, ui, op.salida, op.anexar);
+    EscribeInforme(c, ac, *d.ultima, ctl, ui, VistaMuda::Una(), op.salida, op.anexar, op.reloj);
   } catch (const FalloEstandar& fallo) {
     err << "Error: " << fallo.what() << " (" << op.salida << ")\n";
     return kSalidaError;

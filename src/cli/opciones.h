@@ -5,18 +5,21 @@
 #include <optional>
 #include <string>
 
+#include "results/informe.h"
+
 namespace vadro {
 
 struct OpcionesLote {
-  std::string configuracion;        // CONFIG.dat
-  std::string salida;               // results file; empty: CONFIG with .res
-  std::optional<int> repeticiones;  // 1..999; default: line 68 of the file
-  std::optional<uint32_t> semilla;  // run seed; default: from the time of day
-  bool detalle = false;             // per-bus detail (one repetition only)
-  bool anexar = false;              // append instead of replacing
-  int hilos = 0;                    // 0: the machine's cores
-  std::string defectos;             // defaults file; empty: VADRO.DEF as found
-  std::string mensajes;             // message file; empty: VADRO.MSG as found
+  std::string configuracion;             // CONFIG.dat
+  std::string salida;                    // results file; empty: CONFIG with .res
+  std::optional<int> repeticiones;       // 1..999; default: line 68 of the file
+  std::optional<uint32_t> semilla;       // run seed; default: from the time of day
+  bool detalle = false;                  // per-bus detail (one repetition only)
+  bool anexar = false;                   // append instead of replacing
+  int hilos = 0;                         // 0: the machine's cores
+  std::string defectos;                  // defaults file; empty: VADRO.DEF as found
+  std::string mensajes;                  // message file; empty: VADRO.MSG as found
+  RelojInforme reloj = FechaHoraActual;  // the report header's date and time
 };
 
 // Parses the command line. Returns nothing when the run should go on, or the

@@ -70,11 +70,11 @@ void SalidaDS(Motor& m, int b, double t) {
   }
   m.BloqDS = true;
   ++m.nColaDS;
-  if (m.AnimOn()) m.ui->DibujaSalida(m);
+  if (m.AnimOn()) m.vista->DibujaSalida(m);
   ProgramarEvento(m, evSalidaDS, 1, S, b);
   ProgramarEvento(m, evCruceDS, 1, S + m.hSatDS * dp.D_PA, b);
-  if (m.AnimOn()) m.ui->RotuloSitio(m, 1, Rotulo::Espera);
-  m.EstSitio[1] = 1;
+  if (m.AnimOn()) m.vista->RotuloSitio(m, 1, Rotulo::Espera);
+  m.EstSitio[1] = kSitioListo;
   m.BusSitio[1] = b;
   ++m.nEspInt;
 }
@@ -127,7 +127,7 @@ void SalidaDiferida(Motor& m, int slot) {
   const int b = e.bus;
   if (Bus* p = m.BusN(b)) p->tSal[1] = t;
   RegistrarSalida(m, b, 1, '0');
-  m.EstSitio[1] = 0;
+  m.EstSitio[1] = kSitioLibre;
   if (b > m.Linic) m.OcupSitio[1] += t - m.TSitio[1];
   Despertar(m, b, t, 1);
   m.BusSitio[1] = 0;
@@ -138,7 +138,7 @@ void CruceDS(Motor& m, int slot) {
   --m.nColaDS;
   if (m.nColaDS == 0) {
     m.BloqDS = false;
-    if (m.AnimOn()) m.ui->DibujaSalida(m);
+    if (m.AnimOn()) m.vista->DibujaSalida(m);
   }
 }
 

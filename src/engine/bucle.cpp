@@ -55,7 +55,7 @@ void Prologo(Motor& m) {
   ControlCorrida& ctl = *m.ctl;
   m.reloj = 0;
   IniciarConstantesDS(m);
-  m.ui->MuestraCorrida(ctl.NCorrida);
+  m.vista->MuestraCorrida(ctl.NCorrida);
   if (ctl.NRep > 1) ctl.SimAnim = false;
   ctl.AnimCorrida = ctl.SimAnim;
   if (m.Linic >= 1) {
@@ -66,8 +66,8 @@ void Prologo(Motor& m) {
   }
   if (ctl.NRep > 1 || !ctl.SimAnim) ProgramarEvento(m, evReloj, 0, kTick, 0);
   if (m.AnimOn()) {
-    m.ui->RelojAnim(16, 352, 0);
-    m.ui->DibujaCola(m);
+    m.vista->RelojAnim(16, 352, 0);
+    m.vista->DibujaCola(m);
   }
   const int primero = m.Linic + 1;
   const Bus* p = m.BusN(primero);
@@ -116,19 +116,19 @@ bool Ciclo(Motor& m) {
     m.reloj = m.Eventos[i].tiempo;
     m.busUlt = m.Eventos[i].bus;
     if (m.reloj < previo) {
-      m.ui->FijaRepintaAnim(false);
+      m.vista->FijaRepintaAnim(false);
       m.ui->Mensaje(kMsgRelojAtras, 'E');
       return false;
     }
-    if (Animada && m.AnimOn()) m.ui->DibujaSemaforos(m, m.reloj);
+    if (Animada && m.AnimOn()) m.vista->DibujaSemaforos(m, m.reloj);
     const int16_t tipo = m.Eventos[i].tipo;
     Despachar(m, i);
     ++m.nEventos;
     if (Animada && m.AnimOn()) {
-      m.ui->RelojAnim(16, 352, static_cast<long>(Round(m.reloj)));
-      m.ui->ResumenAnim(m);
-      m.ui->DibujaSitios(m);
-      m.ui->DibujaSemaforos(m, m.reloj);
+      m.vista->RelojAnim(16, 352, static_cast<long>(Round(m.reloj)));
+      m.vista->ResumenAnim(m);
+      m.vista->DibujaSitios(m);
+      m.vista->DibujaSemaforos(m, m.reloj);
     }
     m.TUltEvento = m.reloj;
     if ((m.reloj >= fin && !m.ColaFinTomada) || (m.reloj < fin && m.busUlt == m.nBusObj)) {
@@ -170,7 +170,7 @@ FinRepeticion SimularCorrida(Motor& m) {
 
 void MostrarReloj(Motor& m, double t) {
   // TUltEvento still holds the time of the event before the tick.
-  if (!m.AnimOn()) m.ui->MuestraTiempo(static_cast<long>(Round(m.TUltEvento)));
+  if (!m.AnimOn()) m.vista->MuestraTiempo(static_cast<long>(Round(m.TUltEvento)));
   ProgramarEvento(m, evReloj, 0, t + kTick, 0);
 }
 
@@ -180,12 +180,12 @@ void Sondear(Motor& m) {
   // Whether the animation was on before this pass: Sin Animación pressed in
   // the same pass as Detener must still end the pause it asked for.
   const bool animada = ctl.SimAnim;
-  m.ui->ProcesarEventos();
+  m.vista->ProcesarEventos();
   if (ctl.PidDetener) {
     while (!(ctl.PidTerminar || ctl.PidInterrumpir || ctl.PidContinuar || (animada && ctl.PidSinAnim))) {
       // Without a user nobody could end the pause: it ends at once.
-      if (!m.ui->HayUsuario()) break;
-      m.ui->EsperarEventos();
+      if (!m.vista->HayUsuario()) break;
+      m.vista->EsperarEventos();
     }
   }
   if (ctl.PidSinAnim) {

@@ -44,14 +44,14 @@ void Llegada(Motor& m, int slot) {
   }
 
   const int N = dp.N;
-  if (m.LCola == 0 && m.EstSitio[N] == 0) {
+  if (m.LCola == 0 && m.EstSitio[N] == kSitioLibre) {
     double entrada = t + der.tLong;
     if (b != 1 && b <= m.Linic + m.nBus) entrada = std::max(entrada, m.BusN(b - 1)->tSal[N] + der.hSat);
     ProgramarEvento(m, evEnSitio, N, entrada, b);
-    m.EstSitio[N] = 3;
+    m.EstSitio[N] = kSitioReservado;
     m.TSitio[N] = t;
     if (b == m.Linic + 1) MarcarOrigen(m, t + der.tLong);
-    if (m.AnimOn()) m.ui->MueveBus(m, b, 0, '0', 1);
+    if (m.AnimOn()) m.vista->MueveBus(m, b, 0, '0', 1);
   } else {
     Encolar(m, b, t);
   }
@@ -64,7 +64,7 @@ void Encolar(Motor& m, int bus, double t) {
     m.PColaPrim = m.BusN(bus);
   }
   ++m.LCola;
-  if (m.AnimOn()) m.ui->DibujaCola(m);
+  if (m.AnimOn()) m.vista->DibujaCola(m);
   MedirCrit(m, m.LCola, t);
 }
 
@@ -87,12 +87,12 @@ void EntrarDesdeCola(Motor& m, double t) {
     MedirCrit(m, m.LCola, t);
   }
   ProgramarEvento(m, evEnSitio, N, t + der.tLong, m.ColaPrim);
-  m.EstSitio[N] = 3;
+  m.EstSitio[N] = kSitioReservado;
   m.TSitio[N] = t;
   if (m.AnimOn()) {
-    m.ui->MueveBus(m, m.ColaPrim, 0, '0', 1);
-    m.ui->DibujaCola(m);
-    if (m.LCola == 0) m.ui->BorraCola(m);
+    m.vista->MueveBus(m, m.ColaPrim, 0, '0', 1);
+    m.vista->DibujaCola(m);
+    if (m.LCola == 0) m.vista->BorraCola(m);
   }
   ++m.ColaPrim;
   m.PColaPrim = m.BusN(m.ColaPrim);

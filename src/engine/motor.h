@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "common/aleatorio.h"
-#include "generation/derivados.h"
+#include "engine/derivados.h"
+#include "engine/vista.h"
 #include "model/datosparadero.h"
 
 namespace vadro {
 
 class Interfaz;
+class VistaCorrida;
 
 inline constexpr int kMaxSitios = 6;
 inline constexpr int kMaxEventos = 20;
@@ -123,29 +125,21 @@ enum class Falla : uint8_t {
   Atascada,      // buses wait with no event left that could ever move them
 };
 
-struct Motor {
-  // What the repetition reads.
-  const Configuracion* cfg = nullptr;
-  const Preparacion* prep = nullptr;
-  ControlCorrida* ctl = nullptr;
-  Interfaz* ui = nullptr;
-  Generador rng;
+// Berth states (EstSitio). A berth is occupied for a follower whenever its
+// state is not kSitioLibre.
+inline constexpr uint8_t kSitioLibre = 0;
+inline constexpr uint8_t kSitioListo = 1;        // its bus is ready to move on or leave, or waits to
+inline constexpr uint8_t kSitioTransfiere = 2;   // its bus transfers passengers
+inline constexpr uint8_t kSitioReservado = 3;    // a bus is moving into it
+inline constexpr uint8_t kSitioDesocupando = 4;  // its bus is pulling out and has not cleared it yet
+inline constexpr uint8_t kSitioBloqueadoDS = 5;  // ready to leave, but the downstream section is full
 
-  // Bus table: buses 1..Linic+nBus; ListaBus[0] is unused.
-  std::vector<Bus> ListaBus;
-  int16_t Linic = 0;
-  int16_t nBus = 0;
-  Bus* BusN(int n) {
-    return n >= 1 && n < static_cast<int>(ListaBus.size()) ? &ListaBus[static_cast<size_t>(n)] : nullptr;
-  }
-  const Bus* BusN(int n) const {
-    return n >= 1 && n < static_cast<int>(ListaBus.size()) ? &ListaBus[static_cast<size_t>(n)] : nullptr;
-  }
-
-  // Berths.
+// Everything a repetition starts afresh: resetting it is one assignment of a
+// default-constructed value, so no field can be forgotten.
+struct EstadoRepeticion {
+  // Berths (TSitio is kept from one repetition to the next, in the Motor).
   uint8_t EstSitio[kMaxSitios + 1] = {};
   int32_t BusSitio[kMaxSitios + 1] = {};
-  double TSitio[kMaxSitios + 1] = {};
   double OcupSitio[kMaxSitios + 1] = {};
   double DetSitio[kMaxSitios + 1] = {};
 
@@ -169,9 +163,6 @@ struct Motor {
   Falla falla = Falla::Ninguna;
   long long nEventos = 0;  // events processed in the repetition
 
-  // True while the animation is drawn; every drawing call is behind it.
-  bool AnimOn() const { return ctl && ctl->SimAnim && ui; }
-
   // Counts and clocks of the repetition.
   int nBusObj = 0;
   int nSalidos = 0;
@@ -179,7 +170,7 @@ struct Motor {
   int nLlegUS = 0;
   double T0Med = 0;
   double TMedido = 0;
-  int LColaFin = 0;
+  int LColaFin = -255;
   bool ColaFinTomada = false;
 
   // Accumulators.
@@ -198,11 +189,45 @@ struct Motor {
   double SumDemDS = 0, SumDemDS2 = 0;
   int nDemDS = 0;
 
-  // Downstream section.
-  uint8_t capDS = 0;
+  // Downstream section: the list's last record and the buses stored in it.
   int nRegDS = 0;
   int nColaDS = 0;
   bool BloqDS = false;
+
+  // Passengers the generation placed, by class and operation.
+  int totSS = 0, totBB = 0, totSBs = 0, totSBb = 0;
+};
+
+// The engine state: what the repetition reads, the per-run tables sized
+// before the first repetition, and the state of the repetition in progress.
+struct Motor : EstadoRepeticion {
+  // What the repetition reads.
+  const Configuracion* cfg = nullptr;
+  const Preparacion* prep = nullptr;
+  ControlCorrida* ctl = nullptr;
+  Interfaz* ui = nullptr;
+  VistaCorrida* vista = &VistaMuda::Una();
+  Generador rng;
+
+  // Bus table: buses 1..Linic+nBus; ListaBus[0] is unused.
+  std::vector<Bus> ListaBus;
+  int16_t Linic = 0;
+  int16_t nBus = 0;
+  Bus* BusN(int n) {
+    return n >= 1 && n < static_cast<int>(ListaBus.size()) ? &ListaBus[static_cast<size_t>(n)] : nullptr;
+  }
+  const Bus* BusN(int n) const {
+    return n >= 1 && n < static_cast<int>(ListaBus.size()) ? &ListaBus[static_cast<size_t>(n)] : nullptr;
+  }
+
+  // Time each berth was last reserved for a bus moving in.
+  double TSitio[kMaxSitios + 1] = {};
+
+  // True while the animation is drawn; every drawing call is behind it.
+  bool AnimOn() const { return ctl && ctl->SimAnim; }
+
+  // Downstream section: its capacity and signal constants, the list.
+  uint8_t capDS = 0;
   double hSatDS = 0, tRecDS = 0;
   int FinRojoDS = 0;
   std::vector<RegistroDS> RegDS;  // records 1..; RegDS[0] unused
@@ -212,7 +237,6 @@ struct Motor {
   std::vector<VehiculoUS> VehUS;  // vehicles 1..nVehUS; VehUS[0] unused
 
   // Generation work tables (single and multiple stops).
-  int totSS = 0, totBB = 0, totSBs = 0, totSBb = 0;
   std::vector<uint8_t> nDetBus;  // per transferring bus, 1..nBusPara
   int nBusDet[kMaxSitios + 1] = {};
   int MatTipoSec[kMaxSitios + 1][4] = {};

@@ -13,62 +13,14 @@ void ReiniciarCorrida(Motor& m) {
   const DatosParadero& dp = m.cfg->dp;
   for (size_t b = 1; b < m.ListaBus.size(); ++b) m.ListaBus[b] = Bus{};
   std::fill(m.nDetBus.begin(), m.nDetBus.end(), 0);
+  static_cast<EstadoRepeticion&>(m) = EstadoRepeticion{};
   m.nBusObj = m.nBus;
-  m.nLlegUS = 0;
   if (dp.HaySemUS) PrepararUS(m);
-  for (int k = 1; k <= kMaxSitios; ++k) {
-    m.EstSitio[k] = 0;
-    m.BusSitio[k] = 0;
-  }
-  LiberarEventos(m);
-  for (int k = 1; k <= kMaxSitios; ++k) {
-    m.OcupSitio[k] = 0;
-    m.DetSitio[k] = 0;
-  }
-  m.DetTotal = 0;
-  m.ColaPrim = 0;
-  m.PColaPrim = nullptr;
-  m.LCola = 0;
-  m.BloqDS = false;
-  m.BajSub = 0;
-  m.nSalidos = 0;
-  m.UltBusCap = 0;
-  m.nIntCap = 0;
-  m.nIntSat = 0;
-  m.BusesSat = 0;
-  m.TiempoSat = 0;
-  m.T0Med = 0;
-  m.TUltCola = 0;
-  m.AreaCola = 0;
-  m.TIniCrit = 0;
-  m.TCrit = 0;
-  m.LColaFin = -255;
-  m.SinCrit = true;
-  m.ColaFinTomada = false;
-  m.totSS = m.totBB = m.totSBs = m.totSBb = 0;
-  m.SumDemPax = m.SumDemPax2 = 0;
-  m.SumEspInt = m.SumEspInt2 = 0;
-  m.SumEspCola = m.SumEspCola2 = 0;
-  m.SumDemDS = m.SumDemDS2 = 0;
-  m.nDemDS = 0;
-  m.nEspInt = 0;
-  m.nEspCola = 0;
-  m.nSalMed = 0;
-
-  m.reloj = 0;
-  m.busUlt = 0;
-  m.EvActual = 0;
-  m.TUltEvento = 0;
-  m.TMedido = 0;
-  m.FinForzado = false;
-  m.falla = Falla::Ninguna;
-  m.nEventos = 0;
   // The downstream list grows with the departures; room for every bus that
   // can leave through it before the last generated one keeps the loop free of
   // allocations.
   m.capDS = m.prep->capDS;
   m.nRegDS = m.capDS;
-  m.nColaDS = 0;
   m.RegDS.assign(static_cast<size_t>(m.capDS) + 1, RegistroDS{});
   m.RegDS.reserve(static_cast<size_t>(m.capDS) + m.ListaBus.size() + 2 * kMaxSitios + 2);
 }

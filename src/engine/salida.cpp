@@ -11,14 +11,14 @@ void Salir(Motor& m, int b, int k, double t) {
   Bus* p = m.BusN(b);
   if (Ocupado(m, k)) {
     if (!dp.hay2Pistas) {
-      Esperar(m, b, k, 1);
+      Esperar(m, b, k, kSitioListo);
     } else if (m.BloqDS) {
       // While buses wait for room downstream the adjacent lane is blocked too.
-      Esperar(m, b, k, 5);
+      Esperar(m, b, k, kSitioBloqueadoDS);
     } else {
       if (p) p->tSal[k] = t;
       RegistrarSalida(m, b, k, '1');
-      m.EstSitio[k] = 0;
+      m.EstSitio[k] = kSitioLibre;
       if (b > m.Linic) m.OcupSitio[k] += t - m.TSitio[k];
       Despertar(m, b, t, k);
       m.BusSitio[k] = 0;
@@ -37,15 +37,15 @@ void Salir(Motor& m, int b, int k, double t) {
   if (b > 1 && b <= m.Linic + m.nBus) {
     const double r = m.BusN(b - 1)->tSal[1] + m.prep->der.hSat;
     if (r > t) {
-      Esperar(m, b, 1, 1);
+      Esperar(m, b, 1, kSitioListo);
       T = r;
     }
   }
   // The berth is free at once; the recorded departure may lie ahead.
-  m.EstSitio[1] = 1;
+  m.EstSitio[1] = kSitioListo;
   if (p) p->tSal[1] = T;
   RegistrarSalida(m, b, 1, '0');
-  m.EstSitio[1] = 0;
+  m.EstSitio[1] = kSitioLibre;
   if (b > m.Linic) m.OcupSitio[1] += T - m.TSitio[1];
   Despertar(m, b, T, 1);
   m.BusSitio[1] = 0;
@@ -57,7 +57,7 @@ void RegistrarSalida(Motor& m, int b, int k, char lado) {
     ++m.nSalMed;
     MedirDemoras(m, b);
   }
-  if (m.AnimOn()) m.ui->SaleBus(m, b, k, lado);
+  if (m.AnimOn()) m.vista->SaleBus(m, b, k, lado);
 }
 
 void MedirDemoras(Motor& m, int b) {

@@ -1,10 +1,10 @@
 #include "engine/sitios.h"
 
+#include "engine/capacidad.h"
 #include "engine/eventos.h"
 #include "engine/llegadas.h"
 #include "engine/salida.h"
 #include "engine/transferencia.h"
-#include "results/estadisticas.h"
 #include "text/interfaz.h"
 
 namespace vadro {
@@ -25,7 +25,7 @@ bool ParadaAdelante(const Motor& m, int b, int k) {
 }
 
 bool Ocupado(const Motor& m, int k) {
-  return k > 1 && m.EstSitio[k - 1] != 0;
+  return k > 1 && m.EstSitio[k - 1] != kSitioLibre;
 }
 
 void EnSitio(Motor& m, int slot) {
@@ -36,13 +36,13 @@ void EnSitio(Motor& m, int slot) {
   const int N = m.cfg->dp.N;
   Bus* p = m.BusN(b);
   if (m.AnimOn()) {
-    m.ui->MueveBus(m, b, k, '0', 0);
-    m.ui->DibujaCola(m);
+    m.vista->MueveBus(m, b, k, '0', 0);
+    m.vista->DibujaCola(m);
   }
   // The berth it came from is clear, whichever of this event and the
   // berth-cleared event comes first.
-  if (k < N && m.EstSitio[k + 1] == 4) {
-    m.EstSitio[k + 1] = 0;
+  if (k < N && m.EstSitio[k + 1] == kSitioDesocupando) {
+    m.EstSitio[k + 1] = kSitioLibre;
     m.BusSitio[k + 1] = 0;
   }
   if (p) p->tLleg[k] = t;
@@ -78,7 +78,7 @@ void EnSitio(Motor& m, int slot) {
     const double d = TiempoTransf(m, k, b);
     p->tDet[k] = d;
     ProgramarEvento(m, evFinTransf, k, t + d, b);
-    m.EstSitio[k] = 2;
+    m.EstSitio[k] = kSitioTransfiere;
     p->yaDetuvo = 1;
     if (k == N && b > m.Linic) MideCapacidad(m, b);
   } else {
@@ -95,7 +95,7 @@ void Decidir(Motor& m, int b, int k, double t) {
 
 void Avanzar(Motor& m, int b, int k, double t) {
   if (Ocupado(m, k)) {
-    Esperar(m, b, k, 1);
+    Esperar(m, b, k, kSitioListo);
     return;
   }
   double mover = t;
@@ -103,13 +103,13 @@ void Avanzar(Motor& m, int b, int k, double t) {
     // Not closer than the minimum gap behind the previous bus.
     const double r = m.BusN(b - 1)->tSal[k - 1] + m.prep->der.tSat;
     if (t < r) {
-      Esperar(m, b, k, 1);
+      Esperar(m, b, k, kSitioListo);
       mover = r;
     } else {
-      m.EstSitio[k] = 1;
+      m.EstSitio[k] = kSitioListo;
     }
   } else {
-    m.EstSitio[k] = 1;
+    m.EstSitio[k] = kSitioListo;
   }
   ProgramarEvento(m, evAvance, k, mover, b);
 }
@@ -123,7 +123,8 @@ void Avance(Motor& m, int slot) {
     EntrarDesdeCola(m, t);
     return;
   }
-  if ((m.EstSitio[k] != 1 && m.EstSitio[k] != 5) || m.BusSitio[k] != b) return;  // stale
+  if ((m.EstSitio[k] != kSitioListo && m.EstSitio[k] != kSitioBloqueadoDS) || m.BusSitio[k] != b)
+    return;  // stale
 
   const double tLong = m.prep->der.tLong;
   // Berth cleared before the next berth reached: the tie rule needs the
@@ -131,22 +132,22 @@ void Avance(Motor& m, int slot) {
   ProgramarEvento(m, evSitioLibre, k, t + tLong, b);
   if (k > 1) {
     ProgramarEvento(m, evEnSitio, k - 1, t + tLong, b);
-    m.EstSitio[k - 1] = 3;
+    m.EstSitio[k - 1] = kSitioReservado;
     m.TSitio[k - 1] = t;
   }
   if (Bus* p = m.BusN(b)) p->tSal[k] = t;
-  m.EstSitio[k] = 4;
+  m.EstSitio[k] = kSitioDesocupando;
   if (b > m.Linic) m.OcupSitio[k] += t - m.TSitio[k];
   if (m.AnimOn()) {
-    m.ui->BorraBus(m, k, '0', false);
-    m.ui->MueveBus(m, b, k, '0', 1);
+    m.vista->BorraBus(m, k, '0', false);
+    m.vista->MueveBus(m, b, k, '0', 1);
   }
   Despertar(m, b, t, k);
 }
 
 void SitioLibre(Motor& m, int slot) {
   const Evento& e = m.Eventos[slot];
-  if (m.EstSitio[e.sitio] == 4) m.EstSitio[e.sitio] = 0;
+  if (m.EstSitio[e.sitio] == kSitioDesocupando) m.EstSitio[e.sitio] = kSitioLibre;
   // The follower may already hold the berth; it is woken in any case.
   Despertar(m, e.bus, e.tiempo, e.sitio);
 }
@@ -156,7 +157,8 @@ void Despertar(Motor& m, int b, double t, int k) {
   const double tSat = m.prep->der.tSat;
   if (k < N) {
     const int detras = m.BusSitio[k + 1];
-    if ((m.EstSitio[k + 1] == 1 || m.EstSitio[k + 1] == 5) && !HayEvento(m, evAvance, k + 1, detras))
+    if ((m.EstSitio[k + 1] == kSitioListo || m.EstSitio[k + 1] == kSitioBloqueadoDS) &&
+        !HayEvento(m, evAvance, k + 1, detras))
       ProgramarEvento(m, evAvance, k + 1, t + tSat, detras);
   } else if (m.LCola > 0 && !HayEvento(m, evAvance, 0, b + 1) && !HayEvento(m, evEnSitio, N, b + 1) &&
              m.BusSitio[N] != b + 1) {
@@ -164,9 +166,9 @@ void Despertar(Motor& m, int b, double t, int k) {
   }
 }
 
-void Esperar(Motor& m, int b, int k, int estado) {
-  if (m.AnimOn()) m.ui->RotuloSitio(m, k, Rotulo::Espera);
-  m.EstSitio[k] = static_cast<uint8_t>(estado);
+void Esperar(Motor& m, int b, int k, uint8_t estado) {
+  if (m.AnimOn()) m.vista->RotuloSitio(m, k, Rotulo::Espera);
+  m.EstSitio[k] = estado;
   m.BusSitio[k] = b;
   ++m.nEspInt;
   if (k == m.cfg->dp.N && b > m.Linic && m.BusN(b)) MideCapacidad(m, b);

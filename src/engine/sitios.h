@@ -12,7 +12,7 @@ void Avanzar(Motor& m, int b, int k, double t);
 void Avance(Motor& m, int slot);
 void SitioLibre(Motor& m, int slot);
 void Despertar(Motor& m, int b, double t, int k);
-void Esperar(Motor& m, int b, int k, int estado);
+void Esperar(Motor& m, int b, int k, uint8_t estado);
 
 bool TieneParada(const Motor& m, int k, int b);
 bool ParadaAdelante(const Motor& m, int b, int k);

@@ -3,7 +3,7 @@
 // with both operations, the modes and fits of the classes derived from it, and
 // the bound on the counts that the run's distributions and adjustments can
 // give a stop.
-#include "generation/derivados.h"
+#include "engine/derivados.h"
 #include "model/datosparadero.h"
 
 namespace vadro {

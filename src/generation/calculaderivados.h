@@ -2,7 +2,7 @@
 // The formulas of the run's derived quantities, in the groups in which the
 // pre-run chain computes them between its checks. A group answers false when
 // one of its counts does not fit a signed 16-bit integer.
-#include "generation/derivados.h"
+#include "engine/derivados.h"
 #include "model/datosparadero.h"
 
 namespace vadro {
@@ -38,6 +38,10 @@ bool CalculaMediasBajada(const Configuracion& cfg, Derivados& d);
 
 // nPaxSuni, nPaxBuni, nPaxSbi, nPaxBbi.
 bool CalculaTotales(Derivados& d);
+
+// capDS: the buses that fit between the stop and the downstream stop line,
+// one bus length plus 1 m each; false when that is not 0..255.
+bool CalculaCapacidadDS(const Configuracion& cfg, uint8_t& capDS);
 
 // Round into a signed 16-bit count; false when it does not fit.
 bool Redondea16(double x, int16_t& v);

@@ -1,8 +1,8 @@
 #pragma once
 // The pre-run chain: checks of shares and counts with the derived quantities,
 // the tables of the run, and the fits of the passenger-count distributions.
+#include "engine/derivados.h"
 #include "engine/motor.h"
-#include "generation/derivados.h"
 #include "model/datosparadero.h"
 
 namespace vadro {

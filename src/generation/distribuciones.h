@@ -4,7 +4,7 @@
 // draw of a count takes exactly one uniform number, except a geometric draw
 // with parameter 0, which takes none.
 #include "common/aleatorio.h"
-#include "generation/derivados.h"
+#include "engine/derivados.h"
 
 namespace vadro {
 

@@ -2,8 +2,8 @@
 // The steps of the single-stop generation. Buses are numbered here as the
 // generation numbers them, 1..nBusPara; generated bus b is bus Linic + b of
 // the bus table. A class range reaching past nBusPara is cut there.
+#include "engine/derivados.h"
 #include "engine/motor.h"
-#include "generation/derivados.h"
 
 namespace vadro {
 

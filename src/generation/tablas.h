@@ -4,7 +4,7 @@
 // no repetition allocates.
 #include <cstdint>
 
-#include "generation/derivados.h"
+#include "engine/derivados.h"
 #include "model/datosparadero.h"
 
 namespace vadro {

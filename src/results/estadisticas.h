@@ -1,6 +1,5 @@
 #pragma once
-// The statistics of a repetition and across repetitions, and the capacity
-// measurement the engine triggers while the stop runs.
+// The statistics of a repetition and across repetitions.
 #include <cstdint>
 
 #include "engine/motor.h"
@@ -52,9 +51,6 @@ struct Estadisticas {
 
 // Mean and sample standard deviation (divisor n - 1) from a sum and a sum of squares.
 void MediaDesv(double suma, double suma2, int n, double& media, double& desv);
-
-// Capacity measurement at the entrance berth (called by the engine).
-void MideCapacidad(Motor& m, int bus);
 
 void InitAcumCorridas(Estadisticas& e);
 // A repetition's results from its engine state (tFin: time of the last event,

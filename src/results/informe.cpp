@@ -1,7 +1,7 @@
 #include "results/informe.h"
 
 #include "common/codificacion.h"
-#include "results/texto_informe.h"
+#include "results/textoinforme.h"
 
 namespace vadro {
 

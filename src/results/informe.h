@@ -1,9 +1,10 @@
 #pragma once
 // The results report, as the bytes of the file (CP437, CR LF).
+#include <functional>
 #include <string>
 
+#include "engine/derivados.h"
 #include "engine/motor.h"
-#include "generation/derivados.h"
 #include "model/datosparadero.h"
 #include "results/estadisticas.h"
 
@@ -16,6 +17,9 @@ struct FechaHora {
   std::string hora;   // hh:mm:ss unless the locale gives its own long time
 };
 FechaHora FechaHoraActual();
+// Where a report takes its date and time from: the system clock, or a fixed
+// moment in the tests.
+using RelojInforme = std::function<FechaHora()>;
 
 // True when some parameter differs from its default for the stop's operating
 // mode (the table of modified parameters would have a row).

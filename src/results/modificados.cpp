@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "common/numeros.h"
-#include "results/texto_informe.h"
+#include "results/textoinforme.h"
 
 namespace vadro {
 

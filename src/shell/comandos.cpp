@@ -4,6 +4,7 @@
 #include "animation/tform3.h"
 #include "common/archivos.h"
 #include "dialogs/dialogos.h"
+#include "dialogs/tsemilla.h"
 #include "model/configfile.h"
 #include "shell/interfazqt.h"
 #include "shell/taboutbox.h"
@@ -94,6 +95,10 @@ void TForm1::Repeticiones1Click() {
   Panel1->raise();
   SNrep->setFocus();
   SNrep->selectAll();
+}
+
+void TForm1::Semilla1Click() {
+  AbreSemilla(this, ctl_, *ui_);
 }
 
 void TForm1::Button1Click() {

@@ -4,14 +4,17 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
+#include <thread>
 
 #include "animation/tform3.h"
 #include "common/archivos.h"
 #include "common/fallo.h"
-#include "engine/ejecutar.h"
+#include "corrida/ejecutar.h"
 #include "shell/interfazqt.h"
 #include "shell/tform1.h"
+#include "shell/vistaqt.h"
 #include "text/codigos.h"
 
 namespace vadro {
@@ -85,7 +88,27 @@ void TForm1::EjecutaCorrida(const std::string& archivo, bool anexar) {
   } alTerminar{*this};
   enCorrida_ = true;
   HabilitarMenus(false);
-  Ejecutar(cfg_, ctl_, *ui_, archivo, anexar);
+  OpcionesEjecutar op;
+  // Without animation the repetitions run on every core, as vadro-lote runs them.
+  op.hilos = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  const FinEjecucion fin = Ejecutar(cfg_, ctl_, *ui_, *vista_, archivo, anexar, op);
+  // The run's hints give way to what came of it, with the seed to repeat it.
+  Estado(TextoFinCorrida(fin, QFile::decodeName(QByteArray::fromStdString(archivo)), ctl_.semillaCorrida));
+}
+
+QString TextoFinCorrida(FinEjecucion fin, const QString& archivo, uint32_t semilla) {
+  const QString s = QStringLiteral(" (semilla %1)").arg(semilla);
+  switch (fin) {
+    case FinEjecucion::ConInforme:
+      return QStringLiteral("Informe escrito en %1").arg(archivo) + s;
+    case FinEjecucion::SinInforme:
+      return QStringLiteral("La corrida terminó sin informe; el archivo de resultados no se modificó") + s;
+    case FinEjecucion::Rechazada:
+      return QStringLiteral("La corrida no se ejecutó");
+    case FinEjecucion::Fallo:
+      break;
+  }
+  return QStringLiteral("La corrida se abandonó; el archivo de resultados no se modificó");
 }
 
 }  // namespace vadro

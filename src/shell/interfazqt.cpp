@@ -1,10 +1,8 @@
 #include "shell/interfazqt.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
 #include <QMessageBox>
 
-#include "animation/tform3.h"
 #include "shell/tform1.h"
 
 namespace vadro {
@@ -66,9 +64,7 @@ Boton MuestraCaja(const QString& texto, char tipo) {
 }  // namespace
 
 InterfazQt::InterfazQt(TForm1& principal, Interfaz* respuestas)
-    : principal_(principal), respuestas_(respuestas) {
-  desdeSondeo_.start();
-}
+    : principal_(principal), respuestas_(respuestas) {}
 
 Boton InterfazQt::Mensaje(std::string_view codigo, char tipo, std::string_view detalle) {
   if (!respuestas_) return Interfaz::Mensaje(codigo, tipo, detalle);
@@ -99,100 +95,11 @@ void InterfazQt::Estado(std::string_view texto) {
 void InterfazQt::TituloPrincipal(std::string_view texto) {
   principal_.setWindowTitle(Q(texto));
 }
-void InterfazQt::HabilitarMenus(bool si) {
-  principal_.HabilitarMenus(si);
-}
 void InterfazQt::MarcaAnimacion(bool si) {
   principal_.MarcaAnimacion(si);
 }
 void InterfazQt::FijaRepeticiones(int n) {
   principal_.FijaRepeticiones(n);
-}
-
-void InterfazQt::AbrePanelCorrida() {
-  principal_.Pantalla_rep->AbrePanelCorrida();
-}
-void InterfazQt::CierraPanelCorrida() {
-  principal_.Pantalla_rep->CierraPanelCorrida();
-}
-void InterfazQt::RepintaPanelCorrida() {
-  principal_.Pantalla_rep->Refresca();
-  principal_.Pantalla_rep->repaint();
-}
-void InterfazQt::MuestraCorrida(int n) {
-  principal_.Pantalla_rep->MuestraCorrida(n);
-}
-void InterfazQt::MuestraTiempo(long segundos) {
-  principal_.Pantalla_rep->MuestraTiempo(segundos);
-}
-void InterfazQt::PonCursor(Cursor c) {
-  principal_.PonCursor(c);
-}
-
-// Handing control to the window system costs far more than an event of the
-// run, so it happens only every few milliseconds; without animation the clock
-// is read only every 64 events.
-void InterfazQt::ProcesarEventos() {
-  if (!principal_.Control().SimAnim && (++llamadas_ & 63u) != 0) return;
-  if (desdeSondeo_.elapsed() < msEntreSondeos_) return;
-  principal_.Pantalla_rep->Refresca();
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
-  desdeSondeo_.restart();
-}
-
-void InterfazQt::EsperarEventos() {
-  principal_.Pantalla_rep->Refresca();
-  QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-  desdeSondeo_.restart();
-}
-
-void InterfazQt::ModoBotones(std::string_view modo) {
-  if (form3_) form3_->ModoBotones(modo);
-}
-void InterfazQt::DibujaParadero(const Motor& m) {
-  if (form3_) form3_->DibujaParadero(m);
-}
-void InterfazQt::CierraAnimacion() {
-  if (form3_) form3_->CierraAnimacion();
-}
-void InterfazQt::FijaRepintaAnim(bool si) {
-  if (form3_) form3_->FijaRepintaAnim(si);
-}
-void InterfazQt::DibujaSemaforos(const Motor& m, double t) {
-  if (form3_) form3_->DibujaSemaforos(m, t);
-}
-void InterfazQt::RelojAnim(int x, int y, long segundos) {
-  if (form3_) form3_->RelojAnim(x, y, segundos);
-}
-void InterfazQt::ResumenAnim(const Motor& m) {
-  if (form3_) form3_->ResumenAnim(m);
-}
-void InterfazQt::DibujaSitios(const Motor& m) {
-  if (form3_) form3_->DibujaSitios(m);
-}
-void InterfazQt::DibujaSalida(const Motor& m) {
-  if (form3_) form3_->DibujaSalida(m);
-}
-void InterfazQt::DibujaCola(const Motor& m) {
-  if (form3_) form3_->DibujaCola(m);
-}
-void InterfazQt::BorraCola(const Motor& m) {
-  if (form3_) form3_->BorraCola(m);
-}
-void InterfazQt::MueveBus(const Motor& m, int bus, int k, char carril, int modo) {
-  if (form3_) form3_->MueveBus(m, bus, k, carril, modo);
-}
-void InterfazQt::BorraBus(const Motor& m, int k, char carril, bool desplazado) {
-  if (form3_) form3_->BorraBus(m, k, carril, desplazado);
-}
-void InterfazQt::RotuloSitio(const Motor& m, int k, Rotulo r) {
-  if (form3_) form3_->RotuloSitio(m, k, r);
-}
-void InterfazQt::MuestraPuertas(const Motor& m, int k, int tipo) {
-  if (form3_) form3_->MuestraPuertas(m, k, tipo);
-}
-void InterfazQt::SaleBus(const Motor& m, int bus, int k, char carril) {
-  if (form3_) form3_->SaleBus(m, bus, k, carril);
 }
 
 }  // namespace vadro

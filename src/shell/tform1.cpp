@@ -14,6 +14,7 @@
 #include "model/valores.h"
 #include "shell/interfazqt.h"
 #include "shell/taboutbox.h"
+#include "shell/vistaqt.h"
 #include "text/componentes.h"
 
 namespace vadro {
@@ -25,6 +26,7 @@ std::string RutaLocal(const QString& ruta) {
 TForm1::TForm1(Configuracion& cfg, Interfaz* respuestas)
     : cfg_(cfg),
       ui_(std::make_unique<InterfazQt>(*this, respuestas)),
+      vista_(std::make_unique<VistaQt>(*this)),
       comps_(this,
              {ComponentesQt::Tipo::Etiqueta, ComponentesQt::Tipo::Boton, ComponentesQt::Tipo::ItemMenu}),
       elegir_(ElegirConDialogo) {
@@ -82,7 +84,7 @@ TForm1::TForm1(Configuracion& cfg, Interfaz* respuestas)
   form3_->hide();
   form3_->FijaControl(&ctl_);
   form3_->FijaInterfaz(ui_.get());
-  ui_->FijaAnimacion(form3_.get());
+  vista_->FijaAnimacion(form3_.get());
   connect(form3_.get(), &TForm3::sinAnimacion, this, &TForm1::SinAnimacion);
   connect(form3_.get(), &TForm3::cerrada, this, [this] {
     setEnabled(true);
@@ -96,6 +98,9 @@ TForm1::~TForm1() {
 
 Interfaz& TForm1::Ui() {
   return *ui_;
+}
+VistaQt& TForm1::Vista() {
+  return *vista_;
 }
 TAboutBox* TForm1::Acerca() {
   return acerca_.data();
@@ -183,6 +188,11 @@ void TForm1::CreaMenus() {
       accion(correr, "&Repeticiones...",
              "Indicar el número de veces que se correrá la simulación acumulando resultados. Si es "
              "mayor a 1, no puede haber animación");
+  // Not in the component list of the hint and caption files: it has its own hint.
+  Semilla1 = correr->addAction(QStringLiteral("Se&milla..."));
+  Semilla1->setObjectName(QStringLiteral("Semilla1"));
+  Semilla1->setStatusTip(QStringLiteral(
+      "Fijar la semilla de las próximas corridas, o tomarla del reloj, para poder repetirlas"));
   Correr2 = accion(correr, "&Ejecutar", "Ejecutar la simulación");
 
   QMenu* result = menu("&Resultados", "Visualización de resultados de simulación");
@@ -212,6 +222,7 @@ void TForm1::CreaMenus() {
   conecta(Abrirsalida1, &TForm1::Abrirsalida1Click);
   conecta(Repeticiones1, &TForm1::Repeticiones1Click);
   conecta(Correr2, &TForm1::Correr2Click);
+  conecta(Semilla1, &TForm1::Semilla1Click);
   conecta(Leersalida1, &TForm1::Leersalida1Click);
   conecta(ltimaejecucin1, &TForm1::ltimaejecucin1Click);
   conecta(AcercadeVADRO1, &TForm1::AcercadeVADRO1Click);

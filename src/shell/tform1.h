@@ -14,7 +14,9 @@
 
 #include "animation/monitor.h"
 #include "controls/componentesqt.h"
+#include "corrida/ejecutar.h"
 #include "engine/motor.h"
+#include "engine/vista.h"
 #include "model/datosparadero.h"
 #include "shell/elegirarchivo.h"
 #include "text/interfaz.h"
@@ -22,6 +24,7 @@
 namespace vadro {
 
 class InterfazQt;
+class VistaQt;
 class TAboutBox;
 class TForm3;
 
@@ -35,6 +38,7 @@ class TForm1 : public QMainWindow {
   ~TForm1() override;
 
   Interfaz& Ui();
+  VistaQt& Vista();
   Configuracion& Cfg() { return cfg_; }
   ControlCorrida& Control() { return ctl_; }
   ComponentesQt& Componentes() { return comps_; }
@@ -64,6 +68,7 @@ class TForm1 : public QMainWindow {
   QAction *Entrada1, *Nuevo1, *Modificar1, *Abrir1, *Guardar1, *N1, *Salir1;
   QAction *Parmetros1, *Temporales1, *N3, *Pordefecto1, *Minmax;
   QAction *Correr1, *Abrirsalida1, *SimAnimM, *Repeticiones1, *Correr2;
+  QAction* Semilla1;
   QAction *Resultados1, *Leersalida1, *ltimaejecucin1;
   QAction *N2, *AcercadeVADRO1;
 
@@ -93,6 +98,7 @@ class TForm1 : public QMainWindow {
   void Repeticiones1Click();
   void Button1Click();
   void Correr2Click();
+  void Semilla1Click();
   void Leersalida1Click();
   void ltimaejecucin1Click();
   void AcercadeVADRO1Click();
@@ -105,6 +111,7 @@ class TForm1 : public QMainWindow {
 
   Configuracion& cfg_;
   std::unique_ptr<InterfazQt> ui_;
+  std::unique_ptr<VistaQt> vista_;
   ControlCorrida ctl_;
   ComponentesQt comps_;
   std::unique_ptr<TForm3> form3_;
@@ -114,6 +121,9 @@ class TForm1 : public QMainWindow {
   bool acercaMostrado_ = false;
   bool enCorrida_ = false;
 };
+
+// What the status line says once a run is over.
+QString TextoFinCorrida(FinEjecucion fin, const QString& archivo, uint32_t semilla);
 
 // A path as the file functions take it (the system's 8-bit file names).
 std::string RutaLocal(const QString& ruta);

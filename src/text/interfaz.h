@@ -1,27 +1,20 @@
 #pragma once
-// How the core talks to the user. The engine, the generation, the report and
-// the file readers ask questions, show progress, draw the animation and poll the
-// user's requests through this one interface. Three programs implement it: the
-// Qt windows, the batch runner's console and the tests' recorder.
+// How the core speaks to the user: the messages by code, the standard
+// failures and the status line, which the file readers, the checks, the
+// generation and the engine all need. Three programs implement it: the Qt
+// windows, the console of the programs without windows and the tests'
+// recorder. What a run shows while it goes is the run view, beside the engine.
 //
 // Every operation has a harmless default, so an implementation overrides only
-// what it shows. The request flags themselves live in the engine state; the
-// windows set them from their buttons.
+// what it shows.
 #include <string>
 #include <string_view>
 
 namespace vadro {
 
-struct Motor;
-
 // The button a message box was answered with; Ninguno when nothing was shown
 // (message file or code missing).
 enum class Boton { Ninguno = 0, OK, Si, No, Cancelar };
-
-enum class Cursor { Normal, Reloj };
-
-// What RotuloSitio writes under a berth.
-enum class Rotulo { Final, Espera, Blanco };
 
 class Interfaz {
  public:
@@ -53,55 +46,10 @@ class Interfaz {
 
   // --- Main window --------------------------------------------------------
   virtual void TituloPrincipal(std::string_view texto) { (void)texto; }
-  virtual void HabilitarMenus(bool si) { (void)si; }
   // The animation menu item's tick and the repetitions spin edit, set when a
   // configuration file is read.
   virtual void MarcaAnimacion(bool si) { (void)si; }
   virtual void FijaRepeticiones(int n) { (void)n; }
-
-  // --- Run monitor --------------------------------------------------------
-  virtual void AbrePanelCorrida() {}
-  virtual void CierraPanelCorrida() {}
-  virtual void RepintaPanelCorrida() {}
-  virtual void MuestraCorrida(int n) { (void)n; }
-  virtual void MuestraTiempo(long segundos) { (void)segundos; }
-  virtual void PonCursor(Cursor c) { (void)c; }
-
-  // --- Run-control poll ---------------------------------------------------
-  // Handles the pending user-interface messages once (button clicks run here).
-  virtual void ProcesarEventos() {}
-  // While paused: waits for and handles the next user-interface messages.
-  // An implementation without a user returns at once, so a pause it cannot
-  // end must be ended by the caller.
-  virtual void EsperarEventos() {}
-  // True when a person can answer a pause (the windows); the batch runner has
-  // no one to press Continuar.
-  virtual bool HayUsuario() const { return false; }
-
-  // --- Animation (drawn only while the engine's animation is on) ----------
-  virtual void ModoBotones(std::string_view modo) { (void)modo; }
-  virtual void DibujaParadero(const Motor& m) { (void)m; }
-  virtual void CierraAnimacion() {}
-  // Whether a repaint of the animation window redraws the stop (RepintaAnim).
-  virtual void FijaRepintaAnim(bool si) { (void)si; }
-  virtual void DibujaSemaforos(const Motor& m, double t) { (void)m, (void)t; }
-  virtual void RelojAnim(int x, int y, long segundos) { (void)x, (void)y, (void)segundos; }
-  virtual void ResumenAnim(const Motor& m) { (void)m; }
-  virtual void DibujaSitios(const Motor& m) { (void)m; }
-  virtual void DibujaSalida(const Motor& m) { (void)m; }
-  virtual void DibujaCola(const Motor& m) { (void)m; }
-  virtual void BorraCola(const Motor& m) { (void)m; }
-  virtual void MueveBus(const Motor& m, int bus, int k, char carril, int modo) {
-    (void)m, (void)bus, (void)k, (void)carril, (void)modo;
-  }
-  virtual void BorraBus(const Motor& m, int k, char carril, bool desplazado) {
-    (void)m, (void)k, (void)carril, (void)desplazado;
-  }
-  virtual void RotuloSitio(const Motor& m, int k, Rotulo r) { (void)m, (void)k, (void)r; }
-  virtual void MuestraPuertas(const Motor& m, int k, int tipo) { (void)m, (void)k, (void)tipo; }
-  virtual void SaleBus(const Motor& m, int bus, int k, char carril) {
-    (void)m, (void)bus, (void)k, (void)carril;
-  }
 
  private:
   std::string archivoMensajes_ = "VADRO.MSG";

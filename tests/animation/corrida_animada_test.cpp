@@ -12,7 +12,7 @@
 #include "animation/tform3.h"
 #include "common/archivos.h"
 #include "common/numeros.h"
-#include "engine/ejecutar.h"
+#include "corrida/ejecutar.h"
 #include "guisupport/capturas.h"
 #include "model/configfile.h"
 #include "model/formconfig.h"
@@ -36,7 +36,7 @@ const QColor kRojo(255, 0, 0);
 // The windows' side of a run, as the main window gives it: the drawing goes
 // to the animation window and the poll handles its buttons. Every drawing
 // call is counted; `alSondear` and `enPausa` act as the user.
-class InterfazAnimada : public vadro::prueba::InterfazGrabadora {
+class InterfazAnimada : public vadro::prueba::InterfazGrabadora, public vadro::VistaCorrida {
  public:
   explicit InterfazAnimada(TForm3& f) : f_(f) {}
 
@@ -204,7 +204,7 @@ class CorridaAnimadaTest : public QObject {
       principal.show();
       resultados = vadro::prueba::CarpetaTemporal() + "/corrida.res";
     }
-    FinEjecucion Ejecuta() { return vadro::Ejecutar(cfg, ctl, ui, resultados, false); }
+    FinEjecucion Ejecuta() { return vadro::Ejecutar(cfg, ctl, ui, ui, resultados, false); }
   };
 
  private slots:

@@ -9,6 +9,7 @@
 
 #include "cli/opciones.h"
 #include "common/archivos.h"
+#include "support/archivos.h"
 #include "support/grabadora.h"
 
 namespace vadro {
@@ -16,28 +17,11 @@ namespace {
 
 using prueba::CarpetaTemporal;
 using prueba::RutaFuente;
+using prueba::SinFechaHora;
+using prueba::Variante;
 
 std::string Ejemplo(const std::string& nombre) {
   return RutaFuente("examples/" + nombre);
-}
-
-// A copy of an example with some of its 82 lines replaced (1-based).
-std::string Variante(const std::string& carpeta, const std::string& ejemplo,
-                     std::initializer_list<std::pair<int, std::string>> cambios) {
-  std::vector<std::string> lineas = PartirLineas(LeeArchivo(Ejemplo(ejemplo)));
-  for (const auto& [n, texto] : cambios) lineas.at(static_cast<size_t>(n - 1)) = texto;
-  std::string contenido;
-  for (const auto& l : lineas) contenido += l + "\r\n";
-  std::string ruta = carpeta + "/variante.dat";
-  EscribeArchivo(ruta, contenido);
-  return ruta;
-}
-
-// The report without its two header lines, which carry the date and time.
-std::string SinFecha(const std::string& ruta) {
-  std::string s = LeeArchivo(ruta);
-  for (int i = 0; i < 2; ++i) s.erase(0, s.find('\n') + 1);
-  return s;
 }
 
 struct Corrida {
@@ -94,7 +78,7 @@ TEST(Lote, ArchivoInvalidoNoEscribeNada) {
   std::string res = dir + "/r.res";
   EscribeArchivo(res, "anterior");
   // Letters in the bus-flow line: the read stops with the standard wording.
-  Corrida r = Corre({"-s", "1", "-o", res, Variante(dir, "paradero-aislado.dat", {{2, "noventa"}})});
+  Corrida r = Corre({"-s", "1", "-o", res, Variante(Ejemplo("paradero-aislado.dat"), {{2, "noventa"}})});
   EXPECT_EQ(r.salida, 2);
   EXPECT_NE(r.err.find("'noventa' is not a valid integer value"), std::string::npos) << r.err;
   EXPECT_EQ(LeeArchivo(res), "anterior");
@@ -106,11 +90,11 @@ TEST(Lote, RechazosDeLaConfiguracionYDeLasVerificaciones) {
   EscribeArchivo(res, "anterior");
   // A berth shorter than a bus plus 2 m is refused by the dialog's checks; an
   // explicit share above 100 % by the pre-run checks.
-  Corrida dialogo = Corre({"-s", "1", "-o", res, Variante(dir, "paradero-aislado.dat", {{10, "5"}})});
+  Corrida dialogo = Corre({"-s", "1", "-o", res, Variante(Ejemplo("paradero-aislado.dat"), {{10, "5"}})});
   EXPECT_EQ(dialogo.salida, 1);
   EXPECT_NE(dialogo.err.find("00204 "), std::string::npos) << dialogo.err;
   Corrida previa = Corre(
-      {"-s", "1", "-o", res, Variante(dir, "paradero-aislado.dat", {{76, "1"}, {79, "60"}, {80, "50"}})});
+      {"-s", "1", "-o", res, Variante(Ejemplo("paradero-aislado.dat"), {{76, "1"}, {79, "60"}, {80, "50"}})});
   EXPECT_EQ(previa.salida, 1);
   EXPECT_NE(previa.err.find("00130 "), std::string::npos) << previa.err;
   EXPECT_EQ(LeeArchivo(res), "anterior");
@@ -119,7 +103,7 @@ TEST(Lote, RechazosDeLaConfiguracionYDeLasVerificaciones) {
 TEST(Lote, MensajeSinArchivoMuestraElCodigo) {
   std::string dir = CarpetaTemporal();
   Corrida r = Corre({"-s", "1", "--mensajes", dir + "/no-hay.msg", "-o", dir + "/r.res",
-                     Variante(dir, "paradero-aislado.dat", {{10, "5"}})});
+                     Variante(Ejemplo("paradero-aislado.dat"), {{10, "5"}})});
   EXPECT_EQ(r.salida, 1);
   EXPECT_NE(r.err.find("00204\n"), std::string::npos) << r.err;
 }
@@ -131,8 +115,8 @@ TEST(Lote, MismaSemillaMismoInformeConCualquierNumeroDeHilos) {
     ASSERT_EQ(Corre({"-s", "99", "-r", "12", "-j", "1", "-o", dir + "/a.res", Ejemplo(ej)}).salida, 0);
     ASSERT_EQ(Corre({"-s", "99", "-r", "12", "-j", "4", "-o", dir + "/b.res", Ejemplo(ej)}).salida, 0);
     ASSERT_EQ(Corre({"-s", "100", "-r", "12", "-j", "4", "-o", dir + "/c.res", Ejemplo(ej)}).salida, 0);
-    EXPECT_EQ(SinFecha(dir + "/a.res"), SinFecha(dir + "/b.res")) << ej;
-    EXPECT_NE(SinFecha(dir + "/a.res"), SinFecha(dir + "/c.res")) << ej;
+    EXPECT_EQ(SinFechaHora(LeeArchivo(dir + "/a.res")), SinFechaHora(LeeArchivo(dir + "/b.res"))) << ej;
+    EXPECT_NE(SinFechaHora(LeeArchivo(dir + "/a.res")), SinFechaHora(LeeArchivo(dir + "/c.res"))) << ej;
   }
 }
 

@@ -14,6 +14,7 @@
 #include "dialogs/fixtures.h"
 #include "model/configfile.h"
 #include "model/valores.h"
+#include "support/archivos.h"
 
 using namespace vadro;
 using namespace vadro::prueba;
@@ -30,15 +31,6 @@ struct Grabadora : InterfazGrabadora {
 
 std::vector<std::string> Codigos(std::initializer_list<const char*> c) {
   return {c.begin(), c.end()};
-}
-
-// The lines of a configuration file with some of them replaced (1-based).
-std::string ConLineas(const std::string& texto, std::initializer_list<std::pair<int, const char*>> cambios) {
-  std::vector<std::string> l = PartirLineas(texto);
-  for (auto [n, t] : cambios) l.at(static_cast<size_t>(n - 1)) = t;
-  std::string s;
-  for (const std::string& x : l) s += x + "\r\n";
-  return s;
 }
 
 }  // namespace
@@ -215,8 +207,8 @@ class TConfigTest : public QObject {
     QFETCH(QString, texto2);
     QFETCH(QString, codigo);
     const std::string ruta = GuardaValida();
-    const std::string t2 = texto2.toStdString(), t1 = texto.toStdString();
-    EscribeArchivo(ruta, ConLineas(LeeArchivo(ruta), {{linea, t1.c_str()}, {linea2, t2.c_str()}}));
+    EscribeArchivo(
+        ruta, ConLineas(LeeArchivo(ruta), {{linea, texto.toStdString()}, {linea2, texto2.toStdString()}}));
     Abre(ruta);
     Acepta();
     QCOMPARE(ui_.Codigos(), std::vector<std::string>{codigo.toStdString()});

@@ -16,13 +16,14 @@
 #include "engine/eventos.h"
 #include "engine/motor.h"
 #include "engine/repeticion.h"
+#include "generation/calculaderivados.h"
 #include "support/grabadora.h"
 
 namespace vadro::prueba {
 
-// A user who acts from a script: `alSondear` runs at every poll (the n-th
+// A user who acts from a script, watching the run through its view: `alSondear` runs at every poll (the n-th
 // call counts from 1), `alEsperar` at every wait of a pause.
-class InterfazGuion : public InterfazGrabadora {
+class InterfazGuion : public InterfazGrabadora, public VistaCorrida {
  public:
   ControlCorrida* ctl = nullptr;
   bool usuario = true;
@@ -125,6 +126,7 @@ struct Escenario {
     m.prep = &prep;
     m.ctl = &ctl;
     m.ui = &ui;
+    m.vista = &ui;
     ui.ctl = &ctl;
     m.Linic = static_cast<int16_t>(Linic);
     m.nBus = static_cast<int16_t>(nBus);
@@ -135,15 +137,19 @@ struct Escenario {
   Escenario(const Escenario&) = delete;
   Escenario& operator=(const Escenario&) = delete;
 
-  // The derived times, as the pre-run chain computes them.
+  // The derived times by the pre-run formulas; the bus counts and the mean
+  // headway stay those the scenario (or a test) chose.
   void Deriva() {
+    Derivados d = prep.der;
+    CalculaFlujos(cfg, d);
+    CalculaTiempos(cfg, d);
     Derivados& der = prep.der;
-    der.tLong = cfg.dp.Long / cfg.par.Vbus.actual;
-    der.fsbusS = cfg.dp.fsbus / 3600;
-    der.hSat = 3600 / cfg.dp.fsbus;
-    der.tSat = 1 / der.fsbusS - der.tLong;
-    der.tasaFo = 2 * cfg.par.fo.actual / (1 + cfg.par.MU.actual);
-    der.tasaFb = 2 * cfg.par.fb.actual / (1 + cfg.par.MU.actual);
+    der.tLong = d.tLong;
+    der.fsbusS = d.fsbusS;
+    der.hSat = d.hSat;
+    der.tSat = d.tSat;
+    der.tasaFo = d.tasaFo;
+    der.tasaFb = d.tasaFb;
   }
 
   Bus& B(int n) { return *m.BusN(n); }
@@ -160,7 +166,7 @@ struct Escenario {
     dp.tc2 = 60;
     dp.tv2 = 30;
     dp.D_DS = 0;
-    prep.capDS = static_cast<uint8_t>(Lpi / (cfg.par.Lbus + 1));  // what the pre-run chain sets
+    CalculaCapacidadDS(cfg, prep.capDS);
   }
 
   // Resets the state; the caller then puts the buses' stops in place.

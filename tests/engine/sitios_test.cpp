@@ -171,8 +171,8 @@ TEST(Salir, PorLaPistaAdyacenteSoloSinBloqueoAguasAbajo) {
     Escenario e(3, 3);
     e.cfg.dp.hay2Pistas = true;
     e.Reinicia();
-    e.m.EstSitio[2] = 2;
-    e.m.EstSitio[3] = 2;
+    e.m.EstSitio[2] = kSitioTransfiere;
+    e.m.EstSitio[3] = kSitioTransfiere;
     e.m.BusSitio[3] = 2;
     e.m.TSitio[3] = 30;
     e.m.BloqDS = bloqueo;
@@ -199,7 +199,7 @@ TEST(Salir, DosSalidasDelSitio1SeparadasPorHSat) {
   e.Reinicia();
   e.B(1).tSal[1] = 45;
   e.B(2).tLleg[1] = 40;
-  e.m.EstSitio[1] = 3;
+  e.m.EstSitio[1] = kSitioReservado;
   e.m.BusSitio[1] = 2;
   e.m.TSitio[1] = 38;
   Salir(e.m, 2, 1, 50);
@@ -214,7 +214,7 @@ TEST(Salir, DosSalidasDelSitio1SeparadasPorHSat) {
 TEST(Avance, EventoViejoNoHaceNada) {
   Escenario e(3, 2);
   e.Reinicia();
-  e.m.EstSitio[2] = 0;  // the bus already left the berth
+  e.m.EstSitio[2] = kSitioLibre;  // the bus already left the berth
   ProgramarEvento(e.m, evAvance, 2, 30, 1);
   Avance(e.m, 1);
   EXPECT_EQ(e.m.EstSitio[1], 0);

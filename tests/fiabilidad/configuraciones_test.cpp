@@ -16,14 +16,14 @@
 #include "cli/lote.h"
 #include "common/archivos.h"
 #include "common/fallo.h"
-#include "engine/corrida.h"
-#include "engine/simulable.h"
-#include "generation/chequeos.h"
+#include "corrida/corrida.h"
+#include "corrida/repeticion.h"
 #include "invariantes.h"
 #include "model/configfile.h"
 #include "model/formconfig.h"
 #include "model/valores.h"
 #include "sorteo.h"
+#include "support/archivos.h"
 #include "support/grabadora.h"
 
 namespace vadro::fiabilidad {
@@ -32,6 +32,7 @@ namespace {
 using prueba::CarpetaTemporal;
 using prueba::InterfazGrabadora;
 using prueba::RutaFuente;
+using prueba::SinFechaHora;
 
 // Answers as the batch runner does: Yes to the pre-run questions; the per-bus
 // detail as the run asks for it.
@@ -135,69 +136,69 @@ class Configuraciones : public ::testing::Test {
     if (!aceptada) return d;
 
     const int NRep = cfg.NRep;
-    Preparacion prep;
     ControlCorrida ctl;
     ctl.NRep = static_cast<int16_t>(NRep);
     ctl.semillaCorrida = semilla;
     ctl.semillaFijada = true;
-    Motor m;
-    m.ctl = &ctl;
-    m.ui = &ui;
+    CorridaPreparada c;
     marca = ui.Ahora();
     try {
-      const bool chequeos = ChequeosPrevios(cfg, prep, m, ui);
-      UnError(chequeos, ui, marca, "ChequeosPrevios", d);
-      if (!chequeos) return d;
+      const bool preparada = PreparaCorrida(cfg, ctl, ui, c);
+      UnError(preparada, ui, marca, "la preparación", d);
+      if (!preparada) return d;
     } catch (const FalloEstandar& e) {
       // A count beyond its field may abandon the run with the standard wording.
       d.hallazgos.Si(ui.ErroresDesde(marca).size() != 0, "fallo estándar tras otros errores");
       d.motivo = std::string("fallo estándar: ") + e.what();
       return d;
     }
-    marca = ui.Ahora();
-    const bool simulable = ModeloSimulable(cfg, prep, ui);
-    UnError(simulable, ui, marca, "ModeloSimulable", d);
-    if (!simulable) return d;
 
-    AcumuladorCorridas ac(NRep, cfg.dp.N);
-    marca = ui.Ahora();
-    try {
-      for (int r = 1; r <= NRep; ++r) {
-        const InterfazLote::Marca antes = ui.Ahora();
-        const FinRepeticion fin = CorrerRepeticion(m, semilla, r);
+    // The engine state is checked after every repetition, on the thread that ran it.
+    struct Revisor : ObservadorCorrida {
+      const Motor& m;
+      InterfazLote& ui;
+      Hallazgos& h;
+      int NRep;
+      InterfazLote::Marca antes{};
+      Revisor(const Motor& m, InterfazLote& ui, Hallazgos& h, int NRep) : m(m), ui(ui), h(h), NRep(NRep) {}
+      void Empieza(int) override { antes = ui.Ahora(); }
+      void Termina(int r, FinRepeticion fin, const ResultadoCorrida& res) override {
         const bool completa = fin == FinRepeticion::Completa;
         if (fin == FinRepeticion::Abortada) {
           // Stopped only by a set-up short of buses (00521).
           std::vector<std::string> c;
           for (const std::string& x : ui.CodigosDesde(antes))
             if (!AvisoDeGeneracion(x)) c.push_back(x);
-          d.hallazgos.Si(c != std::vector<std::string>{"00521"}, "repetición ", r,
-                         " abandonada con: ", Une(c));
+          h.Si(c != std::vector<std::string>{"00521"}, "repetición ", r, " abandonada con: ", Une(c));
         } else {
-          RevisaBuses(m, completa, d.hallazgos);
-          RevisaConteos(m, d.hallazgos);
+          RevisaBuses(m, completa, h);
+          RevisaConteos(m, h);
         }
-        if (completa) RevisaFinal(m, d.hallazgos);
+        if (completa) RevisaFinal(m, h);
         // Cut short only by the time bound (00650), never by an engine failure.
-        d.hallazgos.Si(!completa && m.falla != Falla::Limite && fin != FinRepeticion::Abortada, "repetición ",
-                       r, " cortada por una falla del motor (", static_cast<int>(m.falla), ")");
-        ResultadoCorrida res;
-        if (CuentaRepeticion(fin, NRep)) {
-          CalculaCorrida(m, m.reloj, m.busUlt, res);
-          RevisaResultado(res, d.hallazgos);
-        }
-        if (!d.hallazgos.Vacia()) d.hallazgos.Si(true, "en la repetición ", r, " de ", NRep);
-        if (!ac.Agrega(fin, res)) break;
+        h.Si(!completa && m.falla != Falla::Limite && fin != FinRepeticion::Abortada, "repetición ", r,
+             " cortada por una falla del motor (", static_cast<int>(m.falla), ")");
+        if (CuentaRepeticion(fin, NRep)) RevisaResultado(res, h);
+        if (!h.Vacia()) h.Si(true, "en la repetición ", r, " de ", NRep);
       }
+    } revisor(c.motor, ui, d.hallazgos, NRep);
+
+    AcumuladorCorridas ac(NRep, cfg.dp.N);
+    OpcionesRepeticiones rep;
+    rep.observador = &revisor;
+    marca = ui.Ahora();
+    DesenlaceCorrida des;
+    try {
+      des = CorreRepeticiones(c, ctl, ui, ac, rep);
     } catch (const FalloEstandar& e) {
       // The pre-run chain refuses what does not fit the model's fields.
       d.hallazgos.Si(true, "fallo estándar en una repetición: ", e.what());
       return d;
     }
     std::vector<std::string> avisos;
-    for (const std::string& c : ui.CodigosDesde(marca))
-      if (!AvisoDeGeneracion(c)) avisos.push_back(c);
-    if (!ac.HayInforme()) {
+    for (const std::string& x : ui.CodigosDesde(marca))
+      if (!AvisoDeGeneracion(x)) avisos.push_back(x);
+    if (!des.informe) {
       d.hallazgos.Si(avisos.size() != 1, "la corrida termina sin informe con ", avisos.size(),
                      " mensajes: ", Une(avisos));
       d.motivo = avisos.empty() ? "sin informe" : avisos.front();
@@ -206,7 +207,8 @@ class Configuraciones : public ::testing::Test {
     // With one repetition, one cut short by the time bound is reported as far as it went.
     d.hallazgos.Si(!avisos.empty() && avisos != std::vector<std::string>{"00650"},
                    "la corrida tiene informe pero mostró: ", Une(avisos));
-    EscribeInforme(cfg, prep, ac, m, ctl, ui, informe, false);
+    EscribeInforme(c, ac, *des.ultima, ctl, ui, VistaMuda::Una(), informe, false);
+    const Motor& m = c.motor;
     const std::string texto = ExisteArchivo(informe) ? LeeArchivo(informe) : "";
     d.hallazgos.Si(texto.find(cfg.dp.FileId) == std::string::npos,
                    "informe sin la identificación del paradero");
@@ -234,16 +236,6 @@ class Configuraciones : public ::testing::Test {
 };
 
 Configuracion* Configuraciones::base_ = nullptr;
-
-// The report without the date and time of its header.
-std::string SinFechaHora(std::string s) {
-  for (const char* rotulo : {"Fecha : ", "Hora  : "}) {
-    const size_t i = s.find(rotulo);
-    const size_t fin = i == std::string::npos ? i : s.find("\r\n", i);
-    if (fin != std::string::npos) s.replace(i + 8, fin - i - 8, "#");
-  }
-  return s;
-}
 
 int Cuantas() {
   const char* n = std::getenv("VADRO_FIABILIDAD_CONFIGURACIONES");

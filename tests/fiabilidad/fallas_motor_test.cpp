@@ -6,10 +6,10 @@
 
 #include "common/archivos.h"
 #include "common/fallo.h"
+#include "corrida/repeticion.h"
+#include "corrida/simulable.h"
 #include "engine/bucle.h"
-#include "engine/corrida.h"
 #include "engine/motor.h"
-#include "engine/simulable.h"
 #include "generation/chequeos.h"
 #include "model/configfile.h"
 #include "model/formconfig.h"

@@ -114,8 +114,9 @@ inline void RevisaFinal(const Motor& m, Hallazgos& h) {
   const int enTabla = m.Linic + m.nBus;
   for (int k = 1; k <= N; ++k) {
     const int est = m.EstSitio[k];
-    h.Si((est == 1 || est == 2 || est == 5) && m.BusSitio[k] >= 1 && m.BusSitio[k] <= enTabla, "sitio ", k,
-         " ocupado al final (estado ", est, ") por el bus ", m.BusSitio[k], " de ", enTabla);
+    h.Si((est == kSitioListo || est == kSitioTransfiere || est == kSitioBloqueadoDS) && m.BusSitio[k] >= 1 &&
+             m.BusSitio[k] <= enTabla,
+         "sitio ", k, " ocupado al final (estado ", est, ") por el bus ", m.BusSitio[k], " de ", enTabla);
   }
   h.Si(m.LCola > 0 && m.ColaPrim <= enTabla, "cola de ", m.LCola, " buses al final desde el bus ", m.ColaPrim,
        " de ", enTabla);

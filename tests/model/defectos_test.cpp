@@ -22,7 +22,7 @@ void LeeTexto(Configuracion& cfg, const std::string& texto, InterfazModelo& ui) 
   LeerDefectos(cfg, ui, ruta);
 }
 std::string Distribuido(const std::map<int, std::string>& cambios = {}) {
-  return prueba::ConLineas(prueba::RutaDefectos(), cambios);
+  return prueba::ConLineas(LeeArchivo(prueba::RutaDefectos()), cambios);
 }
 
 TEST(LeerDefectos, ElArchivoDistribuido) {
@@ -99,7 +99,7 @@ TEST(LeerDefectos, LosNumerosSeTomanAtravesDeBlancosYLineas) {
   EXPECT_DOUBLE_EQ(otra.par.MU.max, 0.81);
 
   Configuracion lf;
-  LeeTexto(lf, prueba::ConLineas(prueba::RutaDefectos(), {}, "\n"), ui);
+  LeeTexto(lf, prueba::ConLineas(LeeArchivo(prueba::RutaDefectos()), {}, "\n"), ui);
   EXPECT_EQ(TextoDefectos(lf.par), LeeArchivo(prueba::RutaDefectos()));
 }
 

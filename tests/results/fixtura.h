@@ -2,8 +2,8 @@
 // A small stop, its run preparation and the engine state of one repetition,
 // built by hand so that every figure of the statistics and of the report is
 // known in advance.
+#include "engine/derivados.h"
 #include "engine/motor.h"
-#include "generation/derivados.h"
 #include "model/datosparadero.h"
 
 namespace vadro::prueba {
@@ -116,6 +116,7 @@ inline Escenario::Escenario() {
 
   m.nBus = 8;
   m.nBusObj = 8;
+  m.LColaFin = 0;  // as the loop leaves it: a queue length taken at the end of the period
   Dimensiona();
 }
 

@@ -1,4 +1,4 @@
-// Whole runs with a fixed seed against their committed reports. After a
+// Whole runs with a fixed seed and clock against their committed reports. After a
 // deliberate change of the report, read the difference first, then rewrite
 // the reports with VADRO_REGENERAR_INFORMES=1.
 #include <gtest/gtest.h>
@@ -36,15 +36,10 @@ const CasoDorado kCasos[] = {
     {"tests/golden/un-sitio-semaforo-arriba.dat", 13, false, "tests/golden/un-sitio-semaforo-arriba.res"},
 };
 
-// The date and the time of the header are the only parts that change
-// between two runs of the same configuration and seed.
-std::string SinFechaHora(std::string s) {
-  for (const char* rotulo : {"Fecha : ", "Hora  : "}) {
-    const size_t i = s.find(rotulo);
-    const size_t fin = i == std::string::npos ? i : s.find("\r\n", i);
-    if (fin != std::string::npos) s.replace(i + 8, fin - i - 8, "#");
-  }
-  return s;
+// The moment the committed reports were written: with the clock fixed there,
+// a report must equal its file to the last byte, header included.
+FechaHora MomentoDeLosInformes() {
+  return {"22/12/2026", "17:10:43"};
 }
 
 TEST(InformesDorados, IgualesByteAByte) {
@@ -60,6 +55,7 @@ TEST(InformesDorados, IgualesByteAByte) {
     op.detalle = c.detalle;
     op.defectos = RutaFuente("data/VADRO.DEF");
     op.mensajes = RutaFuente("data/VADRO.MSG");
+    op.reloj = MomentoDeLosInformes;
     std::ostringstream err;
     ASSERT_EQ(EjecutaLote(op, err), kSalidaInforme) << err.str();
     const std::string obtenido = LeeArchivo(op.salida);
@@ -68,7 +64,7 @@ TEST(InformesDorados, IgualesByteAByte) {
       continue;
     }
     const std::string esperado = LeeArchivo(RutaFuente(c.informe));
-    EXPECT_EQ(prueba::PrimeraDiferencia(SinFechaHora(obtenido), SinFechaHora(esperado)), "");
+    EXPECT_EQ(prueba::PrimeraDiferencia(obtenido, esperado), "");
   }
 }
 

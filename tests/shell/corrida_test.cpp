@@ -3,10 +3,16 @@
 // whatever way the run ends.
 #include <QtTest>
 #include <functional>
+#include <sstream>
 
 #include "animation/tform3.h"
+#include "cli/lote.h"
+#include "dialogs/tsemilla.h"
+#include "guisupport/capturas.h"
 #include "shell/interfazqt.h"
 #include "shell/ventana.h"
+#include "shell/vistaqt.h"
+#include "support/archivos.h"
 
 using namespace vadro;
 using prueba::Ventana;
@@ -97,7 +103,7 @@ class CorridaTest : public QObject {
     v->Acepta(kEjemplo);
     v->cfg.NRep = static_cast<int16_t>(nrep);
     v->cfg.ArchRes = (carpeta_ + "/salida.res").toStdString();
-    dynamic_cast<InterfazQt&>(v->f->Ui()).FijaMsEntreSondeos(0);
+    v->f->Vista().FijaMsEntreSondeos(0);
     v->g.mensajes.clear();
     return v;
   }
@@ -240,6 +246,64 @@ class CorridaTest : public QObject {
     QCOMPARE(v->g.Codigos(), detalle ? std::vector<std::string>{"00570"} : std::vector<std::string>{});
     VerificaReposo(f);
     QVERIFY(f.isVisible());
+  }
+
+  // A seed fixed in Ejecutar > Semilla...: the window's run on every core
+  // writes the report vadro-lote writes on one thread with that seed, and
+  // the monitor and the status line name the seed.
+  void semillaFijadaComoVadroLote() {
+    auto v = Prepara(20);
+    TForm1& f = *v->f;
+    f.Semilla1->trigger();
+    auto* d = f.findChild<TSemilla*>();
+    QVERIFY(d && d->isVisible() && !f.isEnabled());
+    d->Fija->setChecked(true);
+    d->Valor->setText(QStringLiteral("99999999999"));  // beyond 32 bits
+    d->BAceptar->click();
+    QCOMPARE(v->g.errores.size(), size_t(1));
+    QVERIFY(d->isVisible());
+    d->Valor->setText(QStringLiteral("4000000000"));
+    prueba::GuardaCaptura(d, QStringLiteral("semilla"));
+    d->BAceptar->click();
+    QTRY_VERIFY(f.findChild<TSemilla*>() == nullptr);
+    QVERIFY(f.isEnabled());
+    QVERIFY(f.Control().semillaFijada);
+    QCOMPARE(f.Control().semillaCorrida, 4000000000u);
+
+    QString semillaEnMonitor;
+    Guion guion(f.Control(), {{[&] { return !f.Pantalla_rep->isHidden(); },
+                               [&] {
+                                 semillaEnMonitor = f.Pantalla_rep->LSemilla->text();
+                                 prueba::GuardaCaptura(&f, QStringLiteral("principal-monitor-semilla"));
+                               }}});
+    f.Correr2->trigger();
+    QCOMPARE(semillaEnMonitor, QStringLiteral("Semilla de la corrida: 4000000000"));
+    const QString archivo = carpeta_ + "/salida.res";
+    QCOMPARE(f.StatusLine->text(), QStringLiteral("Informe escrito en %1 (semilla 4000000000)").arg(archivo));
+
+    OpcionesLote op;
+    op.configuracion = kEjemplo;
+    op.salida = (carpeta_ + "/lote.res").toStdString();
+    op.semilla = 4000000000u;
+    op.repeticiones = 20;
+    op.hilos = 1;
+    std::ostringstream err;
+    QCOMPARE(EjecutaLote(op, err), kSalidaInforme);
+    QCOMPARE(prueba::SinFechaHora(prueba::LeeBytes(archivo).toStdString()),
+             prueba::SinFechaHora(prueba::LeeBytes(QString::fromStdString(op.salida)).toStdString()));
+    VerificaReposo(f);
+
+    // Back to the clock: the next run takes a new seed and says which.
+    f.Semilla1->trigger();
+    d = f.findChild<TSemilla*>();
+    QVERIFY(d);
+    d->DelReloj->setChecked(true);
+    d->BAceptar->click();
+    QTRY_VERIFY(f.findChild<TSemilla*>() == nullptr);
+    QVERIFY(!f.Control().semillaFijada);
+    v->g.respuestas = {Boton::No};  // 00530: replace
+    f.Correr2->trigger();
+    QVERIFY(f.StatusLine->text().endsWith(QStringLiteral("(semilla %1)").arg(f.Control().semillaCorrida)));
   }
 
   // Sin Animación in the animation window: the run goes on under the monitor

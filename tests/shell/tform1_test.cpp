@@ -7,6 +7,7 @@
 #include "common/codificacion.h"
 #include "guisupport/capturas.h"
 #include "shell/ventana.h"
+#include "shell/vistaqt.h"
 
 using namespace vadro;
 using prueba::Ventana;
@@ -332,11 +333,11 @@ class TForm1Test : public QObject {
   void lineaDeEstado() {
     Ventana v;
     TForm1& f = *v.f;
-    f.Ui().AbrePanelCorrida();
+    f.Vista().AbrePanelCorrida();
     QCOMPARE(f.StatusLine->text(), QStringLiteral("  Seleccione <Detener> para congelar la ejecución"));
     QTest::mouseMove(f.Pantalla_rep->BDetener);
     QTRY_COMPARE(f.StatusLine->text(), QStringLiteral("Detener la presente simulación"));
-    f.Ui().CierraPanelCorrida();
+    f.Vista().CierraPanelCorrida();
 
     f.MainMenu1->setActiveAction(f.Correr1);
     QTRY_COMPARE(f.StatusLine->text(), QStringLiteral("Opciones de ejecución"));
@@ -419,9 +420,9 @@ class TForm1Test : public QObject {
     Ventana v;
     TForm1& f = *v.f;
     QList<QWidget*> ventanas{&f, f.Form3(), f.Pantalla_rep};
-    f.Ui().PonCursor(Cursor::Reloj);
+    f.Vista().PonCursor(Cursor::Reloj);
     for (QWidget* w : ventanas) QCOMPARE(w->cursor().shape(), Qt::WaitCursor);
-    f.Ui().PonCursor(Cursor::Normal);
+    f.Vista().PonCursor(Cursor::Normal);
     for (QWidget* w : ventanas) QCOMPARE(w->cursor().shape(), Qt::ArrowCursor);
   }
 
@@ -446,9 +447,9 @@ class TForm1Test : public QObject {
     QCOMPARE(tinta(panel), 0);
 
     // The run monitor in its place.
-    v.f->Ui().AbrePanelCorrida();
-    v.f->Ui().MuestraCorrida(3);
-    v.f->Ui().MuestraTiempo(1234);
+    v.f->Vista().AbrePanelCorrida();
+    v.f->Vista().MuestraCorrida(3);
+    v.f->Vista().MuestraTiempo(1234);
     prueba::GuardaCaptura(v.f.get(), QStringLiteral("principal-monitor"));
     img = v.f->grab().toImage();
     QVERIFY(tinta(panel) > 200);

@@ -1,4 +1,4 @@
-#include "engine/simulable.h"
+#include "corrida/simulable.h"
 
 #include "engine/aguasarriba.h"
 #include "text/codigos.h"

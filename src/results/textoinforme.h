@@ -5,8 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/derivados.h"
 #include "engine/motor.h"
-#include "generation/derivados.h"
 #include "model/datosparadero.h"
 #include "results/estadisticas.h"
 #include "results/informe.h"

@@ -1,6 +1,6 @@
 // The per-bus detail of a single repetition.
 #include "common/numeros.h"
-#include "results/texto_informe.h"
+#include "results/textoinforme.h"
 
 namespace vadro {
 

@@ -2,7 +2,7 @@
 // The checks a configuration must pass before the first repetition beyond the
 // pre-run chain: where the model has no meaning for it (or a formula would
 // divide by zero), the run is refused with a message of its own.
-#include "generation/derivados.h"
+#include "engine/derivados.h"
 #include "model/datosparadero.h"
 
 namespace vadro {

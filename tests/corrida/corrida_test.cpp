@@ -1,19 +1,19 @@
 // Whole runs of the example stops: the driver and its run control, the
 // ordered accumulation, and the invariants of many repetitions.
-#include "engine/corrida.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "common/archivos.h"
-#include "engine/ejecutar.h"
-#include "engine/simulable.h"
-#include "escenario.h"
+#include "corrida/ejecutar.h"
+#include "corrida/repeticion.h"
+#include "corrida/simulable.h"
+#include "engine/escenario.h"
 #include "generation/chequeos.h"
 #include "model/configfile.h"
 #include "model/formconfig.h"
 #include "model/valores.h"
+#include "support/archivos.h"
 
 namespace vadro::prueba {
 namespace {
@@ -31,16 +31,6 @@ Configuracion Carga(const std::string& dat) {
 const char* const kEjemplos[] = {"examples/paradero-aislado.dat", "examples/paradero-4-sitios-multiple.dat",
                                  "examples/paradero-con-semaforos.dat"};
 
-// The report without its date and time.
-std::string SinFechaHora(std::string s) {
-  for (const char* rotulo : {"Fecha : ", "Hora  : "}) {
-    const size_t i = s.find(rotulo);
-    const size_t fin = i == std::string::npos ? i : s.find("\r\n", i);
-    if (fin != std::string::npos) s.replace(i + 8, fin - i - 8, "#");
-  }
-  return s;
-}
-
 class Corrida : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -53,7 +43,7 @@ class Corrida : public ::testing::Test {
     ctl.semillaFijada = true;
     archivo = CarpetaTemporal() + "/corrida.res";
   }
-  FinEjecucion Ejecuta(bool anexar = false) { return Ejecutar(cfg, ctl, ui, archivo, anexar); }
+  FinEjecucion Ejecuta(bool anexar = false) { return Ejecutar(cfg, ctl, ui, ui, archivo, anexar); }
   std::string Archivo() { return ExisteArchivo(archivo) ? LeeArchivo(archivo) : "<no existe>"; }
 
   Configuracion cfg;
@@ -151,7 +141,7 @@ TEST_F(Corrida, PeticionesDelUsuario) {
       }
     };
     EscribeArchivo(archivo, "ANTES\r\n");
-    EXPECT_EQ(Ejecutar(cfg, ctl, u, archivo, false), c.fin);
+    EXPECT_EQ(Ejecutar(cfg, ctl, u, u, archivo, false), c.fin);
     EXPECT_EQ(Archivo() == "ANTES\r\n", c.fin == FinEjecucion::SinInforme);
     // No repetition after the one cut short.
     EXPECT_EQ(u.panelesAbiertos, c.enRepeticion);
@@ -160,6 +150,62 @@ TEST_F(Corrida, PeticionesDelUsuario) {
     bool pregunta = false;
     for (const std::string& k : u.Codigos()) pregunta = pregunta || k == "00570";
     EXPECT_EQ(pregunta, c.NRep == 1 && c.fin == FinEjecucion::ConInforme);
+  }
+}
+
+// On workers the report is the one a single thread writes, and the user's
+// requests act between the repetitions taken in order as they act between
+// events: Interrumpir reports those taken before the one in progress.
+TEST_F(Corrida, EnVariosHilosElMismoInformeYLasMismasPeticiones) {
+  OpcionesEjecutar hilos;
+  hilos.hilos = 4;
+  ctl.NRep = 12;
+  ASSERT_EQ(Ejecuta(), FinEjecucion::ConInforme);
+  const std::string uno = SinFechaHora(Archivo());
+  ASSERT_EQ(Ejecutar(cfg, ctl, ui, ui, archivo, false, hilos), FinEjecucion::ConInforme);
+  EXPECT_EQ(SinFechaHora(Archivo()), uno);
+  EXPECT_EQ(ui.menus, (std::vector<bool>{false, true, false, true}));
+  EXPECT_EQ(ui.panelesAbiertos, ui.panelesCerrados);
+
+  struct Caso {
+    int en;  // the request comes while this repetition is in progress
+    bool terminar, pausa;
+    FinEjecucion fin;
+    const char* promedio;
+  } casos[] = {
+      {5, false, false, FinEjecucion::ConInforme, "( Promedio de 4 corridas )"},
+      {1, false, false, FinEjecucion::SinInforme, nullptr},
+      {5, true, false, FinEjecucion::SinInforme, nullptr},
+      {5, false, true, FinEjecucion::ConInforme, "( Promedio de 12 corridas )"},  // Detener, Continuar
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.en << " " << c.terminar << " " << c.pausa);
+    InterfazGuion u;
+    u.FijarArchivoMensajes(RutaFuente("data/VADRO.MSG"));
+    u.ctl = &ctl;
+    bool hecho = false;
+    u.alSondear = [&](ControlCorrida& k, int) {
+      if (hecho || k.NCorrida != c.en) return;
+      hecho = true;
+      k.PidDetener = c.pausa;
+      k.PidTerminar = c.terminar;
+      k.PidInterrumpir = !c.pausa && !c.terminar;
+    };
+    u.alEsperar = [](ControlCorrida& k, int n) { k.PidContinuar = n == 3; };
+    EscribeArchivo(archivo, "ANTES\r\n");
+    EXPECT_EQ(Ejecutar(cfg, ctl, u, u, archivo, false, hilos), c.fin);
+    EXPECT_TRUE(hecho);
+    const std::string s = Archivo();
+    if (c.promedio) {
+      EXPECT_NE(s.find(c.promedio), std::string::npos) << s.substr(0, 3000);
+    } else {
+      EXPECT_EQ(s, "ANTES\r\n");
+    }
+    EXPECT_EQ(u.esperas, c.pausa ? 3 : 0);
+    EXPECT_EQ(u.menus, (std::vector<bool>{false, true}));
+    if (c.terminar) {
+      EXPECT_EQ(ctl.NCorrida, 0);
+    }
   }
 }
 

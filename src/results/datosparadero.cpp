@@ -1,7 +1,7 @@
 // The header of the report and the description of the stop.
 #include "common/codificacion.h"
 #include "common/numeros.h"
-#include "results/texto_informe.h"
+#include "results/textoinforme.h"
 
 namespace vadro {
 

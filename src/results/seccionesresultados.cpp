@@ -1,7 +1,7 @@
 // The results sections of the report, from the title to the distributions of
 // the passenger counts.
 #include "common/numeros.h"
-#include "results/texto_informe.h"
+#include "results/textoinforme.h"
 
 namespace vadro {
 

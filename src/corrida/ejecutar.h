@@ -1,9 +1,13 @@
 #pragma once
-// The run driver: the pre-run checks, every repetition and the report.
+// A whole run as the desktop program starts it: the pre-run checks, every
+// repetition and the report, with the menus disabled meanwhile.
 #include <string>
 
+#include "corrida/corrida.h"
 #include "engine/motor.h"
+#include "engine/vista.h"
 #include "model/datosparadero.h"
+#include "results/informe.h"
 
 namespace vadro {
 
@@ -17,12 +21,18 @@ enum class FinEjecucion {
   Fallo,       // a failure abandoned the run (its standard wording was shown)
 };
 
+struct OpcionesEjecutar {
+  int hilos = 1;  // worker threads for a run of several repetitions without animation
+  RelojInforme reloj = FechaHoraActual;
+  ObservadorCorrida* observador = nullptr;
+};
+
 // The results file is written once, when the report is complete: appended to
 // an existing file when `anexar`, otherwise replacing it. `ctl` carries NRep,
 // SimAnim and the user's requests; the windows' buttons write to it while the
 // run polls. The menus are disabled during the run and enabled again on every
 // path.
-FinEjecucion Ejecutar(Configuracion& cfg, ControlCorrida& ctl, Interfaz& ui,
-                      const std::string& archivoResultados, bool anexar);
+FinEjecucion Ejecutar(Configuracion& cfg, ControlCorrida& ctl, Interfaz& ui, VistaCorrida& vista,
+                      const std::string& archivoResultados, bool anexar, const OpcionesEjecutar& op = {});
 
 }  // namespace vadro

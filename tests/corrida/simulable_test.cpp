@@ -1,10 +1,10 @@
-#include "engine/simulable.h"
+#include "corrida/simulable.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "escenario.h"
+#include "engine/escenario.h"
 
 namespace vadro::prueba {
 namespace {

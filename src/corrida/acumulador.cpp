@@ -1,0 +1,37 @@
+#include "corrida/acumulador.h"
+
+namespace vadro {
+
+AcumuladorCorridas::AcumuladorCorridas(int NRep, int N) : NRep_(NRep), N_(N) {
+  InitAcumCorridas(e_);
+}
+
+bool AcumuladorCorridas::Agrega(FinRepeticion fin, const ResultadoCorrida& res) {
+  if (terminado_) return false;
+  const int r = siguiente_++;
+  switch (fin) {
+    case FinRepeticion::Terminada:
+    case FinRepeticion::Abortada:
+      terminado_ = true;
+      break;
+    case FinRepeticion::Completa:
+      CierreCorrida(e_, res);
+      if (NRep_ > 1) AcumulaCorrida(e_, N_);
+      ++contadas_;
+      if (r >= NRep_) terminado_ = informe_ = true;
+      break;
+    case FinRepeticion::Interrumpida:
+      // One repetition: reported as far as it went. Several: this one is not
+      // counted and the report covers those completed before it.
+      if (NRep_ == 1) {
+        CierreCorrida(e_, res);
+        ++contadas_;
+      }
+      terminado_ = true;
+      informe_ = NRep_ == 1 || r > 1;
+      break;
+  }
+  return !terminado_;
+}
+
+}  // namespace vadro

@@ -1,0 +1,244 @@
+#include "corrida/corrida.h"
+
+#include <algorithm>
+
+#include "common/aleatorio.h"
+#include "common/archivos.h"
+#include "common/fallo.h"
+#include "common/numeros.h"
+#include "corrida/paralelo.h"
+#include "corrida/repeticion.h"
+#include "corrida/simulable.h"
+#include "generation/chequeos.h"
+#include "text/codigos.h"
+#include "text/interfaz.h"
+
+namespace vadro {
+
+namespace {
+
+void BorraPeticiones(ControlCorrida& ctl) {
+  ctl.PidDetener = ctl.PidContinuar = ctl.PidInterrumpir = ctl.PidTerminar = ctl.PidSinAnim = false;
+}
+
+// The run monitor, or the animation window, for the time of one repetition
+// on the calling thread.
+class VistaRepeticion {
+ public:
+  explicit VistaRepeticion(Motor& m) : m_(m) {
+    if (Monitor()) {
+      m_.vista->AbrePanelCorrida();
+    } else {
+      m_.vista->ModoBotones("NORMAL");
+      m_.vista->DibujaParadero(m_);
+      m_.vista->FijaRepintaAnim(true);
+    }
+  }
+  // Sin Animación may have switched from the window to the monitor meanwhile.
+  ~VistaRepeticion() {
+    if (Monitor())
+      m_.vista->CierraPanelCorrida();
+    else
+      m_.vista->CierraAnimacion();
+  }
+  VistaRepeticion(const VistaRepeticion&) = delete;
+  VistaRepeticion& operator=(const VistaRepeticion&) = delete;
+
+ private:
+  bool Monitor() const { return m_.ctl->NRep > 1 || !m_.ctl->SimAnim; }
+  Motor& m_;
+};
+
+// The run monitor for a whole run on workers.
+class PanelAbierto {
+ public:
+  explicit PanelAbierto(VistaCorrida& v) : v_(v) { v_.AbrePanelCorrida(); }
+  ~PanelAbierto() { v_.CierraPanelCorrida(); }
+  PanelAbierto(const PanelAbierto&) = delete;
+  PanelAbierto& operator=(const PanelAbierto&) = delete;
+
+ private:
+  VistaCorrida& v_;
+};
+
+void Termina(const OpcionesRepeticiones& op, const AcumuladorCorridas& ac, int r, FinRepeticion fin,
+             const ResultadoCorrida& res) {
+  if (!op.observador) return;
+  op.observador->Termina(r, fin, res);
+  op.observador->Avance(ac.Tomadas(), ac.NRep());
+}
+
+DesenlaceCorrida EnEsteHilo(CorridaPreparada& c, ControlCorrida& ctl, AcumuladorCorridas& ac,
+                            const OpcionesRepeticiones& op,
+                            const std::function<void(DesenlaceCorrida&)>& informe) {
+  Motor& m = c.motor;
+  m.vista = op.vista;
+  DesenlaceCorrida d;
+  d.pedidas = c.NRep;
+  d.ultima = &m;
+  for (int r = 1; r <= c.NRep && !ac.Terminado(); ++r) {
+    ctl.NCorrida = static_cast<int16_t>(r);
+    if (op.observador) op.observador->Empieza(r);
+    ResultadoCorrida res;
+    if (!PreparaRepeticion(m, c.semilla, r)) {
+      d.fin = FinRepeticion::Abortada;
+      ac.Agrega(d.fin, res);
+      Termina(op, ac, r, d.fin, res);
+      break;
+    }
+    VistaRepeticion vista(m);
+    d.fin = SimularCorrida(m);
+    d.falla = m.falla;
+    if (CuentaRepeticion(d.fin, c.NRep)) CalculaCorrida(m, m.reloj, m.busUlt, res);
+    ac.Agrega(d.fin, res);
+    // The last simulated time, not the last tick's.
+    op.vista->MuestraTiempo(static_cast<long>(Round(m.reloj)));
+    Termina(op, ac, r, d.fin, res);
+    d.tomadas = ac.Tomadas();
+    d.contadas = ac.Contadas();
+    d.informe = ac.HayInforme();
+    // Written while the repetition's monitor or window is still up.
+    if (d.informe && informe) informe(d);
+  }
+  d.tomadas = ac.Tomadas();
+  d.contadas = ac.Contadas();
+  d.informe = ac.HayInforme();
+  return d;
+}
+
+DesenlaceCorrida EnTrabajadores(CorridaPreparada& c, ControlCorrida& ctl, Interfaz& ui,
+                                AcumuladorCorridas& ac, const OpcionesRepeticiones& op,
+                                const std::function<void(DesenlaceCorrida&)>& informe) {
+  VistaCorrida& vista = *op.vista;
+  DesenlaceCorrida d;
+  d.pedidas = c.NRep;
+  d.propia = std::make_unique<Motor>();
+  d.propia->cfg = c.cfg;
+  d.propia->prep = &c.prep;
+  d.propia->ctl = &ctl;
+  d.propia->ui = &ui;
+  d.propia->vista = op.vista;
+  d.ultima = d.propia.get();
+  std::string falla;
+  bool avisoAjuste = false;
+  PanelAbierto panel(vista);
+  vista.MuestraCorrida(1);
+
+  TrabajoParalelo t;
+  t.cfg = c.cfg;
+  t.prep = &c.prep;
+  t.ctl = ctl;
+  t.ctl.SimAnim = false;
+  t.semilla = c.semilla;
+  t.hilos = op.hilos;
+  if (op.observador) op.observador->Empieza(1);
+  t.toma = [&](int r, RepeticionHecha& h) {
+    // NCorrida is the repetition in progress, as on one thread: the first
+    // one not yet taken.
+    ctl.NCorrida = static_cast<int16_t>(std::min(r + 1, c.NRep));
+    for (const AvisoDiferido& a : h.avisos) {
+      // The generation's unmet-total warning is shown once per run.
+      if (EsAvisoAjuste(a.codigo)) {
+        if (avisoAjuste) continue;
+        avisoAjuste = true;
+      }
+      ui.Mensaje(a.codigo, a.tipo, a.detalle);
+    }
+    if (!h.falla.empty()) falla = h.falla;
+    static_cast<EstadoRepeticion&>(*d.propia) = h.estado;
+    d.fin = h.fin;
+    d.falla = h.estado.falla;
+    const bool sigue = ac.Agrega(h.fin, h.res);
+    // The monitor shows the repetition in progress, as on one thread: the
+    // first one not yet taken.
+    if (sigue) vista.MuestraCorrida(r + 1);
+    vista.MuestraTiempo(static_cast<long>(Round(h.estado.reloj)));
+    Termina(op, ac, r, h.fin, h.res);
+    if (sigue && op.observador && r < c.NRep) op.observador->Empieza(r + 1);
+    return sigue;
+  };
+  // The user's requests, as the poll after every event would take them.
+  t.atiende = [&](Compuerta& compuerta) {
+    BorraPeticiones(ctl);
+    vista.AtenderUsuario();
+    if (ctl.PidDetener) {
+      compuerta.Cierra();
+      while (!(ctl.PidTerminar || ctl.PidInterrumpir || ctl.PidContinuar)) {
+        if (!vista.HayUsuario()) break;
+        vista.EsperarEventos();
+      }
+      compuerta.Abre();
+    }
+    if (ctl.PidTerminar) {
+      ctl.NCorrida = 0;
+      d.fin = FinRepeticion::Terminada;
+      ac.Agrega(d.fin, ResultadoCorrida{});
+      return false;
+    }
+    if (ctl.PidInterrumpir) {
+      // The repetition in progress is not counted; those taken are reported.
+      d.fin = FinRepeticion::Interrumpida;
+      ac.Agrega(d.fin, ResultadoCorrida{});
+      return false;
+    }
+    return true;
+  };
+  CorrerEnParalelo(t);
+  if (!falla.empty()) throw FalloEstandar(falla);
+  d.tomadas = ac.Tomadas();
+  d.contadas = ac.Contadas();
+  d.informe = ac.HayInforme();
+  if (d.informe && informe) informe(d);
+  return d;
+}
+
+}  // namespace
+
+bool PreparaCorrida(Configuracion& cfg, ControlCorrida& ctl, Interfaz& ui, CorridaPreparada& c) {
+  BorraPeticiones(ctl);
+  c.cfg = &cfg;
+  c.NRep = ctl.NRep;
+  c.motor.ctl = &ctl;
+  c.motor.ui = &ui;
+  if (!ChequeosPrevios(cfg, c.prep, c.motor, ui)) return false;
+  if (!ModeloSimulable(cfg, c.prep, ui)) return false;
+  c.motor.cfg = &cfg;
+  c.motor.prep = &c.prep;
+  if (!ctl.semillaFijada) ctl.semillaCorrida = SemillaDelReloj();
+  c.semilla = ctl.semillaCorrida;
+  ctl.NCorrida = 1;
+  ctl.AvisoAjuste = false;
+  return true;
+}
+
+DesenlaceCorrida CorreRepeticiones(CorridaPreparada& c, ControlCorrida& ctl, Interfaz& ui,
+                                   AcumuladorCorridas& ac, const OpcionesRepeticiones& op,
+                                   const std::function<void(DesenlaceCorrida&)>& informe) {
+  // An animated run, and a run of one repetition, stay on the calling thread.
+  const bool enEsteHilo = op.hilos <= 1 || c.NRep <= 1;
+  return enEsteHilo ? EnEsteHilo(c, ctl, ac, op, informe) : EnTrabajadores(c, ctl, ui, ac, op, informe);
+}
+
+void EscribeInforme(const CorridaPreparada& c, AcumuladorCorridas& ac, const Motor& ultima,
+                    ControlCorrida& ctl, Interfaz& ui, VistaCorrida& vista, const std::string& archivo,
+                    bool anexar, const RelojInforme& reloj) {
+  if (ctl.NRep == 1) {
+    vista.FijaRepintaAnim(false);
+    ctl.ConDetalle = ui.Mensaje(kMsgDetalle, 'C') != Boton::No;
+    if (!ctl.SimAnim) vista.RepintaPanelCorrida();
+  } else {
+    ctl.ConDetalle = false;
+  }
+  std::string informe;
+  {
+    vista.PonCursor(Cursor::Reloj);
+    struct Normal {
+      VistaCorrida& v;
+      ~Normal() { v.PonCursor(Cursor::Normal); }
+    } normal{vista};
+    informe = EscribeResultados(*c.cfg, c.prep, ac.Estad(), ultima, ctl, reloj ? reloj() : FechaHoraActual());
+  }
+  EscribeArchivo(archivo, informe, anexar);
+}
+
+}  // namespace vadro
