@@ -101,10 +101,15 @@ bool Atascada(const Motor& m) {
   });
 }
 
-// The cycle. A repetition that starts without animation never gets it back
-// (the poll can only switch it off), so that loop is built without a single
-// drawing test.
-template <bool Animada>
+void BorraPeticiones(ControlCorrida& ctl) {
+  ctl.PidDetener = ctl.PidContinuar = ctl.PidInterrumpir = ctl.PidTerminar = ctl.PidSinAnim = false;
+}
+
+// The cycle, built for what the run shows. A repetition that starts without
+// animation never gets it back (the poll can only switch it off): no drawing
+// test. With the silent view nothing can set a request while the loop runs
+// (only a view's calls do), so its poll would only clear them: no call.
+template <bool Animada, bool ConVista>
 bool Ciclo(Motor& m) {
   const double fin = m.cfg->dp.tsim * 3600;
   const double limite = LimiteReloj(m);
@@ -135,7 +140,10 @@ bool Ciclo(Motor& m) {
       m.LColaFin = m.LCola > 0 ? m.LCola : 0;
       m.ColaFinTomada = true;
     }
-    Sondear(m);
+    if (ConVista)
+      Sondear(m);
+    else
+      BorraPeticiones(*m.ctl);
     LiberarEvento(m, i);
     if (!m.FinForzado && m.nSalidos != m.nBusObj) {
       // Nobody may be there to press Terminar: a repetition that cannot end
@@ -161,7 +169,11 @@ bool Ciclo(Motor& m) {
 FinRepeticion SimularCorrida(Motor& m) {
   ControlCorrida& ctl = *m.ctl;
   Prologo(m);
-  if (!(m.AnimOn() ? Ciclo<true>(m) : Ciclo<false>(m))) return FinRepeticion::Abortada;
+  const bool vista = m.vista != &VistaMuda::Una();
+  const bool seguida = vista && m.AnimOn() ? Ciclo<true, true>(m)
+                       : vista             ? Ciclo<false, true>(m)
+                                           : Ciclo<false, false>(m);
+  if (!seguida) return FinRepeticion::Abortada;
   m.TMedido = m.reloj - m.T0Med;
   if (ctl.PidTerminar) return FinRepeticion::Terminada;
   if (m.FinForzado) return FinRepeticion::Interrumpida;
@@ -176,7 +188,7 @@ void MostrarReloj(Motor& m, double t) {
 
 void Sondear(Motor& m) {
   ControlCorrida& ctl = *m.ctl;
-  ctl.PidDetener = ctl.PidContinuar = ctl.PidInterrumpir = ctl.PidTerminar = ctl.PidSinAnim = false;
+  BorraPeticiones(ctl);
   // Whether the animation was on before this pass: Sin Animación pressed in
   // the same pass as Detener must still end the pause it asked for.
   const bool animada = ctl.SimAnim;

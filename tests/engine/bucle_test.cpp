@@ -139,6 +139,22 @@ void ExpectMismoResultado(Motor& a, Motor& b) {
   }
 }
 
+// The silent view gets a loop without polls: the same repetition, and a
+// request left from before the loop is cleared as the first poll clears it.
+TEST(Sondeo, ConLaVistaMudaLaMismaRepeticionSinSondeos) {
+  Concurrido conVista, muda;
+  muda.m.vista = &VistaMuda::Una();
+  for (Concurrido* e : {&conVista, &muda}) {
+    e->ctl.PidTerminar = true;
+    EXPECT_EQ(e->Corre(), FinRepeticion::Completa);
+    EXPECT_FALSE(e->ctl.PidTerminar);
+  }
+  EXPECT_GT(conVista.ui.sondeos, 100);
+  EXPECT_EQ(muda.ui.sondeos, 0);
+  EXPECT_EQ(muda.m.nEventos, conVista.m.nEventos);
+  ExpectMismoResultado(conVista.m, muda.m);
+}
+
 TEST(Sondeo, DetenerYContinuarNoCambiaElResultado) {
   Concurrido sola;
   EXPECT_EQ(sola.Corre(), FinRepeticion::Completa);
