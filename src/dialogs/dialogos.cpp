@@ -4,6 +4,7 @@
 
 #include "common/archivos.h"
 #include "common/fallo.h"
+#include "dialogs/tcalibrar.h"
 #include "dialogs/tconfig.h"
 #include "dialogs/tdefecto.h"
 #include "dialogs/tminimos.h"
@@ -93,6 +94,13 @@ QDialog* AbreDefectos(QWidget* principal, Configuracion& cfg, Interfaz& ui) {
 
 QDialog* AbreRangos(QWidget* principal, Configuracion& cfg, Interfaz& ui) {
   return Abre<TMinimos>(principal, cfg, ui, [](TMinimos& d) { d.LlenarRangos(); });
+}
+
+QDialog* AbreCalibrar(QWidget* principal, Configuracion& cfg, Interfaz& ui,
+                      std::function<std::optional<QString>(QWidget*)> elegir) {
+  auto* d = new TCalibrar(principal, cfg, ui, std::move(elegir));
+  Muestra(d, principal);
+  return d;
 }
 
 }  // namespace vadro

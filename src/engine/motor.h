@@ -59,11 +59,14 @@ struct Bus {
 // The code of a bus's stop at berth k from its counts: 1 boarding only,
 // 2 alighting only, 3 both, 9 none. The transfer time, the animation's doors
 // and the generation's adjustment all read it.
-inline int TipoParadaDe(const Bus& p, int k) {
-  const bool s = p.nSuben[k] > 0;
-  const bool a = p.nBajan[k] > 0;
+inline int TipoParadaPorConteos(int nS, int nB) {
+  const bool s = nS > 0;
+  const bool a = nB > 0;
   if (s) return a ? 3 : 1;
   return a ? 2 : 9;
+}
+inline int TipoParadaDe(const Bus& p, int k) {
+  return TipoParadaPorConteos(p.nSuben[k], p.nBajan[k]);
 }
 
 // Bus numbers are 32-bit: arrivals go on beyond the bus table until its last
@@ -219,6 +222,9 @@ struct Motor : EstadoRepeticion {
   const Bus* BusN(int n) const {
     return n >= 1 && n < static_cast<int>(ListaBus.size()) ? &ListaBus[static_cast<size_t>(n)] : nullptr;
   }
+  // The b-th generated bus (1..nBus), numbered after the initial queue's.
+  Bus& Generado(int b) { return ListaBus[static_cast<size_t>(Linic) + static_cast<size_t>(b)]; }
+  const Bus& Generado(int b) const { return ListaBus[static_cast<size_t>(Linic) + static_cast<size_t>(b)]; }
 
   // Time each berth was last reserved for a bus moving in.
   double TSitio[kMaxSitios + 1] = {};

@@ -6,6 +6,8 @@
 #include "dialogs/dialogos.h"
 #include "dialogs/tsemilla.h"
 #include "model/configfile.h"
+#include "model/formconfig.h"
+#include "model/limites.h"
 #include "shell/interfazqt.h"
 #include "shell/taboutbox.h"
 #include "shell/tform1.h"
@@ -39,7 +41,9 @@ void TForm1::Abrir1Click() {
   std::optional<QString> nombre = Elige(DialogoOpenInput(), Q(cfg_.ArchDat));
   if (!nombre) return;
   cfg_.ArchDat = RutaLocal(*nombre);
-  AbreConfigArchivo(this, cfg_, *ui_, cfg_.ArchDat);
+  // A file edited by hand may hold values the dialogs would not take: say which.
+  if (auto* f = dynamic_cast<FormularioConfig*>(AbreConfigArchivo(this, cfg_, *ui_, cfg_.ArchDat)))
+    AvisaFueraDeLimites(*f, cfg_, *ui_);
 }
 
 void TForm1::Guardar1Click() {
@@ -71,6 +75,22 @@ void TForm1::Pordefecto1Click() {
 void TForm1::MinmaxClick() {
   if (ui_->Mensaje(kMsgModificarRangos, 'C') != Boton::Si) return;
   AbreRangos(this, cfg_, *ui_);
+}
+
+void TForm1::Calibrar1Click() {
+  if (!cfg_.ConfigValida) {
+    ui_->Mensaje(kMsgSinConfigModificar, 'E');
+    return;
+  }
+  AbreCalibrar(this, cfg_, *ui_, [this](QWidget* padre) {
+    const DialogoArchivo d{
+        QStringLiteral("Abrir observaciones de un paradero"),
+        QStringLiteral("csv"),
+        {QStringLiteral("Observaciones (*.csv)"), QStringLiteral("Todos los archivos (*)")},
+        false,
+        true};
+    return elegir_(padre, d, QString());
+  });
 }
 
 void TForm1::Abrirsalida1Click() {

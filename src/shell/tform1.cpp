@@ -175,6 +175,12 @@ void TForm1::CreaMenus() {
   Pordefecto1 = accion(param, "&Valores por defecto",
                        "Permite alterar el archivo de parámetros por defecto del programa ( VADRO.DEF )");
   Minmax = accion(param, "&Rangos por defecto", "Rangos por defecto");
+  // Added after the items of the hint and caption files, outside their list.
+  param->addSeparator();
+  Calibrar1 = param->addAction(QStringLiteral("&Calibrar..."));
+  Calibrar1->setStatusTip(
+      QStringLiteral("Ajusta los parámetros del modelo de duración de detenciones a tiempos observados en un "
+                     "paradero real"));
 
   QMenu* correr = menu("&Ejecutar", "Opciones de ejecución");
   Correr1 = correr->menuAction();
@@ -219,6 +225,7 @@ void TForm1::CreaMenus() {
   conecta(Temporales1, &TForm1::Temporales1Click);
   conecta(Pordefecto1, &TForm1::Pordefecto1Click);
   conecta(Minmax, &TForm1::MinmaxClick);
+  conecta(Calibrar1, &TForm1::Calibrar1Click);
   conecta(Abrirsalida1, &TForm1::Abrirsalida1Click);
   conecta(Repeticiones1, &TForm1::Repeticiones1Click);
   conecta(Correr2, &TForm1::Correr2Click);

@@ -71,6 +71,7 @@ class TForm1 : public QMainWindow {
   QAction* Semilla1;
   QAction *Resultados1, *Leersalida1, *ltimaejecucin1;
   QAction *N2, *AcercadeVADRO1;
+  QAction* Calibrar1 = nullptr;  // not in the hint and caption files' list
 
  protected:
   bool event(QEvent* e) override;
@@ -93,6 +94,7 @@ class TForm1 : public QMainWindow {
   void Temporales1Click();
   void Pordefecto1Click();
   void MinmaxClick();
+  void Calibrar1Click();
   void Abrirsalida1Click();
   void SimAnimMClick(bool marcado);
   void Repeticiones1Click();
