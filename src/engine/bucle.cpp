@@ -109,6 +109,7 @@ void BorraPeticiones(ControlCorrida& ctl) {
 // animation never gets it back (the poll can only switch it off): no drawing
 // test. With the silent view nothing can set a request while the loop runs
 // (only a view's calls do), so its poll would only clear them: no call.
+// False when the clock went back (00560).
 template <bool Animada, bool ConVista>
 bool Ciclo(Motor& m) {
   const double fin = m.cfg->dp.tsim * 3600;
@@ -170,10 +171,10 @@ FinRepeticion SimularCorrida(Motor& m) {
   ControlCorrida& ctl = *m.ctl;
   Prologo(m);
   const bool vista = m.vista != &VistaMuda::Una();
-  const bool seguida = vista && m.AnimOn() ? Ciclo<true, true>(m)
-                       : vista             ? Ciclo<false, true>(m)
-                                           : Ciclo<false, false>(m);
-  if (!seguida) return FinRepeticion::Abortada;
+  const bool relojEnOrden = vista && m.AnimOn() ? Ciclo<true, true>(m)
+                            : vista             ? Ciclo<false, true>(m)
+                                                : Ciclo<false, false>(m);
+  if (!relojEnOrden) return FinRepeticion::Abortada;
   m.TMedido = m.reloj - m.T0Med;
   if (ctl.PidTerminar) return FinRepeticion::Terminada;
   if (m.FinForzado) return FinRepeticion::Interrumpida;
