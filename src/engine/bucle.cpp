@@ -101,10 +101,6 @@ bool Atascada(const Motor& m) {
   });
 }
 
-void BorraPeticiones(ControlCorrida& ctl) {
-  ctl.PidDetener = ctl.PidContinuar = ctl.PidInterrumpir = ctl.PidTerminar = ctl.PidSinAnim = false;
-}
-
 // The cycle, built for what the run shows. A repetition that starts without
 // animation never gets it back (the poll can only switch it off): no drawing
 // test. With the silent view nothing can set a request while the loop runs
@@ -144,7 +140,7 @@ bool Ciclo(Motor& m) {
     if (ConVista)
       Sondear(m);
     else
-      BorraPeticiones(*m.ctl);
+      m.ctl->BorraPeticiones();
     LiberarEvento(m, i);
     if (!m.FinForzado && m.nSalidos != m.nBusObj) {
       // Nobody may be there to press Terminar: a repetition that cannot end
@@ -189,7 +185,7 @@ void MostrarReloj(Motor& m, double t) {
 
 void Sondear(Motor& m) {
   ControlCorrida& ctl = *m.ctl;
-  BorraPeticiones(ctl);
+  ctl.BorraPeticiones();
   // Whether the animation was on before this pass: Sin Animación pressed in
   // the same pass as Detener must still end the pause it asked for.
   const bool animada = ctl.SimAnim;

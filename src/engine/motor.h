@@ -108,6 +108,8 @@ struct ControlCorrida {
   bool PidInterrumpir = false;
   bool PidTerminar = false;
   bool PidSinAnim = false;
+  // What the poll does first: every request is read once.
+  void BorraPeticiones() { PidDetener = PidContinuar = PidInterrumpir = PidTerminar = PidSinAnim = false; }
   bool ConDetalle = false;
   bool AvisoAjuste = false;  // the generation's warning was shown in this run
   // The run seed: every repetition's stream derives from it. Taken from the
