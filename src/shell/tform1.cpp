@@ -144,7 +144,7 @@ void TForm1::CreaPanelRepeticiones(QWidget* area) {
   connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
 
   // Button1 is both the default and the cancel button while the panel is open.
-  for (QKeySequence k :
+  for (const QKeySequence& k :
        {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Escape)}) {
     auto* s = new QShortcut(k, Panel1);
     s->setContext(Qt::WidgetWithChildrenShortcut);
@@ -310,7 +310,7 @@ void TForm1::MuestraActual() {
 }
 
 void TForm1::CreaTeclas() {
-  auto volcado = [this](QKeySequence k, bool hints) {
+  auto volcado = [this](const QKeySequence& k, bool hints) {
     auto* s = new QShortcut(k, this);
     s->setContext(Qt::WindowShortcut);
     connect(s, &QShortcut::activated, this, [this, hints] {
