@@ -15,9 +15,12 @@ USA = {
     "generation": ["engine"],
     "results": ["engine"],
     "corrida": ["generation", "results"],
-    "cli": ["corrida"],
+    "cli": ["corrida", "calibracion"],
     "controls": ["corrida"],
-    "dialogs": ["controls"],
+    "dialogs": ["controls", "calibracion"],
+    # The chart descriptions are plain data; only the chart writer's sources link Qt.
+    "graficos": ["common"],
+    "calibracion": ["engine", "graficos"],
     "animation": ["controls"],
     "shell": ["dialogs", "animation"],
 }

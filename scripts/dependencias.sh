@@ -6,13 +6,13 @@ VADRO_PAQUETES=(
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
   nlohmann-json3-dev libboost-math-dev libeigen3-dev
-  qt6-charts-dev qt6-svg-dev
+  qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libcsv-dev
   fonts-dejavu-core fontconfig
 )
 
 # Only for the tests: the formatting check and the checks of the outputs.
 VADRO_PAQUETES_PRUEBAS=(
-  clang-format python3 python3-jsonschema poppler-utils parallel
+  clang-format clang-tidy python3 python3-jsonschema poppler-utils parallel
 )
 
 vadro_instalar_dependencias() {

@@ -2,29 +2,17 @@
 
 #include <CLI/CLI.hpp>
 #include <functional>
-#include <iostream>
+#include <iterator>
+#include <ostream>
 #include <utility>
-#include <vector>
 
+#include "cli/carga.h"
+#include "cli/salida.h"
 #include "common/archivos.h"
+#include "common/escritura.h"
 #include "common/fallo.h"
 
 namespace vadro {
-
-namespace {
-
-// "-" is standard output; anything else a file written as every output is.
-void EscribeSalida(const std::string& ruta, const std::string& contenido) {
-  if (ruta != "-") {
-    EscribeArchivo(ruta, contenido);
-    return;
-  }
-  std::cout.write(contenido.data(), static_cast<std::streamsize>(contenido.size()));
-  std::cout.flush();
-  if (!std::cout) throw FalloEstandar::ErrorES(5);
-}
-
-}  // namespace
 
 void AgregaOpcionesExportacion(CLI::App& app, Exportaciones& ex, const std::string& grupo) {
   app.add_option("--json", ex.json, "Escribe los resultados en JSON (- para la salida estándar)")
@@ -39,17 +27,35 @@ void AgregaOpcionesExportacion(CLI::App& app, Exportaciones& ex, const std::stri
       ->group(grupo);
 }
 
-std::optional<std::string> ProblemaExportaciones(const Exportaciones& ex, const std::string& salida,
-                                                 bool detalle) {
-  if (!ex.csvBuses.empty() && !detalle)
-    return "--csv-buses escribe el resumen detallado por bus, que sólo existe con --detalle.";
-  const std::vector<std::pair<const char*, const std::string*>> salidas = {
-      {"--salida", &salida}, {"--json", &ex.json}, {"--csv", &ex.csv}, {"--csv-buses", &ex.csvBuses}};
-  for (size_t i = 0; i < salidas.size(); ++i)
-    for (size_t j = i + 1; j < salidas.size(); ++j)
-      if (!salidas[i].second->empty() && *salidas[i].second == *salidas[j].second)
-        return std::string(salidas[i].first) + " y " + salidas[j].first + " nombran la misma salida ('" +
-               *salidas[i].second + "'): la segunda reemplazaría a la primera.";
+std::optional<int> CompruebaExportaciones(const OpcionesLote& op, std::ostream& err) {
+  const Exportaciones& ex = op.exportar;
+  auto rechazo = [&](const std::string& por) {
+    err << "vadro-lote: " << por << '\n';
+    return kSalidaError;
+  };
+  if (!ex.csvBuses.empty() && !op.detalle)
+    return rechazo("--csv-buses escribe el resumen detallado por bus, que sólo existe con --detalle.");
+  const std::pair<const char*, const std::string*> salidas[] = {
+      {"--salida", &op.salida}, {"--json", &ex.json}, {"--csv", &ex.csv}, {"--csv-buses", &ex.csvBuses}};
+  for (size_t i = 0; i < std::size(salidas); ++i) {
+    const std::string& a = *salidas[i].second;
+    if (a.empty()) continue;
+    for (size_t j = i + 1; j < std::size(salidas); ++j) {
+      const std::string& b = *salidas[j].second;
+      if (!b.empty() && (a == b || MismoArchivo(a, b)))
+        return rechazo(std::string(salidas[i].first) + " y " + salidas[j].first +
+                       " nombran la misma salida (" + NombreSalida(a) +
+                       "): la segunda reemplazaría a la primera.");
+    }
+    if (i == 0) continue;  // the report is checked with the run's own files
+    if (auto e = SalidaSobreEntrada(a, EntradasDe(op))) return rechazo(*e + ".");
+    try {
+      CompruebaEscritura(a, false);
+    } catch (const FalloEstandar& f) {
+      err << "Error: " << f.what() << " (" << a << ")\n";
+      return kSalidaError;
+    }
+  }
   return std::nullopt;
 }
 
@@ -71,12 +77,12 @@ bool ExportacionCorrida::Escribe(const ModeloResultados& mod, const DatosCorrida
   for (const auto& [ruta, texto] : salidas) {
     if (ruta.empty()) continue;
     try {
-      EscribeSalida(ruta, texto());
+      EscribeArchivo(ruta, texto());
     } catch (const FalloEstandar& f) {
       err << "Error: " << f.what() << " (" << ruta << ")\n";
       return false;
     }
-    if (ruta != "-") err << "Datos escritos en: " << ruta << '\n';
+    err << "Datos escritos en " << NombreSalida(ruta) << '\n';
   }
   return true;
 }

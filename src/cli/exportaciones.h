@@ -25,11 +25,14 @@ struct Exportaciones {
 // --json, --csv and --csv-buses, in the options group `grupo`.
 void AgregaOpcionesExportacion(CLI::App& app, Exportaciones& ex, const std::string& grupo);
 
-// Why the exports cannot be written as asked, before the run: the per-bus
-// table without the detail, or two outputs (the report's `salida` included)
-// on one name, where the later would replace the earlier. Nothing when they can.
-std::optional<std::string> ProblemaExportaciones(const Exportaciones& ex, const std::string& salida,
-                                                 bool detalle);
+struct OpcionesLote;
+
+// Refuses, before the run, exports that could not be written as asked: the
+// per-bus table without the detail, two outputs (the report included) on one
+// file, where the later would replace the earlier, an output over an input,
+// or one that cannot be written. Returns the exit status after printing why,
+// or nothing when they can.
+std::optional<int> CompruebaExportaciones(const OpcionesLote& op, std::ostream& err);
 
 // The exports of one run: their records made as the repetitions are
 // counted, the files written once the report is.

@@ -4,6 +4,8 @@
 #include <ostream>
 #include <thread>
 
+#include "cli/espanol.h"
+
 namespace vadro {
 
 std::string SalidaPorDefecto(const std::string& configuracion) {
@@ -15,9 +17,7 @@ std::string SalidaPorDefecto(const std::string& configuracion) {
   return configuracion + ".res";
 }
 
-namespace {
-
-void Etiquetas(CLI::App& app) {
+void EtiquetasEnEspanol(CLI::App& app) {
   auto f = app.get_formatter();
   f->label("Usage", "Uso");
   f->label("OPTIONS", "opciones");
@@ -29,9 +29,9 @@ void Etiquetas(CLI::App& app) {
   f->column_width(34);
 }
 
-std::string EnEspanol(const CLI::ParseError& e) {
+std::string EnEspanol(const CLI::ParseError& e, std::string_view falta) {
   const std::string& que = e.what();
-  if (dynamic_cast<const CLI::RequiredError*>(&e)) return "falta el archivo de configuración (CONFIG.dat).";
+  if (dynamic_cast<const CLI::RequiredError*>(&e)) return std::string(falta);
   if (dynamic_cast<const CLI::ExtrasError*>(&e))
     return "argumentos de más o no reconocidos: " + que.substr(que.find(':') + 1);
   if (dynamic_cast<const CLI::ConversionError*>(&e)) {
@@ -46,13 +46,49 @@ std::string EnEspanol(const CLI::ParseError& e) {
     if (dosPuntos != std::string::npos && valor != std::string::npos && fin != std::string::npos)
       return "valor no válido: " + que.substr(0, dosPuntos) + " = " + que.substr(valor + 6, fin - valor - 6) +
              " (fuera de rango)";
-    return "valor no válido: " + que;
+    // A validator of ours already says it in Spanish: "--opcion: ...".
+    return "valor no válido para " + que;
   }
-  if (dynamic_cast<const CLI::ArgumentMismatch*>(&e)) return "a una opción le falta su valor: " + que;
+  if (dynamic_cast<const CLI::ArgumentMismatch*>(&e)) {
+    const std::string opcion = que.substr(0, que.find(':'));
+    if (que.find("At Most") != std::string::npos) return "la opción " + opcion + " se dio más de una vez";
+    return "a la opción " + opcion + " le falta su valor";
+  }
   return que;
 }
 
-}  // namespace
+CLI::Validator Decimal(unsigned long long min, unsigned long long max) {
+  return CLI::Validator(
+      [min, max](std::string& s) -> std::string {
+        const bool digitos = !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
+        if (!digitos || (s.size() > 1 && s[0] == '0')) return "'" + s + "' no es un número entero decimal";
+        if (s.size() > 19 || std::stoull(s) < min || std::stoull(s) > max)
+          return "'" + s + "' está fuera de " + std::to_string(min) + ".." + std::to_string(max);
+        return {};
+      },
+      "", "decimal");
+}
+
+std::optional<int> AnalizaEnEspanol(CLI::App& app, int argc, const char* const* argv, std::ostream& salida,
+                                    std::ostream& errores, std::string_view falta) {
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    salida << app.help();
+    return 0;
+  } catch (const CLI::CallForVersion&) {
+    salida << app.version() << '\n';
+    return 0;
+  } catch (const CLI::ParseError& e) {
+    return ErrorDeUso(app, errores, EnEspanol(e, falta));
+  }
+  return std::nullopt;
+}
+
+int ErrorDeUso(const CLI::App& app, std::ostream& errores, std::string_view texto) {
+  errores << app.get_name() << ": " << texto << "\nUse --ayuda para ver las opciones.\n";
+  return 2;
+}
 
 std::optional<int> AnalizaOpciones(int argc, const char* const* argv, OpcionesLote& op, std::ostream& salida,
                                    std::ostream& errores) {
@@ -60,22 +96,27 @@ std::optional<int> AnalizaOpciones(int argc, const char* const* argv, OpcionesLo
       "Simula una configuración de paradero (.dat) y escribe el informe de resultados (.res),\n"
       "el mismo que escribe VADRO, sin ventanas.",
       "vadro-lote");
-  Etiquetas(app);
+  EtiquetasEnEspanol(app);
   const std::string g = "Opciones";
-  app.set_help_flag("-h,--ayuda", "Muestra esta ayuda y termina")->group(g);
+  app.set_help_flag("-h,--ayuda,--help", "Muestra esta ayuda y termina")->group(g);
+  app.set_version_flag("--version", std::string("vadro-lote ") + VADRO_VERSION,
+                       "Muestra la versión y termina")
+      ->group(g);
   app.add_option("CONFIG", op.configuracion, "Archivo de configuración del paradero (.dat)")
       ->required()
       ->type_name("");
-  app.add_option("-o,--salida", op.salida, "Archivo de resultados (por defecto: CONFIG con extensión .res)")
+  app.add_option("-o,--salida", op.salida,
+                 "Archivo de resultados (por defecto: CONFIG con extensión .res; - es la salida estándar)")
       ->type_name("ARCHIVO.res")
       ->group(g);
   app.add_option("-r,--repeticiones", op.repeticiones,
                  "Número de repeticiones, 1..999 (por defecto: el del archivo)")
-      ->check(CLI::Range(1, 999).description(""))
+      ->check(Decimal(1, 999))
       ->type_name("N")
       ->group(g);
   app.add_option("-s,--semilla", op.semilla,
-                 "Semilla de la corrida, 0..4294967295 (por defecto: la hora del día)")
+                 "Semilla de la corrida, 0..4294967295 (por defecto: una nueva en cada corrida)")
+      ->check(Decimal(0, 4294967295ULL))
       ->type_name("S")
       ->group(g);
   app.add_flag("-d,--detalle", op.detalle, "Incluye el resumen detallado por bus (sólo con una repetición)")
@@ -84,7 +125,7 @@ std::optional<int> AnalizaOpciones(int argc, const char* const* argv, OpcionesLo
       ->group(g);
   app.add_option("-j,--hilos", op.hilos,
                  "Hilos para las repeticiones (por defecto: los núcleos de la máquina)")
-      ->check(CLI::Range(1, 1024).description(""))
+      ->check(Decimal(1, 1024))
       ->type_name("N")
       ->group(g);
   app.add_option("--defectos", op.defectos, "Archivo de parámetros por defecto (por defecto: VADRO.DEF)")
@@ -93,19 +134,17 @@ std::optional<int> AnalizaOpciones(int argc, const char* const* argv, OpcionesLo
   app.add_option("--mensajes", op.mensajes, "Archivo de mensajes (por defecto: VADRO.MSG)")
       ->type_name("ARCHIVO")
       ->group(g);
+  app.add_flag("--aceptar-fuera-de-rango", op.aceptarFueraDeRango,
+               "Corre valores fuera de los límites de los cuadros de datos, con un aviso por cada uno")
+      ->group(g);
   AgregaOpcionesExportacion(app, op.exportar, g);
   app.footer(
       "Códigos de salida: 0 informe escrito; 1 la configuración o una verificación previa rechazó la\n"
-      "corrida; 2 error de uso, de archivo o de formato. La semilla usada se muestra siempre.");
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::CallForHelp&) {
-    salida << app.help();
-    return 0;
-  } catch (const CLI::ParseError& e) {
-    errores << "vadro-lote: " << EnEspanol(e) << "\nUse --ayuda para ver las opciones.\n";
-    return 2;
-  }
+      "corrida; 2 error de uso, de archivo o de formato; 3 informe escrito con menos repeticiones que\n"
+      "las pedidas; 128 + señal si se interrumpió. La semilla usada se muestra siempre.");
+  if (auto s = AnalizaEnEspanol(app, argc, argv, salida, errores,
+                                "falta el archivo de configuración (CONFIG.dat)."))
+    return s;
   if (op.hilos == 0) {
     unsigned n = std::thread::hardware_concurrency();
     op.hilos = n == 0 ? 1 : static_cast<int>(n);

@@ -8,6 +8,8 @@
 // dialog was not shown).
 #include <QDialog>
 #include <QWidget>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "model/datosparadero.h"
@@ -27,6 +29,11 @@ QDialog* AbreConfigModificar(QWidget* principal, Configuracion& cfg, Interfaz& u
 QDialog* AbreTemporales(QWidget* principal, Configuracion& cfg, Interfaz& ui);
 QDialog* AbreDefectos(QWidget* principal, Configuracion& cfg, Interfaz& ui);
 QDialog* AbreRangos(QWidget* principal, Configuracion& cfg, Interfaz& ui);
+
+// Parámetros > Calibrar...: the fit of the dwell model to observed dwell
+// times; `elegir` chooses the observation file.
+QDialog* AbreCalibrar(QWidget* principal, Configuracion& cfg, Interfaz& ui,
+                      std::function<std::optional<QString>(QWidget*)> elegir);
 
 // Placement of a dialog over the main window.
 void ColocaSobrePrincipal(QWidget* dialogo, QWidget* principal);

@@ -23,7 +23,7 @@ inline constexpr int kMaxEventos = 20;
 // Slots beyond the 20 of the working table, taken only while all 20 are
 // held: a slow downstream signal with a long section keeps a crossing event
 // pending for every stored bus. Until the 20 fill, nothing changes: the lowest
-// free slot is always one of them and the scans stop at the highest slot used.
+// free slot is always one of them and the scans stop at the highest slot taken.
 inline constexpr int kReservaEventos = 2 * 255 + 4 * kMaxSitios;
 inline constexpr int kCapacidadEventos = kMaxEventos + kReservaEventos;
 inline constexpr double kTInfinito = 9.0e30;
@@ -59,11 +59,14 @@ struct Bus {
 // The code of a bus's stop at berth k from its counts: 1 boarding only,
 // 2 alighting only, 3 both, 9 none. The transfer time, the animation's doors
 // and the generation's adjustment all read it.
-inline int TipoParadaDe(const Bus& p, int k) {
-  const bool s = p.nSuben[k] > 0;
-  const bool a = p.nBajan[k] > 0;
+inline int TipoParadaPorConteos(int nS, int nB) {
+  const bool s = nS > 0;
+  const bool a = nB > 0;
   if (s) return a ? 3 : 1;
   return a ? 2 : 9;
+}
+inline int TipoParadaDe(const Bus& p, int k) {
+  return TipoParadaPorConteos(p.nSuben[k], p.nBajan[k]);
 }
 
 // Bus numbers are 32-bit: arrivals go on beyond the bus table until its last
@@ -105,6 +108,8 @@ struct ControlCorrida {
   bool PidInterrumpir = false;
   bool PidTerminar = false;
   bool PidSinAnim = false;
+  // What the poll does first: every request is read once.
+  void BorraPeticiones() { PidDetener = PidContinuar = PidInterrumpir = PidTerminar = PidSinAnim = false; }
   bool ConDetalle = false;
   bool AvisoAjuste = false;  // the generation's warning was shown in this run
   // The run seed: every repetition's stream derives from it. Taken from the
@@ -148,10 +153,13 @@ struct EstadoRepeticion {
   int32_t LCola = 0;
   Bus* PColaPrim = nullptr;
 
-  // Event table, slots 1..20 and the reserve (slot 0 unused); the scans run
-  // to ultimoSlot, the highest slot used since the table was last cleared.
+  // Event table, slots 1..20 and the reserve (slot 0 unused). Written only
+  // through engine/eventos.h, which keeps the two fields after it: bit i of
+  // ocupadas is set while slot i of the 20 is taken, and no slot above
+  // ultimoSlot is taken, so the scans visit only what is pending.
   Evento Eventos[kCapacidadEventos + 1];
-  int ultimoSlot = kMaxEventos;
+  uint32_t ocupadas = 0;
+  int ultimoSlot = 0;
   int EvActual = 0;
   double TUltEvento = 0;
   double reloj = 0;
@@ -216,6 +224,9 @@ struct Motor : EstadoRepeticion {
   const Bus* BusN(int n) const {
     return n >= 1 && n < static_cast<int>(ListaBus.size()) ? &ListaBus[static_cast<size_t>(n)] : nullptr;
   }
+  // The b-th generated bus (1..nBus), numbered after the initial queue's.
+  Bus& Generado(int b) { return ListaBus[static_cast<size_t>(Linic) + static_cast<size_t>(b)]; }
+  const Bus& Generado(int b) const { return ListaBus[static_cast<size_t>(Linic) + static_cast<size_t>(b)]; }
 
   // Time each berth was last reserved for a bus moving in.
   double TSitio[kMaxSitios + 1] = {};

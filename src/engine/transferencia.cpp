@@ -22,8 +22,17 @@ int TipoParada(const Motor& m, int k, int b) {
   return p ? TipoParadaDe(*p, k) : 9;
 }
 
+BetasDetencion<double> BetasActuales(const Parametros& par) {
+  return {par.BETA0.actual,   par.BETA0P.actual, par.BETA1.actual,  par.BETA1P.actual,
+          par.BETA1PP.actual, par.BETA2.actual,  par.BETA2P.actual, par.BETA2PP.actual};
+}
+
+PuertasBus PuertasActuales(const Configuracion& cfg) {
+  const Parametros& p = cfg.par;
+  return {p.NPuertas, cfg.dp.modelo, p.C1.actual, p.C2.actual, p.C3.actual, p.C4.actual};
+}
+
 double TiempoTransf(Motor& m, int k, int b) {
-  const Parametros& par = m.cfg->par;
   const Bus& p = *m.BusN(b);
   const int nS = p.nSuben[k];
   const int nB = p.nBajan[k];
@@ -34,21 +43,18 @@ double TiempoTransf(Motor& m, int k, int b) {
   const int d1 = m.cfg->dp.D_BETA ? 1 : 0;
   const int d2 = nS > 3 ? 1 : 0;
   const int d3 = p.lleno ? 1 : 0;
-  const int nBS = PuertaSubida(m, nB, d2, d3);
-  const int nBO = nB - nBS;
+  const Detencion<double> det =
+      TiempoDetencion(BetasActuales(m.cfg->par), PuertasActuales(*m.cfg), nS, nB, d1, d2, d3);
+  m.BajSub += det.nBS;
 
-  const double T0 = par.BETA0.actual + par.BETA0P.actual * d1;
-  const double TS = par.BETA1.actual + par.BETA1P.actual * d1 + par.BETA1PP.actual * d2;
-  const double TB1 = par.BETA2.actual * std::exp(-par.BETA2P.actual * nBS) + par.BETA2PP.actual * d3;
-  const double TB2 = par.BETA2.actual * std::exp(-par.BETA2P.actual * nBO) + par.BETA2PP.actual * d3;
-
+  // The lost time comes first in the sum, as it always has.
   switch (tipo) {
     case 1:
-      return nS == 0 ? 0 : Tfo + T0 + TS * nS;
+      return nS == 0 ? 0 : Tfo + det.T0 + det.puertas;
     case 2:
-      return nB == 0 ? 0 : Tfb + T0 + std::max(TB1 * nBS, TB2 * nBO);
+      return nB == 0 ? 0 : Tfb + det.T0 + det.puertas;
     case 3:
-      return Tfo + T0 + std::max(TS * nS + TB1 * nBS, TB2 * nBO);
+      return Tfo + det.T0 + det.puertas;
     default:
       return 0;
   }
@@ -80,18 +86,15 @@ double TiempoPerdido(const Motor& m, double tasa, int k, int b) {
   return Tb + Ta + extra;
 }
 
+int BajanPorPuertaSubida(const PuertasBus& pu, int nB, int d2, int d3) {
+  if (pu.NPuertas == 1) return nB;
+  if (pu.modelo) return 0;
+  const long long r = Round(pu.C1 * nB + pu.C2 * nB * d2 + pu.C3 * d3 + pu.C4);
+  return r < 0 ? 0 : r > nB ? nB : static_cast<int>(r);
+}
+
 int PuertaSubida(Motor& m, int nB, int d2, int d3) {
-  const Parametros& par = m.cfg->par;
-  int v;
-  if (par.NPuertas == 1) {
-    v = nB;
-  } else if (m.cfg->dp.modelo) {
-    v = 0;
-  } else {
-    const long long r =
-        Round(par.C1.actual * nB + par.C2.actual * nB * d2 + par.C3.actual * d3 + par.C4.actual);
-    v = r < 0 ? 0 : r > nB ? nB : static_cast<int>(r);
-  }
+  const int v = BajanPorPuertaSubida(PuertasActuales(*m.cfg), nB, d2, d3);
   m.BajSub += v;
   return v;
 }

@@ -2,6 +2,9 @@
 // The time a bus spends at a berth to let its passengers board and alight:
 // braking and accelerating losses plus the dwell-time model, with the
 // door-use model deciding who alights by the boarding door.
+#include <algorithm>
+#include <cmath>
+
 #include "engine/motor.h"
 
 namespace vadro {
@@ -14,5 +17,79 @@ double TiempoPerdido(const Motor& m, double tasa, int k, int b);
 int PuertaSubida(Motor& m, int nB, int d2, int d3);
 
 void FinTransf(Motor& m, int slot);
+
+// --- The dwell-time model, free of the engine state ----------------------
+// The simulation and the calibration of the parameters evaluate the same
+// formula; the calibration also evaluates it on numbers that carry their
+// derivatives, hence the number type T.
+
+template <class T>
+struct BetasDetencion {
+  T BETA0{}, BETA0P{}, BETA1{}, BETA1P{}, BETA1PP{}, BETA2{}, BETA2P{}, BETA2PP{};
+};
+
+// How the buses' doors are used.
+struct PuertasBus {
+  int NPuertas = 2;
+  bool modelo = false;  // specialised doors: one boards, the other alights
+  double C1 = 0, C2 = 0, C3 = 0, C4 = 0;
+};
+
+BetasDetencion<double> BetasActuales(const Parametros& par);
+PuertasBus PuertasActuales(const Configuracion& cfg);
+
+// The alighting passengers who use the boarding door.
+int BajanPorPuertaSubida(const PuertasBus& pu, int nB, int d2, int d3);
+
+// The dwell of one stop split as the engine adds it to the lost time: the
+// dead time, then the work of the door that ends last.
+template <class T>
+struct Detencion {
+  T T0{};
+  T puertas{};
+  int nBS = 0;     // alighting by the boarding door
+  int nBO = 0;     // alighting by the other door
+  int puerta = 0;  // the door that ends last: 1 the boarding door, 2 the other; 0 no transfer
+  T Total() const { return T0 + puertas; }
+};
+
+// nS boarding and nB alighting; d1 congested platform, d2 more than 3
+// boarding, d3 full bus (each 0 or 1).
+template <class T>
+Detencion<T> TiempoDetencion(const BetasDetencion<T>& b, const PuertasBus& pu, int nS, int nB, int d1, int d2,
+                             int d3) {
+  using std::exp;
+  auto r = [](int n) { return static_cast<double>(n); };
+  Detencion<T> d;
+  d.nBS = BajanPorPuertaSubida(pu, nB, d2, d3);
+  d.nBO = nB - d.nBS;
+  const T T0 = b.BETA0 + b.BETA0P * r(d1);
+  const T TS = b.BETA1 + b.BETA1P * r(d1) + b.BETA1PP * r(d2);
+  const T TB1 = b.BETA2 * exp(-b.BETA2P * r(d.nBS)) + b.BETA2PP * r(d3);
+  const T TB2 = b.BETA2 * exp(-b.BETA2P * r(d.nBO)) + b.BETA2PP * r(d3);
+  d.T0 = T0;
+  T subida{}, otra{};
+  switch (TipoParadaPorConteos(nS, nB)) {
+    case 1:
+      d.puertas = T(TS * r(nS));
+      d.puerta = 1;
+      return d;
+    case 2:
+      subida = T(TB1 * r(d.nBS));
+      otra = T(TB2 * r(d.nBO));
+      break;
+    case 3:
+      subida = T(TS * r(nS) + TB1 * r(d.nBS));
+      otra = T(TB2 * r(d.nBO));
+      break;
+    default:
+      d.T0 = T(0.0);
+      d.puertas = T(0.0);
+      return d;
+  }
+  d.puerta = subida < otra ? 2 : 1;
+  d.puertas = std::max(subida, otra);
+  return d;
+}
 
 }  // namespace vadro

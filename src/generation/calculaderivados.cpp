@@ -66,6 +66,13 @@ void CalculaTiempos(const Configuracion& cfg, Derivados& d) {
   d.tasaFb = 2.0 * par.fb.actual / (1.0 + par.MU.actual);
 }
 
+bool CalculaCapacidadDS(const Configuracion& cfg, uint8_t& capDS) {
+  const long long cap = Trunc(cfg.dp.Lpi / (cfg.par.Lbus + 1.0));
+  if (cap < 0 || cap > 255) return false;
+  capDS = static_cast<uint8_t>(cap);
+  return true;
+}
+
 bool TasasMedias(double total, double nUni1, double nUniN, double nSB1, double nSBn, double W, double E1,
                  double En, MediasOperacion& x) {
   x = MediasOperacion{};

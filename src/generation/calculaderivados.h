@@ -39,6 +39,10 @@ bool CalculaMediasBajada(const Configuracion& cfg, Derivados& d);
 // nPaxSuni, nPaxBuni, nPaxSbi, nPaxBbi.
 bool CalculaTotales(Derivados& d);
 
+// capDS: the buses that fit between the stop and the downstream stop line,
+// one bus length plus 1 m each; false when that is not 0..255.
+bool CalculaCapacidadDS(const Configuracion& cfg, uint8_t& capDS);
+
 // Round into a signed 16-bit count; false when it does not fit.
 bool Redondea16(double x, int16_t& v);
 bool Cabe16(long long x, int16_t& v);

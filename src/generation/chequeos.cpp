@@ -78,11 +78,7 @@ bool EtapaTablas(const Configuracion& cfg, Preparacion& prep, Motor& m, Interfaz
   // Bus numbers are 16-bit throughout the engine.
   if (dp.Linic < 0 || dp.Linic + d.nBus + 1 > 32767) return Rechaza(ui, kMsgConteo16Bits);
   prep.capDS = 0;
-  if (dp.HaySemDS) {
-    long long cap = Trunc(dp.Lpi / (cfg.par.Lbus + 1.0));
-    if (cap < 0 || cap > 255) return Rechaza(ui, kMsgCapDS);
-    prep.capDS = static_cast<uint8_t>(cap);
-  }
+  if (dp.HaySemDS && !CalculaCapacidadDS(cfg, prep.capDS)) return Rechaza(ui, kMsgCapDS);
   if (EstimaMemoria(cfg, d) > kPresupuestoMemoria) return Rechaza(ui, kMsgMemoria);
   try {
     DimensionaMotor(m, cfg, prep);

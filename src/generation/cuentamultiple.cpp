@@ -11,13 +11,6 @@ namespace vadro {
 
 namespace {
 
-const Bus& Generado(const Motor& m, int b) {
-  return m.ListaBus[static_cast<size_t>(m.Linic + b)];
-}
-Bus& Generado(Motor& m, int b) {
-  return m.ListaBus[static_cast<size_t>(m.Linic + b)];
-}
-
 uint8_t& Conteo(Bus& bus, int j, int operacion) {
   return operacion == kSubida ? bus.nSuben[j] : bus.nBajan[j];
 }
@@ -55,13 +48,13 @@ bool Elegible(int v, int tope, bool sube) {
 }  // namespace
 
 int CodigoParada(const Motor& m, int b, int j) {
-  return TipoParadaDe(Generado(m, b), j);
+  return TipoParadaDe(m.Generado(b), j);
 }
 
 int TopeParada(const Motor& m, int b, int j, int operacion) {
   const Derivados& d = m.prep->der;
   const int N = m.cfg->dp.N;
-  const Bus& bus = Generado(m, b);
+  const Bus& bus = m.Generado(b);
   bool principal = true;
   for (int i = j + 1; i <= N && principal; ++i) principal = Conteo(bus, i, operacion) == 0;
   double media = 0.0;
@@ -108,7 +101,7 @@ void CuentaMultiple(Motor& m, int first, int last) {
     for (int t = 1; t <= 3; ++t)
       for (int j = N; j >= 1 && primero[t] == 0; --j)
         if (plan[static_cast<size_t>(j)][static_cast<size_t>(t)]) primero[t] = j;
-    Bus& bus = Generado(m, b);
+    Bus& bus = m.Generado(b);
     for (int j = N; j >= 1; --j) {
       const auto& clases = plan[static_cast<size_t>(j)];
       bus.nSuben[j] = bus.nBajan[j] = 0;
@@ -130,7 +123,7 @@ bool AjusteAzar(Motor& m, int target, int& total, int codigo, int operacion) {
   for (int intentos = 0; diff > 0 && intentos < 10 * nBusPara; ++intentos) {
     int b = 1 + static_cast<int>(m.rng.Entero(static_cast<uint32_t>(nBusPara)));
     int j = 1 + static_cast<int>(m.rng.Entero(static_cast<uint32_t>(N)));
-    uint8_t& v = Conteo(Generado(m, b), j, operacion);
+    uint8_t& v = Conteo(m.Generado(b), j, operacion);
     if (CodigoParada(m, b, j) == codigo && v != 0 && Elegible(v, TopeParada(m, b, j, operacion), sube)) {
       v = static_cast<uint8_t>(sube ? v + 1 : v - 1);
       total += sube ? 1 : -1;
@@ -147,7 +140,7 @@ bool AjusteOrden(Motor& m, int target, int& total, int codigo, int operacion) {
   int diff = std::abs(target - total);
   for (int b = 1; b <= nBusPara && diff > 0; ++b) {
     for (int j = 1; j <= N && diff > 0; ++j) {
-      uint8_t& v = Conteo(Generado(m, b), j, operacion);
+      uint8_t& v = Conteo(m.Generado(b), j, operacion);
       if (CodigoParada(m, b, j) == codigo && v != 0 && Elegible(v, TopeParada(m, b, j, operacion), sube)) {
         v = static_cast<uint8_t>(sube ? v + 1 : v - 1);
         total += sube ? 1 : -1;

@@ -15,10 +15,6 @@ uint8_t* Conteos(Bus& b, int operacion) {
   return operacion == kSubida ? b.nSuben : b.nBajan;
 }
 
-Bus& Generado(Motor& m, int b) {
-  return m.ListaBus[static_cast<size_t>(m.Linic + b)];
-}
-
 int SitioDeParada(Motor& m) {
   const DatosParadero& dp = m.cfg->dp;
   if (dp.ProxSal) return dp.N;  // the engine moves it to the berth the bus takes
@@ -31,7 +27,7 @@ void IniciaTipos(Motor& m) {
   const Derivados& d = m.prep->der;
   const int N = m.cfg->dp.N;
   for (int b = 1; b <= d.nBusPara; ++b) {
-    Bus& bus = Generado(m, b);
+    Bus& bus = m.Generado(b);
     bus.TipoDet = b <= d.nSS1 ? 1 : b <= d.nSS1 + d.nBB1 ? 2 : 3;
     for (int j = 1; j <= N; ++j) bus.nSuben[j] = bus.nBajan[j] = 0;
   }
@@ -48,7 +44,7 @@ void GeneraUnica(Motor& m, double X, double tau, int first, int last, int& total
     for (int b = first; b <= last; ++b) {
       int k = GeomTrunc(X, tauP, p, m.rng);
       int j = SitioDeParada(m);
-      Conteos(Generado(m, b), operacion)[j] = AByte(k);
+      Conteos(m.Generado(b), operacion)[j] = AByte(k);
       total += k;
     }
     AjustaTotal(m, total, target, first, last, operacion, static_cast<int>(Round(tauP * X)) - 1);
@@ -56,7 +52,7 @@ void GeneraUnica(Motor& m, double X, double tau, int first, int last, int& total
     for (int b = first; b <= last; ++b) {
       int k = Poligonal(D, m.rng);
       int j = SitioDeParada(m);
-      Conteos(Generado(m, b), operacion)[j] = AByte(k);
+      Conteos(m.Generado(b), operacion)[j] = AByte(k);
       total += k;
     }
     AjustaTotal(m, total, target, first, last, operacion, D.xMax - 1);
@@ -78,7 +74,7 @@ void GeneraAmbas(Motor& m, double XS, double XB, double tauS, double tauB, int f
     int kS = DS.moda == 1 ? GeomTrunc(XS, tauSP, pS, m.rng) : Poligonal(DS, m.rng);
     int kB = DB.moda == 1 ? GeomTrunc(XB, tauBP, pB, m.rng) : Poligonal(DB, m.rng);
     int j = SitioDeParada(m);
-    Bus& bus = Generado(m, b);
+    Bus& bus = m.Generado(b);
     bus.nSuben[j] = AByte(kS);
     bus.nBajan[j] = AByte(kB);
     totalS += kS;
@@ -97,7 +93,7 @@ void AjustaTotal(Motor& m, int& total, int target, int first, int last, int oper
   int diff = std::abs(target - total);
   for (int intentos = 0; diff > 0 && intentos < 1000; ++intentos) {
     int b = first + static_cast<int>(m.rng.Entero(buses));
-    uint8_t* v = Conteos(Generado(m, b), operacion);
+    uint8_t* v = Conteos(m.Generado(b), operacion);
     for (int j = 1; j <= N; ++j) {
       if (v[j] >= desde && v[j] <= hasta) {
         v[j] = static_cast<uint8_t>(v[j] + paso);
@@ -113,7 +109,7 @@ void Recuenta(Motor& m, int first, int last) {
   const int N = m.cfg->dp.N;
   m.totSS = m.totBB = m.totSBs = m.totSBb = 0;
   for (int b = first; b <= last; ++b) {
-    const Bus& bus = Generado(m, b);
+    const Bus& bus = m.Generado(b);
     for (int j = 1; j <= N; ++j) {
       int s = bus.nSuben[j], a = bus.nBajan[j];
       if (s == 0)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "common/codificacion.h"
 #include "common/fallo.h"
@@ -16,22 +17,48 @@ namespace {
 
 using C = CtlConfig;
 
-// The numeric fields as designed: text and whole-number limits.
+// The numeric fields as designed: name, text and whole-number limits.
 struct Campo {
   C c;
+  const char* nombre;
   const char* texto;
   long min, max;
 };
 constexpr Campo kCampos[] = {
-    {C::N, "1", 1, 6},        {C::Long, "12", 3, 99},   {C::Lcrit, "0", 0, 99},   {C::fsbus, "1111", 0, 9999},
-    {C::tsim, "", 15, 90},    {C::Linic, "", 0, 30},    {C::DdaS, "", 0, 9999},   {C::DdaB, "", 0, 9999},
-    {C::q, "", 10, 999},      {C::PPara, "", 10, 100},  {C::Detxb, "", 1, 6},     {C::ed_sb1, "1", 1, 99},
-    {C::ed_bs1, "1", 1, 99},  {C::p2_sb1, "", 0, 1},    {C::p2_bs1, "", 0, 1},    {C::PBLL, "", 0, 100},
-    {C::DdaSbus, "", 0, 100}, {C::DdaBbus, "", 0, 100}, {C::tc, "", 30, 999},     {C::tv, "", 15, 999},
-    {C::dpar, "", 0, 300},    {C::qa, "", 0, 999},      {C::pctv, "", 0, 100},    {C::Uf_bus, "", 1, 9},
-    {C::f_vira, "", 1, 9},    {C::d_prom, "", 0, 999},  {C::Ufsbas, "", 0, 9999}, {C::tc2, "", 30, 999},
-    {C::tv2, "", 15, 999},    {C::D_DS, "", 0, 999},    {C::Lpi, "", 0, 150},     {C::D_PA, "", 0, 4},
-    {C::Df_bus, "", 1, 9},    {C::Dfsbas, "", 0, 9999},
+    {C::N, "N", "1", 1, 6},
+    {C::Long, "Long", "12", 3, 99},
+    {C::Lcrit, "Lcrit", "0", 0, 99},
+    {C::fsbus, "fsbus", "1111", 0, 9999},
+    {C::tsim, "tsim", "", 15, 90},
+    {C::Linic, "Linic", "", 0, 30},
+    {C::DdaS, "DdaS", "", 0, 9999},
+    {C::DdaB, "DdaB", "", 0, 9999},
+    {C::q, "q", "", 10, 999},
+    {C::PPara, "PPara", "", 10, 100},
+    {C::Detxb, "Detxb", "", 1, 6},
+    {C::ed_sb1, "ed_sb1", "1", 1, 99},
+    {C::ed_bs1, "ed_bs1", "1", 1, 99},
+    {C::p2_sb1, "p2_sb1", "", 0, 1},
+    {C::p2_bs1, "p2_bs1", "", 0, 1},
+    {C::PBLL, "PBLL", "", 0, 100},
+    {C::DdaSbus, "DdaSbus", "", 0, 100},
+    {C::DdaBbus, "DdaBbus", "", 0, 100},
+    {C::tc, "tc", "", 30, 999},
+    {C::tv, "tv", "", 15, 999},
+    {C::dpar, "dpar", "", 0, 300},
+    {C::qa, "qa", "", 0, 999},
+    {C::pctv, "pctv", "", 0, 100},
+    {C::Uf_bus, "Uf_bus", "", 1, 9},
+    {C::f_vira, "f_vira", "", 1, 9},
+    {C::d_prom, "d_prom", "", 0, 999},
+    {C::Ufsbas, "Ufsbas", "", 0, 9999},
+    {C::tc2, "tc2", "", 30, 999},
+    {C::tv2, "tv2", "", 15, 999},
+    {C::D_DS, "D_DS", "", 0, 999},
+    {C::Lpi, "Lpi", "", 0, 150},
+    {C::D_PA, "D_PA", "", 0, 4},
+    {C::Df_bus, "Df_bus", "", 1, 9},
+    {C::Dfsbas, "Dfsbas", "", 0, 9999},
 };
 constexpr C kCasillas[] = {C::modelo,         C::hay2Pistas, C::HaySemUS,  C::HaySemDS,
                            C::AltaFormalidad, C::D_BETA,     C::Det_Unica, C::ProxSal,
@@ -67,9 +94,31 @@ void LimitesDetxb(FormularioConfig& f) {
   if (std::optional<double> n = Valor(f, C::N)) f.FijaLimites(C::Detxb, 1, static_cast<long>(Trunc(*n)));
 }
 
-// Conversions of the fields on OK, with the standard wordings.
+// A field whose text is not a number: named for the user when the form can
+// name it, else the standard wording; the field goes with it to be shown.
+class FalloCampo : public FalloEstandar {
+ public:
+  FalloCampo(const FormularioConfig& f, C c, const FalloEstandar& e)
+      : FalloEstandar(f.NombreCampo(c).empty() ? e.what()
+                                               : CampoInvalido(f.NombreCampo(c), f.Texto(c)).what()),
+        campo(c) {}
+  C campo;
+};
+
+// Shows a failure of OK; one about a field shows the field as well.
+bool Falla(const FormularioConfig& f, Interfaz& ui, const FalloEstandar& e) {
+  ui.ErrorEstandar(e.what());
+  if (const auto* fc = dynamic_cast<const FalloCampo*>(&e)) f.SenalaCampo(fc->campo);
+  return false;
+}
+
+// Conversions of the fields on OK.
 long long Entero(const FormularioConfig& f, C c) {
-  return StrToInt(f.Texto(c));
+  try {
+    return StrToInt(f.Texto(c));
+  } catch (const FalloEstandar& e) {
+    throw FalloCampo(f, c, e);
+  }
 }
 int16_t Int16(const FormularioConfig& f, C c) {
   return AInt16(Entero(f, c));
@@ -78,7 +127,11 @@ uint8_t Byte(const FormularioConfig& f, C c) {
   return AByte(Entero(f, c));
 }
 double Real(const FormularioConfig& f, C c) {
-  return StrToFloat(f.Texto(c));
+  try {
+    return StrToFloat(f.Texto(c));
+  } catch (const FalloEstandar& e) {
+    throw FalloCampo(f, c, e);
+  }
 }
 
 struct Demandas {
@@ -160,7 +213,11 @@ void AlSalirQa(FormularioConfig& f) {
   std::optional<double> v = Valor(f, C::qa);
   if (!v) return;
   if (*v == 0) f.FijaTexto(C::pctv, "0");
-  f.FijaHabilitado(C::pctv, *v != 0);
+  HabilitarPctv(f);
+}
+
+void HabilitarPctv(FormularioConfig& f) {
+  if (std::optional<double> v = Valor(f, C::qa)) f.FijaHabilitado(C::pctv, *v != 0);
 }
 
 void AlClicModelo(FormularioConfig& f, const Configuracion& cfg, Interfaz& ui) {
@@ -179,6 +236,18 @@ void AlClicRGPax(FormularioConfig& f) {
 }
 
 // --- Filling ----------------------------------------------------------------
+
+Limites LimitesDeDiseno(CtlConfig c) {
+  for (const Campo& k : kCampos)
+    if (k.c == c) return {k.min, k.max};
+  return {};
+}
+
+std::string_view NombreCampo(CtlConfig c) {
+  for (const Campo& k : kCampos)
+    if (k.c == c) return k.nombre;
+  return {};
+}
 
 void AplicarDiseno(FormularioConfig& f) {
   f.FijaTexto(C::FileId, "");
@@ -260,6 +329,7 @@ void LlenarConfig(FormularioConfig& f, const Configuracion& cfg, Interfaz& ui) {
   PonEntero(f, C::dpar, d.dpar);
   PonEntero(f, C::qa, d.qa);
   PonEntero(f, C::pctv, d.pctv);
+  HabilitarPctv(f);
   PonEntero(f, C::d_prom, d.d_prom);
   PonGeneral(f, C::f_vira, d.f_vira);
   PonGeneral(f, C::Uf_bus, d.Uf_bus);
@@ -286,18 +356,25 @@ void LlenarConfig(FormularioConfig& f, const Configuracion& cfg) {
 
 bool CamposLlenos(const FormularioConfig& f, Interfaz& ui) {
   const bool porBus = f.PorBus();
-  auto vacio = [&f](C c) { return f.Texto(c).empty(); };
-  bool falta = false;
-  for (C c : {C::q, porBus ? C::DdaSbus : C::DdaS, porBus ? C::DdaBbus : C::DdaB, C::PPara, C::PBLL, C::Detxb,
-              C::tsim})
-    falta = falta || vacio(c);
+  // In the order of the pages, so the first empty field is the one shown.
+  std::vector<C> obligatorios = {
+      C::tsim, C::q, C::PPara, C::PBLL, porBus ? C::DdaSbus : C::DdaS, porBus ? C::DdaBbus : C::DdaB,
+      C::Detxb};
+  // A mode above 1 asks for its probability.
+  if (MayorQueUno(f, C::ed_sb1)) obligatorios.push_back(C::p2_sb1);
+  if (MayorQueUno(f, C::ed_bs1)) obligatorios.push_back(C::p2_bs1);
   if (f.Marcado(C::HaySemUS))
-    for (C c : {C::tc, C::tv, C::dpar, C::qa, C::pctv, C::f_vira, C::d_prom, C::Uf_bus, C::Ufsbas})
-      falta = falta || vacio(c);
+    obligatorios.insert(obligatorios.end(),
+                        {C::tc, C::tv, C::dpar, C::qa, C::pctv, C::d_prom, C::Ufsbas, C::Uf_bus, C::f_vira});
   if (f.Marcado(C::HaySemDS))
-    for (C c : {C::tc2, C::tv2, C::Lpi, C::D_DS, C::D_PA, C::Df_bus, C::Dfsbas}) falta = falta || vacio(c);
-  if (falta) ui.Mensaje(kMsgFaltanDatos, 'E');
-  return !falta;
+    obligatorios.insert(obligatorios.end(), {C::tc2, C::tv2, C::D_DS, C::Lpi, C::D_PA, C::Df_bus, C::Dfsbas});
+  for (C c : obligatorios) {
+    if (!f.Texto(c).empty()) continue;
+    ui.Mensaje(kMsgFaltanDatos, 'E', f.NombreCampo(c));
+    f.SenalaCampo(c);
+    return false;
+  }
+  return true;
 }
 
 bool ValidarConfig(FormularioConfig& f, const Configuracion& cfg, Interfaz& ui) {
@@ -332,8 +409,7 @@ bool ValidarConfig(FormularioConfig& f, const Configuracion& cfg, Interfaz& ui) 
     if (alta && unica && !prox) return falla(kMsgFormalUnicaProximo);
     return true;
   } catch (const FalloEstandar& e) {
-    ui.ErrorEstandar(e.what());
-    return false;
+    return Falla(f, ui, e);
   }
 }
 
@@ -410,8 +486,7 @@ bool AceptarConfig(const FormularioConfig& f, Configuracion& cfg, Interfaz& ui) 
       d.D_PA = 0;
     }
   } catch (const FalloEstandar& e) {
-    ui.ErrorEstandar(e.what());
-    return false;
+    return Falla(f, ui, e);
   }
 
   // The formality ticks are stored with the choice of the parameter set.

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "model/datosparadero.h"
+#include "model/valores.h"
 
 namespace vadro {
 
@@ -50,6 +51,15 @@ class FormularioConfig {
   virtual bool PorBus() const = 0;
   virtual void FijaPorBus(bool si) = 0;
   virtual void FijaTitulo(std::string_view titulo) = 0;
+  // How a message names a field for the user ("Página Demanda, campo
+  // «Duración»"); empty where there is nobody to show it (the failure keeps
+  // its standard wording alone).
+  virtual std::string NombreCampo(CtlConfig c) const {
+    (void)c;
+    return {};
+  }
+  // Shows the field a failure is about: its page, and the focus on it.
+  virtual void SenalaCampo(CtlConfig c) const { (void)c; }
 };
 
 // Dependent fields (click and exit behaviours of the dialog).
@@ -60,8 +70,17 @@ void AlSalirEdSb1(FormularioConfig& f);
 void AlSalirEdBs1(FormularioConfig& f);  // the window puts the focus back itself
 void AlCambiarEdBs1(FormularioConfig& f);
 void AlSalirQa(FormularioConfig& f);
+// The turning cars' share can be typed only when there are cars; also when
+// the car flow was filled from a file or the stored configuration.
+void HabilitarPctv(FormularioConfig& f);
 void AlClicModelo(FormularioConfig& f, const Configuracion& cfg, Interfaz& ui);
 void AlClicRGPax(FormularioConfig& f);
+
+// The whole-number limits of a numeric field as designed (fsbus 0..9999,
+// tsim 15..90 ...); {0, 0} for a control that is not a numeric field.
+Limites LimitesDeDiseno(CtlConfig c);
+// Its name, as the configuration file's table and the dialog's design give it.
+std::string_view NombreCampo(CtlConfig c);
 
 // The dialog as designed: texts, ticks, visibility, enabling and limits of
 // every control and the demand mode "por hora". The caption is not touched.
@@ -78,6 +97,9 @@ void LlenarConfig(FormularioConfig& f, const Configuracion& cfg);
 
 // The three steps of OK; each returns false after showing its message (or,
 // for a text that is not a number, after ui.ErrorEstandar), with nothing stored.
+// A failure about one field names it and shows it (NombreCampo, SenalaCampo).
+// The completeness check covers the mode probabilities while their fields
+// are shown.
 bool CamposLlenos(const FormularioConfig& f, Interfaz& ui);
 bool ValidarConfig(FormularioConfig& f, const Configuracion& cfg, Interfaz& ui);
 bool AceptarConfig(const FormularioConfig& f, Configuracion& cfg, Interfaz& ui);

@@ -17,7 +17,9 @@ DialogoArchivo DialogoExportar() {
           QStringLiteral("json"),
           {QStringLiteral("Resultados como datos (*.json *.csv)"), QStringLiteral("Todos los archivos (*)")},
           true,
-          false};
+          false,
+          // The command asks its own question, for every file the name gives.
+          {}};
 }
 
 // NOMBRE.json, NOMBRE.csv and, with the detail, NOMBRE-buses.csv, from the

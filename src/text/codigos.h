@@ -12,6 +12,7 @@ inline constexpr std::string_view kMsgSalir = "00020";
 inline constexpr std::string_view kMsgReemplazarConfig = "00030";
 inline constexpr std::string_view kMsgSinAyudas = "00040";
 inline constexpr std::string_view kMsgSinUltimoInforme = "00050";
+inline constexpr std::string_view kMsgReemplazarArchivo = "00060";
 inline constexpr std::string_view kMsgReemplazarExportacion = "00070";
 
 // The configuration dialog's acceptance.
@@ -33,6 +34,8 @@ inline constexpr std::string_view kMsgEspecializadasUnaPuerta = "00201";
 inline constexpr std::string_view kMsgEspecializadasPuertas = "00202";
 inline constexpr std::string_view kMsgCambioModalidad = "00203";
 inline constexpr std::string_view kMsgLongitudSitio = "00204";
+// A configuration file holding values outside the dialogs' limits (the list follows).
+inline constexpr std::string_view kMsgFueraDeLimites = "00205";
 
 // The defaults file.
 inline constexpr std::string_view kMsgSinDefectos = "00210";

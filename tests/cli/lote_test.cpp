@@ -8,55 +8,19 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "cli/comun.h"
 #include "cli/opciones.h"
 #include "common/archivos.h"
-#include "support/grabadora.h"
 
 namespace vadro {
 namespace {
 
 using prueba::CarpetaTemporal;
-using prueba::RutaFuente;
-
-std::string Ejemplo(const std::string& nombre) {
-  return RutaFuente("examples/" + nombre);
-}
-
-// A copy of an example with some of its 82 lines replaced (1-based).
-std::string Variante(const std::string& carpeta, const std::string& ejemplo,
-                     std::initializer_list<std::pair<int, std::string>> cambios) {
-  std::vector<std::string> lineas = PartirLineas(LeeArchivo(Ejemplo(ejemplo)));
-  for (const auto& [n, texto] : cambios) lineas.at(static_cast<size_t>(n - 1)) = texto;
-  std::string contenido;
-  for (const auto& l : lineas) contenido += l + "\r\n";
-  std::string ruta = carpeta + "/variante.dat";
-  EscribeArchivo(ruta, contenido);
-  return ruta;
-}
-
-// The report without its two header lines, which carry the date and time.
-std::string SinFecha(const std::string& ruta) {
-  std::string s = LeeArchivo(ruta);
-  for (int i = 0; i < 2; ++i) s.erase(0, s.find('\n') + 1);
-  return s;
-}
-
-struct Corrida {
-  int salida;
-  std::string err;
-};
-
-Corrida Corre(std::vector<std::string> args) {
-  FijarDirectorioDatos(VADRO_BIN_DIR);
-  std::vector<const char*> argv{"vadro-lote"};
-  for (const auto& a : args) argv.push_back(a.c_str());
-  std::ostringstream out, err;
-  OpcionesLote op;
-  if (auto s = AnalizaOpciones(static_cast<int>(argv.size()), argv.data(), op, out, err))
-    return {*s, err.str()};
-  int s = EjecutaLote(op, err);
-  return {s, err.str()};
-}
+using prueba::Corre;
+using prueba::Corrida;
+using prueba::Ejemplo;
+using prueba::SinFechaHora;
+using prueba::Variante;
 
 TEST(Lote, UsoYCodigosDeSalida) {
   struct Caso {
@@ -94,10 +58,11 @@ TEST(Lote, ArchivoInvalidoNoEscribeNada) {
   std::string dir = CarpetaTemporal();
   std::string res = dir + "/r.res";
   EscribeArchivo(res, "anterior");
-  // Letters in the bus-flow line: the read stops with the standard wording.
-  Corrida r = Corre({"-s", "1", "-o", res, Variante(dir, "paradero-aislado.dat", {{2, "noventa"}})});
+  // Letters in the bus-flow line: the read stops, naming the file, the line and the field.
+  const std::string dat = Variante(Ejemplo("paradero-aislado.dat"), {{2, "noventa"}});
+  Corrida r = Corre({"-s", "1", "-o", res, dat});
   EXPECT_EQ(r.salida, 2);
-  EXPECT_NE(r.err.find("'noventa' is not a valid integer value"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err, "vadro-lote: " + dat + ", línea 2 (q): 'noventa' no es un número entero válido\n");
   EXPECT_EQ(LeeArchivo(res), "anterior");
 }
 
@@ -107,11 +72,11 @@ TEST(Lote, RechazosDeLaConfiguracionYDeLasVerificaciones) {
   EscribeArchivo(res, "anterior");
   // A berth shorter than a bus plus 2 m is refused by the dialog's checks; an
   // explicit share above 100 % by the pre-run checks.
-  Corrida dialogo = Corre({"-s", "1", "-o", res, Variante(dir, "paradero-aislado.dat", {{10, "5"}})});
+  Corrida dialogo = Corre({"-s", "1", "-o", res, Variante(Ejemplo("paradero-aislado.dat"), {{10, "5"}})});
   EXPECT_EQ(dialogo.salida, 1);
   EXPECT_NE(dialogo.err.find("00204 "), std::string::npos) << dialogo.err;
   Corrida previa = Corre(
-      {"-s", "1", "-o", res, Variante(dir, "paradero-aislado.dat", {{76, "1"}, {79, "60"}, {80, "50"}})});
+      {"-s", "1", "-o", res, Variante(Ejemplo("paradero-aislado.dat"), {{76, "1"}, {79, "60"}, {80, "50"}})});
   EXPECT_EQ(previa.salida, 1);
   EXPECT_NE(previa.err.find("00130 "), std::string::npos) << previa.err;
   EXPECT_EQ(LeeArchivo(res), "anterior");
@@ -120,7 +85,7 @@ TEST(Lote, RechazosDeLaConfiguracionYDeLasVerificaciones) {
 TEST(Lote, MensajeSinArchivoMuestraElCodigo) {
   std::string dir = CarpetaTemporal();
   Corrida r = Corre({"-s", "1", "--mensajes", dir + "/no-hay.msg", "-o", dir + "/r.res",
-                     Variante(dir, "paradero-aislado.dat", {{10, "5"}})});
+                     Variante(Ejemplo("paradero-aislado.dat"), {{10, "5"}})});
   EXPECT_EQ(r.salida, 1);
   EXPECT_NE(r.err.find("00204\n"), std::string::npos) << r.err;
 }
@@ -132,8 +97,8 @@ TEST(Lote, MismaSemillaMismoInformeConCualquierNumeroDeHilos) {
     ASSERT_EQ(Corre({"-s", "99", "-r", "12", "-j", "1", "-o", dir + "/a.res", Ejemplo(ej)}).salida, 0);
     ASSERT_EQ(Corre({"-s", "99", "-r", "12", "-j", "4", "-o", dir + "/b.res", Ejemplo(ej)}).salida, 0);
     ASSERT_EQ(Corre({"-s", "100", "-r", "12", "-j", "4", "-o", dir + "/c.res", Ejemplo(ej)}).salida, 0);
-    EXPECT_EQ(SinFecha(dir + "/a.res"), SinFecha(dir + "/b.res")) << ej;
-    EXPECT_NE(SinFecha(dir + "/a.res"), SinFecha(dir + "/c.res")) << ej;
+    EXPECT_EQ(SinFechaHora(LeeArchivo(dir + "/a.res")), SinFechaHora(LeeArchivo(dir + "/b.res"))) << ej;
+    EXPECT_NE(SinFechaHora(LeeArchivo(dir + "/a.res")), SinFechaHora(LeeArchivo(dir + "/c.res"))) << ej;
   }
 }
 
@@ -167,6 +132,8 @@ TEST(Lote, DetalleSoloConUnaRepeticion) {
 TEST(Lote, DatosJuntoAlInforme) {
   std::string dir = CarpetaTemporal();
   const std::string ej = Ejemplo("paradero-aislado.dat");
+  const std::string copia = dir + "/copia.dat";
+  EscribeArchivo(copia, LeeArchivo(ej));
   // Refused before the run: nothing is written.
   struct Caso {
     std::vector<std::string> args;
@@ -174,33 +141,30 @@ TEST(Lote, DatosJuntoAlInforme) {
   } rechazos[] = {
       {{"--csv-buses", dir + "/b.csv", "-o", dir + "/r.res", ej}, "--detalle"},
       {{"-o", dir + "/r.res", "--json", dir + "/r.res", ej}, "misma salida"},
-      {{"--json", dir + "/d.json", "--csv", dir + "/d.json", "-o", dir + "/r.res", ej}, "misma salida"},
+      {{"--json", dir + "/d.json", "--csv", dir + "/./d.json", "-o", dir + "/r.res", ej}, "misma salida"},
+      {{"-o", "-", "--csv", "-", ej}, "misma salida"},
+      {{"-o", dir + "/r.res", "--csv", copia, copia}, "configuración"},
+      {{"-o", dir + "/r.res", "--json", dir + "/no/hay/d.json", ej}, "(" + dir + "/no/hay/d.json)"},
   };
   for (const Caso& c : rechazos) {
     Corrida r = Corre(c.args);
     EXPECT_EQ(r.salida, 2) << r.err;
     EXPECT_NE(r.err.find(c.dice), std::string::npos) << r.err;
+    EXPECT_TRUE(r.out.empty());
   }
   // A run the checks refuse writes no data either.
   Corrida previa = Corre({"-s", "1", "-o", dir + "/r.res", "--json", dir + "/d.json", "--csv", dir + "/d.csv",
-                          Variante(dir, "paradero-aislado.dat", {{76, "1"}, {79, "60"}, {80, "50"}})});
+                          Variante(ej, {{76, "1"}, {79, "60"}, {80, "50"}})});
   EXPECT_EQ(previa.salida, 1);
   for (const char* f : {"/r.res", "/b.csv", "/d.json", "/d.csv"}) EXPECT_FALSE(ExisteArchivo(dir + f)) << f;
-
-  // A data file that cannot be written is named; the report stays written.
-  Corrida falla = Corre({"-s", "1", "-r", "2", "-o", dir + "/r.res", "--json", dir + "/no/hay/d.json", ej});
-  EXPECT_EQ(falla.salida, 2);
-  EXPECT_NE(falla.err.find("(" + dir + "/no/hay/d.json)"), std::string::npos) << falla.err;
-  EXPECT_TRUE(ExisteArchivo(dir + "/r.res"));
+  EXPECT_EQ(LeeArchivo(copia), LeeArchivo(ej));
 
   // "-" is standard output, here of the real program.
-  const std::string cmd = std::string(VADRO_BIN_DIR) + "/vadro-lote -s 2 -r 1 -d -o " + dir +
-                          "/s.res --json - --csv-buses " + dir + "/s.csv " + ej + " >" + dir +
-                          "/s.json 2>/dev/null";
-  ASSERT_EQ(std::system(cmd.c_str()), 0);
-  const std::string json = LeeArchivo(dir + "/s.json");
-  EXPECT_EQ(nlohmann::json::parse(json)["formato"], "vadro-resultados") << json.substr(0, 80);
-  EXPECT_EQ(json.back(), '\n');
+  const prueba::Proceso p = prueba::Lote(
+      {"-s", "2", "-r", "1", "-d", "-o", dir + "/s.res", "--json", "-", "--csv-buses", dir + "/s.csv", ej});
+  ASSERT_EQ(p.salida, 0) << p.err;
+  EXPECT_EQ(nlohmann::json::parse(p.out)["formato"], "vadro-resultados") << p.out.substr(0, 80);
+  EXPECT_EQ(p.out.back(), '\n');
   EXPECT_NE(LeeArchivo(dir + "/s.csv").find("bus,llegada,espera_cola"), std::string::npos);
   EXPECT_NE(LeeArchivo(dir + "/s.res").find("RESUMEN DETALLADO"), std::string::npos);
 }

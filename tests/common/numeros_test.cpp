@@ -1,5 +1,6 @@
 #include "common/numeros.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -8,6 +9,9 @@
 
 namespace vadro {
 namespace {
+
+using ::testing::StrEq;
+using ::testing::ThrowsMessage;
 
 TEST(Redondeo, MitadesAlPar) {
   struct Caso {
@@ -26,11 +30,7 @@ TEST(Redondeo, AnchosDelModelo) {
   EXPECT_EQ(AByte(255), 255);
   EXPECT_THROW(AByte(256), FalloEstandar);
   EXPECT_THROW(AByte(-1), FalloEstandar);
-  try {
-    AByte(300);
-  } catch (const FalloEstandar& f) {
-    EXPECT_STREQ(f.what(), "Range check error");
-  }
+  EXPECT_THAT([] { AByte(300); }, ThrowsMessage<FalloEstandar>(StrEq("Range check error")));
 }
 
 TEST(Formatos, FijoGeneralEntero) {
@@ -73,11 +73,8 @@ TEST(Conversion, TextoANumero) {
   for (const char* malo : {"", "4.5", "abc", "--1", "1e3"}) {
     EXPECT_THROW(StrToInt(malo), FalloEstandar) << malo;
   }
-  try {
-    StrToInt("x1");
-  } catch (const FalloEstandar& f) {
-    EXPECT_STREQ(f.what(), "'x1' is not a valid integer value");
-  }
+  EXPECT_THAT([] { StrToInt("x1"); },
+              ThrowsMessage<FalloEstandar>(StrEq("'x1' is not a valid integer value")));
 }
 
 TEST(Conversion, IndependienteDelLocale) {

@@ -13,6 +13,7 @@
 #include "model/configfile.h"
 #include "model/formconfig.h"
 #include "model/valores.h"
+#include "support/archivos.h"
 
 namespace vadro::prueba {
 namespace {
@@ -29,16 +30,6 @@ Configuracion Carga(const std::string& dat) {
 
 const char* const kEjemplos[] = {"examples/paradero-aislado.dat", "examples/paradero-4-sitios-multiple.dat",
                                  "examples/paradero-con-semaforos.dat"};
-
-// The report without its date and time.
-std::string SinFechaHora(std::string s) {
-  for (const char* rotulo : {"Fecha : ", "Hora  : "}) {
-    const size_t i = s.find(rotulo);
-    const size_t fin = i == std::string::npos ? i : s.find("\r\n", i);
-    if (fin != std::string::npos) s.replace(i + 8, fin - i - 8, "#");
-  }
-  return s;
-}
 
 class Corrida : public ::testing::Test {
  protected:

@@ -17,6 +17,7 @@ struct CasoSalidaDS {
   double t;
   double cruce, salida, demora;
   bool retenido;
+  int D_DS = 0;  // 60: the same signal a cycle later, its first end of red at 90
 };
 
 class SalidaDSTest : public ::testing::TestWithParam<CasoSalidaDS> {};
@@ -25,6 +26,7 @@ TEST_P(SalidaDSTest, CruceSalidaYDemora) {
   const CasoSalidaDS& c = GetParam();
   Escenario e(1, 3);
   e.SemaforoDS(c.Lpi, c.D_PA);
+  e.cfg.dp.D_DS = static_cast<int16_t>(c.D_DS);
   e.Reinicia();
   IniciarConstantesDS(e.m);
   if (c.cruceDelante > 0) {
@@ -72,11 +74,19 @@ INSTANTIATE_TEST_SUITE_P(
         CasoSalidaDS{"ConEspacioPrimeraSalida", 22, 0, 1, 78, 92, 78, 92 - (78 + 2 + 4.4), false},
         // Room for one, taken by a bus that crosses at 92.
         CasoSalidaDS{"SeccionLlena", 11, 92, 1, 72, 94, 92 - 2.2, 0, true},
-        CasoSalidaDS{"SeccionLlenaSinPesoDelBloqueo", 11, 92, 0, 72, 94, 92 - 2.2, 0, true}),
+        CasoSalidaDS{"SeccionLlenaSinPesoDelBloqueo", 11, 92, 0, 72, 94, 92 - 2.2, 0, true},
+        // Reaching the line one discharge headway before the green ends still
+        // crosses in it, also behind a bus that holds the section.
+        CasoSalidaDS{"CruzaJustoAlFinDelVerde", 10, 0, 1, 56, 60, 56, 0, false},
+        CasoSalidaDS{"DetrasDelQueCruzaCruzaAlFinDelVerde", 11, 58, 1, 50, 60, 58 - 2.2, 0, true},
+        // Before the first end of red the phase test leaves the end of a green
+        // out: the same signal a cycle later sends that bus to the coming green.
+        CasoSalidaDS{"FinDelVerdeAntesDelPrimerFinDeRojo", 10, 0, 1, 56, 92, 88, 0, true, 60}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 // The start of green is held whole: an offset of whole cycles, beyond what
-// a byte holds, gives the same crossings.
+// a byte holds, gives the same crossings (but for one reaching the line as a
+// green ends, above).
 TEST(SalidaDS, UnDesfaseDeCiclosEnterosNoCambiaLosCruces) {
   for (double t : {10.0, 38.0, 78.0}) {
     double cruce[2], salida[2];

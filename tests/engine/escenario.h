@@ -7,6 +7,7 @@
 //   MU = 1, fo = fb = 1 m/s2              -> lost time at a lone stop 2.5 + 2.5 s
 //   BETA0 = 5 s, BETA1 = 2 s/pax, BETA2 = 1.5 s/pax, two doors, no door model
 //   so a lone boarding stop of n passengers lasts 10 + 2 n s.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "engine/eventos.h"
 #include "engine/motor.h"
 #include "engine/repeticion.h"
+#include "generation/calculaderivados.h"
 #include "support/grabadora.h"
 
 namespace vadro::prueba {
@@ -63,6 +65,31 @@ class InterfazGuion : public InterfazGrabadora, public VistaCorrida {
   }
 };
 
+// An event put at a chosen slot of an empty table.
+struct EnRanura {
+  int slot, tipo, sitio;
+  double tiempo;
+  int bus;
+};
+
+// Puts the events at their slots through the table's own operations (which
+// keep its bookkeeping): the slots in between are taken by fillers, freed
+// again at the end.
+inline void PonEnRanuras(Motor& m, std::vector<EnRanura> v) {
+  std::sort(v.begin(), v.end(), [](const EnRanura& a, const EnRanura& b) { return a.slot < b.slot; });
+  std::vector<int> relleno;
+  int siguiente = 1;
+  for (const EnRanura& p : v) {
+    for (; siguiente < p.slot; ++siguiente) {
+      ProgramarEvento(m, evReloj, 0, kTInfinito, 0);
+      relleno.push_back(siguiente);
+    }
+    ProgramarEvento(m, p.tipo, p.sitio, p.tiempo, p.bus);
+    ++siguiente;
+  }
+  for (int i : relleno) LiberarEvento(m, i);
+}
+
 struct Escenario {
   Configuracion cfg;
   Preparacion prep;
@@ -110,15 +137,19 @@ struct Escenario {
   Escenario(const Escenario&) = delete;
   Escenario& operator=(const Escenario&) = delete;
 
-  // The derived times, as the pre-run chain computes them.
+  // The derived times by the pre-run formulas; the bus counts and the mean
+  // headway stay those the scenario (or a test) chose.
   void Deriva() {
+    Derivados d = prep.der;
+    CalculaFlujos(cfg, d);
+    CalculaTiempos(cfg, d);
     Derivados& der = prep.der;
-    der.tLong = cfg.dp.Long / cfg.par.Vbus.actual;
-    der.fsbusS = cfg.dp.fsbus / 3600;
-    der.hSat = 3600 / cfg.dp.fsbus;
-    der.tSat = 1 / der.fsbusS - der.tLong;
-    der.tasaFo = 2 * cfg.par.fo.actual / (1 + cfg.par.MU.actual);
-    der.tasaFb = 2 * cfg.par.fb.actual / (1 + cfg.par.MU.actual);
+    der.tLong = d.tLong;
+    der.fsbusS = d.fsbusS;
+    der.hSat = d.hSat;
+    der.tSat = d.tSat;
+    der.tasaFo = d.tasaFo;
+    der.tasaFb = d.tasaFb;
   }
 
   Bus& B(int n) { return *m.BusN(n); }
@@ -135,7 +166,7 @@ struct Escenario {
     dp.tc2 = 60;
     dp.tv2 = 30;
     dp.D_DS = 0;
-    prep.capDS = static_cast<uint8_t>(Lpi / (cfg.par.Lbus + 1));  // what the pre-run chain sets
+    CalculaCapacidadDS(cfg, prep.capDS);
   }
 
   // Resets the state; the caller then puts the buses' stops in place.

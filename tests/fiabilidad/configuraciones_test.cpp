@@ -23,6 +23,7 @@
 #include "model/formconfig.h"
 #include "model/valores.h"
 #include "sorteo.h"
+#include "support/archivos.h"
 #include "support/grabadora.h"
 
 namespace vadro::fiabilidad {
@@ -31,6 +32,7 @@ namespace {
 using prueba::CarpetaTemporal;
 using prueba::InterfazGrabadora;
 using prueba::RutaFuente;
+using prueba::SinFechaHora;
 
 // Answers as the batch runner does: Yes to the pre-run questions; the per-bus
 // detail as the run asks for it.
@@ -235,16 +237,6 @@ class Configuraciones : public ::testing::Test {
 
 Configuracion* Configuraciones::base_ = nullptr;
 
-// The report without the date and time of its header.
-std::string SinFechaHora(std::string s) {
-  for (const char* rotulo : {"Fecha : ", "Hora  : "}) {
-    const size_t i = s.find(rotulo);
-    const size_t fin = i == std::string::npos ? i : s.find("\r\n", i);
-    if (fin != std::string::npos) s.replace(i + 8, fin - i - 8, "#");
-  }
-  return s;
-}
-
 int Cuantas() {
   const char* n = std::getenv("VADRO_FIABILIDAD_CONFIGURACIONES");
   return n && *n ? std::atoi(n) : 4000;
@@ -281,6 +273,8 @@ TEST_F(Configuraciones, RechazadasConUnMensajeOSimuladasHastaElInforme) {
       op.hilos = 1 + n / 10 % 3;
       op.defectos = RutaFuente("data/VADRO.DEF");
       op.mensajes = RutaFuente("data/VADRO.MSG");
+      // Taken as the dialog's OK takes them, as the steps above do.
+      op.aceptarFueraDeRango = true;
       std::filesystem::remove(op.salida);
       std::ostringstream err;
       Configuracion leida = *base_;
@@ -292,14 +286,15 @@ TEST_F(Configuraciones, RechazadasConUnMensajeOSimuladasHastaElInforme) {
       }
       op.detalle = detalle && leida.NRep == 1;
       const int salida = EjecutaLote(op, err);
+      // A report of a run cut short ends with its own status.
+      const bool conInforme = salida == kSalidaInforme || salida == kSalidaCorta;
       if (d.salida == Salida::Informe) {
-        lote.Si(salida != kSalidaInforme, "vadro-lote termina con ", salida,
-                " donde hay informe: ", err.str());
-        if (salida == kSalidaInforme)
+        lote.Si(!conInforme, "vadro-lote termina con ", salida, " donde hay informe: ", err.str());
+        if (conInforme)
           lote.Si(SinFechaHora(LeeArchivo(op.salida)) != SinFechaHora(LeeArchivo(carpeta + "/propio.res")),
                   "vadro-lote escribe otro informe");
       } else {
-        lote.Si(salida == kSalidaInforme, "vadro-lote escribe un informe donde se rechaza (", d.motivo, ")");
+        lote.Si(conInforme, "vadro-lote escribe un informe donde se rechaza (", d.motivo, ")");
       }
     }
 

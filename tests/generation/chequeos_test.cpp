@@ -47,7 +47,7 @@ struct Rechazo {
   const char* codigo;  // nullptr: the chain passes
 };
 
-TEST(ChequeosPrevios, EveryRefusalWithItsCode) {
+TEST(ChequeosPrevios, CadaRechazoConSuCodigo) {
   const std::vector<Rechazo> casos = {
       {"principal shares above 100", ConfigBase,
        [](Configuracion& c) {
@@ -257,7 +257,7 @@ TEST(ChequeosPrevios, EveryRefusalWithItsCode) {
 // Files edited beyond a field's meaning: more than 100 % of transferring
 // buses would plan more of them than there are buses (with Pasan), a negative
 // share fewer than none, a negative car flow a negative number of vehicles.
-TEST(ChequeosPrevios, ValuesOutsideTheirFieldsAreRangeErrors) {
+TEST(ChequeosPrevios, ValoresFueraDeSuCampoSonErroresDeRango) {
   const struct {
     int16_t PPara, qa;
     bool falla;
@@ -278,7 +278,7 @@ TEST(ChequeosPrevios, ValuesOutsideTheirFieldsAreRangeErrors) {
   }
 }
 
-TEST(ChequeosPrevios, RecomputedSharesSurviveARefusal) {
+TEST(ChequeosPrevios, LasCuotasRecalculadasQuedanTrasUnRechazo) {
   Configuracion base = ConfigBase();
   base.par.ValorExplicito = false;
   base.dp.q = 0;  // refused later, at 00330
@@ -306,7 +306,7 @@ Configuracion ConModa(bool subida, bool bajada) {
   return c;
 }
 
-TEST(ChequeosPrevios, ConfirmationsOfAChangedModeProbability) {
+TEST(ChequeosPrevios, ConfirmacionesDeUnaProbabilidadDeModaCambiada) {
   struct Caso {
     bool subida, bajada;
     Boton respuesta;
@@ -342,7 +342,7 @@ TEST(ChequeosPrevios, ConfirmationsOfAChangedModeProbability) {
   }
 }
 
-TEST(ChequeosPrevios, AnAcceptedProbabilityIsWhereTheNextRunStarts) {
+TEST(ChequeosPrevios, LaProximaCorridaParteDeLaProbabilidadAceptada) {
   Corrida c(ConModa(true, false));
   ASSERT_TRUE(c.Prepara());
   ASSERT_EQ(c.ui.Codigos(), (std::vector<std::string>{"00390", "00400"}));
@@ -355,7 +355,7 @@ TEST(ChequeosPrevios, AnAcceptedProbabilityIsWhereTheNextRunStarts) {
   EXPECT_TRUE(c.ui.mensajes.empty());
 }
 
-TEST(ChequeosPrevios, ModeOneSkipsTheFitsAndClearsItsProbability) {
+TEST(ChequeosPrevios, ModaUnoSaltaLosAjustesYBorraSuProbabilidad) {
   Configuracion base = ConfigBase();
   base.dp.p2_sb1 = 0.5;
   base.dp.p2_bs1 = 0.2;
@@ -367,7 +367,7 @@ TEST(ChequeosPrevios, ModeOneSkipsTheFitsAndClearsItsProbability) {
   for (const DistPax& d : c.prep.dist) EXPECT_EQ(d.moda, 1);
 }
 
-TEST(ChequeosPrevios, DerivedModesScaleWithTheRatios) {
+TEST(ChequeosPrevios, LasModasDerivadasEscalanConLasRazones) {
   struct Caso {
     double Es1;
     int modaSS1;
@@ -386,7 +386,7 @@ TEST(ChequeosPrevios, DerivedModesScaleWithTheRatios) {
   }
 }
 
-TEST(ChequeosPrevios, TablesAreSizedToTheRun) {
+TEST(ChequeosPrevios, LasTablasSeDimensionanParaLaCorrida) {
   Configuracion base = ConfigBase();
   base.dp.Linic = 4;
   base.dp.HaySemDS = true;

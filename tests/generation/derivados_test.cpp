@@ -8,7 +8,7 @@ namespace {
 
 using prueba::ConfigBase;
 
-TEST(CalculaFlujos, BusesOfThePeriod) {
+TEST(CalculaFlujos, BusesDelPeriodo) {
   struct Caso {
     double tsim;
     int16_t q, PPara;
@@ -49,7 +49,7 @@ TEST(CalculaFlujos, BusesOfThePeriod) {
   EXPECT_EQ(d.tasaFo, 1.0);
 }
 
-TEST(CalculaDetenciones, PlannedStopsByClass) {
+TEST(CalculaDetenciones, DetencionesPlaneadasPorClase) {
   struct Caso {
     int16_t nBusPara;
     double Detxb;
@@ -81,7 +81,7 @@ TEST(CalculaDetenciones, PlannedStopsByClass) {
   }
 }
 
-TEST(CalculaDetenciones, CountsBeyondSixteenBitsAreRejected) {
+TEST(CalculaDetenciones, ConteosDeMasDeDieciseisBitsSeRechazan) {
   Configuracion cfg = ConfigBase();
   cfg.dp.tsim = 1.5;
   cfg.dp.DdaS = 30000;
@@ -93,7 +93,7 @@ TEST(CalculaDetenciones, CountsBeyondSixteenBitsAreRejected) {
   EXPECT_EQ(d.nPaxS, 32766);
 }
 
-TEST(TasasMedias, MeansAddUpToTheTotal) {
+TEST(TasasMedias, LasMediasSumanElTotal) {
   // 10 boarding-only principal stops and 10 with both at 1.5 times the mean.
   MediasOperacion x;
   ASSERT_TRUE(TasasMedias(100, 10, 0, 10, 0, 1, 1.5, 1, x));
@@ -114,7 +114,7 @@ TEST(TasasMedias, MeansAddUpToTheTotal) {
   EXPECT_DOUBLE_EQ(x.xsbn, 0.5 * 3 * x.x1);
 }
 
-TEST(TasasMedias, NoDemandAndZeroWeights) {
+TEST(TasasMedias, SinDemandaYConPesosCero) {
   MediasOperacion x;
   ASSERT_TRUE(TasasMedias(0, 10, 5, 5, 5, 1, 1, 1, x));
   EXPECT_EQ(x.x1 + x.xn + x.xsb1 + x.xsbn, 0);
@@ -122,7 +122,7 @@ TEST(TasasMedias, NoDemandAndZeroWeights) {
   EXPECT_FALSE(TasasMedias(50, 0, 0, 10, 0, 1, 0, 1, x));
 }
 
-TEST(CalculaCuotas, SharesFromTheCoefficientsOrExplicit) {
+TEST(CalculaCuotas, CuotasDeLosCoeficientesOExplicitas) {
   Configuracion cfg = ConfigBase();
   cfg.par.ValorExplicito = false;
   cfg.dp.DdaS = 600;

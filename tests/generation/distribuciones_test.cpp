@@ -22,7 +22,7 @@ double MediaGeomTruncada(double p, long long n) {
   return s / z;
 }
 
-TEST(Potencia, RepeatedProductsAndNegativeExponent) {
+TEST(Potencia, ProductosRepetidosYExponenteNegativo) {
   EXPECT_EQ(Potencia(0.5, 0), 1.0);
   EXPECT_EQ(Potencia(0.5, 3), 0.125);
   EXPECT_EQ(Potencia(2.0, -1), 0.0);
@@ -32,7 +32,7 @@ TEST(Potencia, RepeatedProductsAndNegativeExponent) {
 }
 
 // Exact when the range X tau is a whole number.
-TEST(ParamGeom, TruncatedMeanMatchesTheTarget) {
+TEST(ParamGeom, LaMediaTruncadaEsLaBuscada) {
   struct Caso {
     double X, tau;
   } casos[] = {{2, 4}, {1.5, 4}, {3, 3}, {8, 3}, {40, 2.5}, {20, 3}};
@@ -44,7 +44,7 @@ TEST(ParamGeom, TruncatedMeanMatchesTheTarget) {
   }
 }
 
-TEST(ParamGeom, ZeroMeanLargeMeansAndMeansBelowOneEndWithoutAParameter) {
+TEST(ParamGeom, MediaCeroGrandeOMenorQueUnoTerminaSinParametro) {
   EXPECT_EQ(ParamGeom(0, 3), 0.0);
   EXPECT_EQ(ParamGeom(300, 3), 0.0);  // the solution lies below 0.01
   for (double X : {0.1, 0.3, 0.5, 0.9}) {
@@ -54,7 +54,7 @@ TEST(ParamGeom, ZeroMeanLargeMeansAndMeansBelowOneEndWithoutAParameter) {
   EXPECT_EQ(ParamGeom(1.0, 4), 1.0);
 }
 
-TEST(GeomTrunc, DrawsStayInOneToNAndUseOneNumber) {
+TEST(GeomTrunc, SorteosEntreUnoYNConUnSoloNumero) {
   const double X = 2, tau = 4.2;
   const double p = ParamGeom(X, tau);
   Generador g(12345);
@@ -75,21 +75,21 @@ TEST(GeomTrunc, DrawsStayInOneToNAndUseOneNumber) {
   EXPECT_NEAR(suma / n, X, 0.03);
 }
 
-TEST(GeomTrunc, ParameterZeroGivesTheRoundedMeanWithoutADraw) {
+TEST(GeomTrunc, ParametroCeroDaLaMediaRedondeadaSinSortear) {
   Generador g(777);
   EXPECT_EQ(GeomTrunc(2.5, 3, 0.0, g), 2);  // halves to even
   EXPECT_EQ(GeomTrunc(3.5, 3, 0.0, g), 4);
   EXPECT_EQ(g.Semilla(), 777u);
 }
 
-TEST(GeomTrunc, EmptyRangeGivesZero) {
+TEST(GeomTrunc, RangoVacioDaCero) {
   Generador g(1);
   EXPECT_EQ(GeomTrunc(0.1, 3, 0.5, g), 0);  // Round(0.3) = 0
 }
 
 // The two fits worked by hand: start probability, resulting polygon and the
 // probability at which the fit settles.
-TEST(AjustePoligono, WorkedFits) {
+TEST(AjustePoligono, AjustesCalculadosAMano) {
   struct Caso {
     double X, p;
     int m;
@@ -126,7 +126,7 @@ TEST(AjustePoligono, WorkedFits) {
   }
 }
 
-TEST(AjustePoligono, AlightingCapIgnoresTheBusCapacity) {
+TEST(AjustePoligono, ElTopeDeBajadaNoMiraLaCapacidadDelBus) {
   InterfazGrabadora ui;
   DistPax subida, bajada;
   double p1 = 0.3, p2 = 0.3;
@@ -137,7 +137,7 @@ TEST(AjustePoligono, AlightingCapIgnoresTheBusCapacity) {
   EXPECT_EQ(bajada.xMax, 6);
 }
 
-TEST(AjustePoligono, Failures) {
+TEST(AjustePoligono, Fallas) {
   struct Caso {
     const char* nombre;
     double X, p;
@@ -165,7 +165,7 @@ TEST(AjustePoligono, Failures) {
   EXPECT_EQ(p, 0.5);
 }
 
-TEST(Poligonal, DrawsStayInTheRangeAndUseOneNumber) {
+TEST(Poligonal, SorteosEnElRangoConUnSoloNumero) {
   InterfazGrabadora ui;
   DistPax d;
   double p = 0.3;
@@ -185,7 +185,7 @@ TEST(Poligonal, DrawsStayInTheRangeAndUseOneNumber) {
   for (int k = 1; k <= 6; ++k) EXPECT_NEAR(cuenta[k] / double(n), ProbPoligono(d, k), 0.01) << k;
 }
 
-TEST(TauEf, CapacityBoundsBoardingOnly) {
+TEST(TauEf, LaCapacidadSoloLimitaLaSubida) {
   EXPECT_EQ(tauEf(kSubida, 2, 4, 5), 2.5);
   EXPECT_EQ(tauEf(kSubida, 2, 4, 100), 4);
   EXPECT_EQ(tauEf(kSubida, 0, 4, 5), 4);

@@ -25,7 +25,7 @@ struct Plan {
   }
 };
 
-TEST(ReparteTipos, FitsAndBalancesToTheTargets) {
+TEST(ReparteTipos, AjustaYEquilibraHastaLosObjetivos) {
   struct Caso {
     const char* nombre;
     int N;
@@ -62,7 +62,7 @@ TEST(ReparteTipos, FitsAndBalancesToTheTargets) {
 // Arbitrary targets, consistent or not: the balancing always ends with whole,
 // non-negative cells on the row targets and on the class targets as brought
 // to the row total.
-TEST(ReparteTipos, AlwaysEndsOnTheTargetsWithoutNegativeCells) {
+TEST(ReparteTipos, SiempreTerminaEnLosObjetivosSinCeldasNegativas) {
   Generador azar(2024);
   for (int caso = 0; caso < 3000; ++caso) {
     const int N = 2 + static_cast<int>(azar.Entero(5));
@@ -163,7 +163,7 @@ int Cuenta(const std::vector<prueba::InterfazGrabadora::Aviso>& v, const std::st
       std::count_if(v.begin(), v.end(), [&](const auto& a) { return a.codigo == codigo; }));
 }
 
-TEST(GenMultiple, PlanAndCountInvariants) {
+TEST(GenMultiple, InvariantesDelPlanYDeLosConteos) {
   for (CasoMultiple& k : Casos()) {
     Corrida c(k.cfg);
     ASSERT_TRUE(c.Prepara()) << k.nombre << " " << c.ui.mensajes.back().codigo;
@@ -240,7 +240,7 @@ TEST(GenMultiple, PlanAndCountInvariants) {
   }
 }
 
-TEST(GenMultiple, ZeroDrawsAreReported) {
+TEST(GenMultiple, LosSorteosDeCeroSeAvisan) {
   Corrida c(Casos().back().cfg);
   ASSERT_TRUE(c.Prepara());
   c.ui.mensajes.clear();
@@ -250,7 +250,7 @@ TEST(GenMultiple, ZeroDrawsAreReported) {
 }
 
 // The unmet-total warning appears once in a run, whatever the repetitions.
-TEST(GenMultiple, WarningOncePerRun) {
+TEST(GenMultiple, UnAvisoPorCorrida) {
   Configuracion cfg = ConfigBase();
   cfg.par.TAU1.actual = 1;  // every bound is the rounded mean: little room
   Corrida c(cfg);
@@ -269,7 +269,7 @@ TEST(GenMultiple, WarningOncePerRun) {
   EXPECT_TRUE(c.ctl.AvisoAjuste);
 }
 
-TEST(CuentaMultiple, ClassWithMeanZeroGivesZeroWithoutAMessage) {
+TEST(CuentaMultiple, ClaseDeMediaCeroDaCeroSinMensaje) {
   Corrida c(ConfigBase());
   ASSERT_TRUE(c.Prepara());
   c.prep.der.PBSB1 = c.prep.der.PBSBn = 0;
@@ -295,7 +295,7 @@ DistPax Fijo(int v) {
   return d;
 }
 
-TEST(CuentaMultiple, FirstStopOfAClassDrawsFromThePrincipalDistribution) {
+TEST(CuentaMultiple, LaPrimeraDetencionDeUnaClaseSorteaDeLaPrincipal) {
   Plan p(3);
   Motor& m = p.c.m;
   Preparacion& prep = p.c.prep;
@@ -322,7 +322,7 @@ TEST(CuentaMultiple, FirstStopOfAClassDrawsFromThePrincipalDistribution) {
 // TAU1 = 3 and PSSn = 2: a boarding-only stop below another boarding stop is
 // bounded by 6. Starting values and direction, and where repeated passes
 // leave the count.
-TEST(AjusteOrden, StopBoundsByOperation) {
+TEST(AjusteOrden, LimitesDeLasDetencionesPorOperacion) {
   struct Caso {
     int v;
     bool sube;
@@ -350,7 +350,7 @@ TEST(AjusteOrden, StopBoundsByOperation) {
   }
 }
 
-TEST(NumDetenciones, CountsStayInOneToNAndAddUpToTheStops) {
+TEST(NumDetenciones, ConteosEntreUnoYNQueSumanLasDetenciones) {
   for (int N = 1; N <= 6; ++N)
     for (double Detxb : {1.0, 1.3, 2.0, 3.7, 6.0}) {
       if (Detxb > N) continue;

@@ -45,7 +45,7 @@ std::vector<CasoUnica> Casos() {
 
 // Every transferring bus has one stop of its class, at one berth, with at
 // least one passenger of each operation of the class; nothing else is written.
-TEST(GenUnica, EveryBusHasOneStopOfItsClass) {
+TEST(GenUnica, CadaBusTieneUnaDetencionDeSuClase) {
   for (CasoUnica& k : Casos()) {
     Corrida c(k.cfg);
     ASSERT_TRUE(c.Prepara()) << k.nombre;
@@ -99,7 +99,7 @@ TEST(GenUnica, EveryBusHasOneStopOfItsClass) {
 
 // Three transferring buses and three passing ones: 50 % + 50 % rounds to two
 // buses each, and the alighting class must stop at bus 3.
-TEST(GenUnica, ClassRangesStopAtTheTransferringBuses) {
+TEST(GenUnica, LosRangosDeClaseTerminanEnLosBusesQueTransfieren) {
   Configuracion cfg = ConfigUnica();
   cfg.dp.q = 6;
   cfg.dp.PPara = 50;
@@ -121,7 +121,7 @@ TEST(GenUnica, ClassRangesStopAtTheTransferringBuses) {
   }
 }
 
-TEST(GenUnica, SameSeedSameBusesAndNoReseeding) {
+TEST(GenUnica, MismaSemillaMismosBusesSinResembrar) {
   Corrida a(ConfigUnica()), b(ConfigUnica());
   ASSERT_TRUE(a.Prepara());
   ASSERT_TRUE(b.Prepara());
@@ -142,7 +142,7 @@ TEST(GenUnica, SameSeedSameBusesAndNoReseeding) {
 
 // Geometric boarding with mean 2, TAU1 = 4 and a capacity of 5: the range
 // is 1..5 and the adjustment raises no count above 5 nor lowers one below 1.
-TEST(GeneraUnica, AdjustmentStaysInsideTheRange) {
+TEST(GeneraUnica, ElAjusteQuedaDentroDelRango) {
   Configuracion cfg = ConfigUnica();
   cfg.par.MaxPax.actual = 5;
   cfg.par.TAU1.actual = 4;
@@ -175,7 +175,7 @@ TEST(GeneraUnica, AdjustmentStaysInsideTheRange) {
   }
 }
 
-TEST(AjustaTotal, CountsOfOneAreNeverLoweredAndZerosNeverTouched) {
+TEST(AjustaTotal, LosUnosNuncaBajanYLosCerosNoSeTocan) {
   Corrida c(ConfigUnica());
   ASSERT_TRUE(c.Prepara());
   c.Repeticion(1);

@@ -30,7 +30,7 @@ void operator delete(void* p, std::size_t) noexcept {
 namespace vadro {
 namespace {
 
-TEST(Generacion, ARepetitionAllocatesNothing) {
+TEST(Generacion, UnaRepeticionNoPideMemoria) {
   contando = true;
   int* volatile sonda = new int(1);  // the counter sees an allocation
   delete sonda;

@@ -1,6 +1,6 @@
 #pragma once
 // Shared by the model tests: a recorder that also keeps what reaches the main
-// window, the shipped defaults, and small file helpers.
+// window, the shipped defaults, and a file writer.
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -9,6 +9,7 @@
 #include "common/archivos.h"
 #include "model/datosparadero.h"
 #include "model/valores.h"
+#include "support/archivos.h"
 #include "support/grabadora.h"
 
 namespace vadro::prueba {
@@ -39,24 +40,6 @@ inline Configuracion Inicial() {
 
 inline void Escribe(const std::string& ruta, const std::string& contenido) {
   std::ofstream(ruta, std::ios::binary) << contenido;
-}
-
-// The lines of a CR LF fixture with some of them (1-based) replaced.
-inline std::string ConLineas(const std::string& fixture, const std::map<int, std::string>& cambios,
-                             const char* fin = "\r\n") {
-  std::vector<std::string> l = PartirLineas(LeeArchivo(fixture));
-  for (const auto& [n, t] : cambios) l.at(static_cast<size_t>(n - 1)) = t;
-  std::string s;
-  for (const std::string& x : l) s += x + fin;
-  return s;
-}
-
-// That text written to a file in a fresh folder.
-inline std::string Variante(const std::string& fixture, const std::map<int, std::string>& cambios,
-                            const char* fin = "\r\n") {
-  std::string ruta = CarpetaTemporal() + "/variante.dat";
-  Escribe(ruta, ConLineas(fixture, cambios, fin));
-  return ruta;
 }
 
 }  // namespace vadro::prueba

@@ -1,13 +1,21 @@
 // The run command end to end: the results file and question 00530, the run
 // monitor's buttons pressed during real runs, and the window left idle
 // whatever way the run ends.
+#include "corrida/corrida.h"
+
 #include <QtTest>
 #include <functional>
+#include <sstream>
 
 #include "animation/tform3.h"
+#include "cli/lote.h"
+#include "common/numeros.h"
+#include "dialogs/tsemilla.h"
+#include "guisupport/capturas.h"
 #include "shell/interfazqt.h"
 #include "shell/ventana.h"
 #include "shell/vistaqt.h"
+#include "support/archivos.h"
 
 using namespace vadro;
 using prueba::Ventana;
@@ -241,6 +249,96 @@ class CorridaTest : public QObject {
     QCOMPARE(v->g.Codigos(), detalle ? std::vector<std::string>{"00570"} : std::vector<std::string>{});
     VerificaReposo(f);
     QVERIFY(f.isVisible());
+  }
+
+  // A seed fixed in Ejecutar > Semilla...: the window's run on every core
+  // writes the report vadro-lote writes on one thread with that seed, and
+  // the monitor and the status line name the seed.
+  void semillaFijadaComoVadroLote() {
+    auto v = Prepara(20);
+    TForm1& f = *v->f;
+    f.Semilla1->trigger();
+    auto* d = f.findChild<TSemilla*>();
+    QVERIFY(d && d->isVisible() && !f.isEnabled());
+    d->Fija->setChecked(true);
+    d->Valor->setText(QStringLiteral("99999999999"));  // beyond 32 bits
+    d->BAceptar->click();
+    QCOMPARE(v->g.errores.size(), size_t(1));
+    QVERIFY(d->isVisible());
+    d->Valor->setText(QStringLiteral("4000000000"));
+    prueba::GuardaCaptura(d, QStringLiteral("semilla"));
+    d->BAceptar->click();
+    QTRY_VERIFY(f.findChild<TSemilla*>() == nullptr);
+    QVERIFY(f.isEnabled());
+    QVERIFY(f.Control().semillaFijada);
+    QCOMPARE(f.Control().semillaCorrida, 4000000000u);
+
+    QString semillaEnMonitor;
+    Guion guion(f.Control(), {{[&] { return !f.Pantalla_rep->isHidden(); },
+                               [&] {
+                                 semillaEnMonitor = f.Pantalla_rep->LSemilla->text();
+                                 prueba::GuardaCaptura(&f, QStringLiteral("principal-monitor-semilla"));
+                               }}});
+    f.Correr2->trigger();
+    QCOMPARE(semillaEnMonitor, QStringLiteral("Semilla de la corrida: 4000000000"));
+    const QString archivo = carpeta_ + "/salida.res";
+    QCOMPARE(f.StatusLine->text(), QStringLiteral("Informe escrito en %1 (semilla 4000000000)").arg(archivo));
+
+    OpcionesLote op;
+    op.configuracion = kEjemplo;
+    op.salida = (carpeta_ + "/lote.res").toStdString();
+    op.semilla = 4000000000u;
+    op.repeticiones = 20;
+    op.hilos = 1;
+    std::ostringstream err;
+    QCOMPARE(EjecutaLote(op, err), kSalidaInforme);
+    QCOMPARE(prueba::SinFechaHora(prueba::LeeBytes(archivo).toStdString()),
+             prueba::SinFechaHora(prueba::LeeBytes(QString::fromStdString(op.salida)).toStdString()));
+    VerificaReposo(f);
+
+    // Back to the clock: the next run takes a new seed and says which.
+    f.Semilla1->trigger();
+    d = f.findChild<TSemilla*>();
+    QVERIFY(d);
+    d->DelReloj->setChecked(true);
+    d->BAceptar->click();
+    QTRY_VERIFY(f.findChild<TSemilla*>() == nullptr);
+    QVERIFY(!f.Control().semillaFijada);
+    v->g.respuestas = {Boton::No};  // 00530: replace
+    f.Correr2->trigger();
+    QVERIFY(f.StatusLine->text().endsWith(QStringLiteral("(semilla %1)").arg(f.Control().semillaCorrida)));
+  }
+
+  // The monitor ends on the run's last simulated time, never on the last
+  // tick's nor on an earlier run's; the next run starts again from 0.
+  void tiempoFinalEnElMonitor() {
+    auto v = Prepara(1);
+    TForm1& f = *v->f;
+    f.Control().semillaFijada = true;
+    f.Control().semillaCorrida = 77;
+    v->g.respuestas = {Boton::No};  // 00570
+    f.Correr2->trigger();
+    VerificaReposo(f);
+
+    // The same repetition through the driver alone gives its final clock.
+    Configuracion cfg = v->cfg;
+    ControlCorrida ctl;
+    ctl.NRep = 1;
+    ctl.semillaFijada = true;
+    ctl.semillaCorrida = 77;
+    prueba::InterfazGrabadora ui;
+    CorridaPreparada c;
+    QVERIFY(PreparaCorrida(cfg, ctl, ui, c));
+    AcumuladorCorridas ac(1, cfg.dp.N);
+    CorreRepeticiones(c, ctl, ui, ac, OpcionesRepeticiones{});
+    const QString final = QString::fromStdString(TextoReloj(static_cast<long>(Round(c.motor.reloj))));
+    QVERIFY(final != QStringLiteral("0:00:00"));
+    QCOMPARE(f.Pantalla_rep->LTiempo->text(), final);
+
+    // Opened again, the monitor shows 0, not the time the last run reached.
+    f.Vista().AbrePanelCorrida();
+    QCOMPARE(f.Pantalla_rep->LTiempo->text(), QStringLiteral("0:00:00"));
+    f.Vista().CierraPanelCorrida();
   }
 
   // Sin Animación in the animation window: the run goes on under the monitor

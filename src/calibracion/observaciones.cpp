@@ -1,0 +1,234 @@
+#include "calibracion/observaciones.h"
+
+#include <csv.h>
+
+#include <array>
+#include <cerrno>
+#include <cmath>
+#include <fstream>
+#include <optional>
+
+#include "common/codificacion.h"
+#include "common/fallo.h"
+#include "common/numeros.h"
+
+namespace vadro {
+
+namespace {
+
+// Beyond these a file is no observation table (binary junk, a stream
+// without line ends); memory stays bounded whatever the input.
+constexpr size_t kLargoLinea = 64 * 1024;
+constexpr size_t kLargoRegistro = 64 * 1024;
+
+enum Columna { kSuben, kBajan, kTiempo, kLleno, kCongestion, kColumnas };
+constexpr std::array<const char*, kColumnas> kNombres = {"suben", "bajan", "tiempo", "lleno", "congestion"};
+constexpr int kObligatorias = 3;
+
+bool Blanco(unsigned char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+std::string Minusculas(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+// A value quoted in a reason: short, without control bytes, valid UTF-8.
+std::string Cita(const std::string& v) {
+  std::string s = v.size() > 30 ? v.substr(0, 30) + "..." : v;
+  for (char& c : s)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  return "'" + TextoArchivoAUtf8(s) + "'";
+}
+
+// The records of the file with the line each starts on. libcsv is fed one
+// byte at a time so that a record's first line is known exactly, quoted
+// fields that span lines and stray carriage returns included.
+class Lector {
+ public:
+  Lector() { Inicia(); }
+  ~Lector() { csv_free(&p_); }
+  Lector(const Lector&) = delete;
+  Lector& operator=(const Lector&) = delete;
+
+  struct Registro {
+    int linea = 0;
+    std::vector<std::string> campos;
+    std::string error;  // malformed quoting: the record is left out
+  };
+
+  void Lee(std::istream& in) {
+    char buf[65536];
+    bool primero = true;
+    while (in) {
+      in.read(buf, sizeof buf);
+      std::string_view bloque(buf, static_cast<size_t>(in.gcount()));
+      if (primero && bloque.substr(0, 3) == "\xEF\xBB\xBF") bloque.remove_prefix(3);
+      primero = false;
+      for (char c : bloque) Byte(static_cast<unsigned char>(c));
+    }
+    if (in.bad()) throw FalloEstandar::DesdeErrno(errno ? errno : EIO);
+    if (saltando_) return;
+    if (csv_fini(&p_, AlCampo, AlRegistro, this) != 0 && enRegistro_) {
+      registros_.push_back({inicio_, {}, "comillas sin cerrar al final del archivo"});
+      campos_.clear();
+    }
+  }
+
+  std::vector<Registro>& Registros() { return registros_; }
+
+ private:
+  void Inicia() { csv_init(&p_, CSV_STRICT | CSV_STRICT_FINI | CSV_APPEND_NULL); }
+
+  void Byte(unsigned char c) {
+    if (c == '\n') {
+      largoLinea_ = 0;
+    } else if (++largoLinea_ > kLargoLinea) {
+      throw FalloObservaciones("línea " + std::to_string(linea_) + " demasiado larga");
+    }
+    if (saltando_) {
+      // After a quoting error the rest of the line belongs to the bad record.
+      if (c == '\n') {
+        saltando_ = false;
+        ++linea_;
+      }
+      return;
+    }
+    if (!enRegistro_ && !Blanco(c)) {
+      enRegistro_ = true;
+      inicio_ = linea_;
+      largoRegistro_ = 0;
+    }
+    if (enRegistro_ && ++largoRegistro_ > kLargoRegistro)
+      throw FalloObservaciones("el registro de la línea " + std::to_string(inicio_) + " es demasiado largo");
+    if (csv_parse(&p_, &c, 1, AlCampo, AlRegistro, this) != 1) {
+      registros_.push_back({inicio_, {}, "comillas mal formadas"});
+      campos_.clear();
+      enRegistro_ = false;
+      csv_free(&p_);
+      Inicia();
+      saltando_ = c != '\n';
+    }
+    if (c == '\n' && !saltando_) ++linea_;
+  }
+
+  static void AlCampo(void* s, size_t n, void* datos) {
+    auto* l = static_cast<Lector*>(datos);
+    l->campos_.emplace_back(static_cast<const char*>(s), n);
+  }
+  static void AlRegistro(int, void* datos) {
+    auto* l = static_cast<Lector*>(datos);
+    l->registros_.push_back({l->inicio_, std::move(l->campos_), {}});
+    l->campos_.clear();
+    l->enRegistro_ = false;
+  }
+
+  csv_parser p_{};
+  std::vector<Registro> registros_;
+  std::vector<std::string> campos_;
+  int linea_ = 1;
+  int inicio_ = 1;
+  bool enRegistro_ = false;
+  bool saltando_ = false;
+  size_t largoLinea_ = 0;
+  size_t largoRegistro_ = 0;
+};
+
+// Where each known column stands in the header; -1 when it is not there.
+std::array<int, kColumnas> Cabecera(const Lector::Registro& r) {
+  if (!r.error.empty())
+    throw FalloObservaciones("línea " + std::to_string(r.linea) + ": la cabecera tiene " + r.error);
+  std::array<int, kColumnas> pos;
+  pos.fill(-1);
+  for (size_t i = 0; i < r.campos.size(); ++i) {
+    const std::string n = Minusculas(r.campos[i]);
+    for (int c = 0; c < kColumnas; ++c) {
+      if (n != kNombres[static_cast<size_t>(c)]) continue;
+      if (pos[static_cast<size_t>(c)] >= 0)
+        throw FalloObservaciones("línea " + std::to_string(r.linea) + ": la columna '" + n +
+                                 "' está repetida");
+      pos[static_cast<size_t>(c)] = static_cast<int>(i);
+    }
+  }
+  std::string faltan;
+  for (int c = 0; c < kObligatorias; ++c)
+    if (pos[static_cast<size_t>(c)] < 0)
+      faltan += std::string(faltan.empty() ? "" : ", ") + kNombres[static_cast<size_t>(c)];
+  if (!faltan.empty())
+    throw FalloObservaciones(
+        "línea " + std::to_string(r.linea) +
+        ": faltan columnas en la cabecera (se necesitan suben, bajan y tiempo): " + faltan);
+  return pos;
+}
+
+// The row as an observation, or the reason it is left out.
+std::optional<std::string> Convierte(const Lector::Registro& r, const std::array<int, kColumnas>& pos,
+                                     size_t columnas, Observacion& o) {
+  if (!r.error.empty()) return r.error;
+  if (r.campos.size() != columnas)
+    return std::to_string(r.campos.size()) + " campos, la cabecera tiene " + std::to_string(columnas);
+  auto campo = [&](Columna c) -> const std::string& {
+    return r.campos[static_cast<size_t>(pos[static_cast<size_t>(c)])];
+  };
+  auto nombre = [](Columna c) { return std::string(kNombres[static_cast<size_t>(c)]); };
+  auto pasajeros = [&](Columna c, int& v) -> std::optional<std::string> {
+    const std::string& t = campo(c);
+    long long n = 0;
+    if (t.empty()) return "falta el valor de " + nombre(c);
+    if (!TryStrToInt(t, n)) return nombre(c) + ": " + Cita(t) + " no es un número entero válido";
+    if (n < 0 || n > 255) return nombre(c) + ": " + Cita(t) + " fuera de 0..255";
+    v = static_cast<int>(n);
+    return std::nullopt;
+  };
+  auto indicador = [&](Columna c, bool& v) -> std::optional<std::string> {
+    if (pos[static_cast<size_t>(c)] < 0) return std::nullopt;
+    const std::string& t = campo(c);
+    long long n = 0;
+    if (t.empty()) return "falta el valor de " + nombre(c);
+    if (!TryStrToInt(t, n) || (n != 0 && n != 1)) return nombre(c) + ": " + Cita(t) + " debe ser 0 o 1";
+    v = n == 1;
+    return std::nullopt;
+  };
+  o.linea = r.linea;
+  if (auto m = pasajeros(kSuben, o.suben)) return m;
+  if (auto m = pasajeros(kBajan, o.bajan)) return m;
+  const std::string& t = campo(kTiempo);
+  if (t.empty()) return std::string("falta el valor de tiempo");
+  if (!TryStrToFloat(t, o.tiempo) || !std::isfinite(o.tiempo))
+    return "tiempo: " + Cita(t) + " no es un número válido";
+  if (o.tiempo <= 0) return "tiempo: " + Cita(t) + " debe ser mayor que 0";
+  if (auto m = indicador(kLleno, o.lleno)) return m;
+  if (auto m = indicador(kCongestion, o.congestion)) return m;
+  if (o.suben == 0 && o.bajan == 0) return std::string("ningún pasajero sube ni baja");
+  return std::nullopt;
+}
+
+}  // namespace
+
+Observaciones LeeObservaciones(std::istream& entrada) {
+  Lector l;
+  l.Lee(entrada);
+  Observaciones res;
+  auto& regs = l.Registros();
+  if (regs.empty()) return res;
+  const std::array<int, kColumnas> pos = Cabecera(regs.front());
+  const size_t columnas = regs.front().campos.size();
+  for (size_t i = 1; i < regs.size(); ++i) {
+    Observacion o;
+    if (auto motivo = Convierte(regs[i], pos, columnas, o))
+      res.omitidas.push_back({regs[i].linea, *motivo});
+    else
+      res.filas.push_back(o);
+  }
+  return res;
+}
+
+Observaciones LeeObservaciones(const std::string& ruta) {
+  std::ifstream f(ruta, std::ios::binary);
+  if (!f) throw FalloEstandar::DesdeErrno(errno ? errno : ENOENT);
+  return LeeObservaciones(f);
+}
+
+}  // namespace vadro

@@ -1,0 +1,47 @@
+#pragma once
+// What a chart shows, as plain data: series of points drawn as lines or
+// markers, an X axis, one or two Y axes, titles and a legend. The programs
+// without windows describe their charts with it and hand them to the chart
+// writer; the windows show the same description. Texts are UTF-8, axis
+// titles carry their unit ("Tiempo ajustado [s]").
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vadro {
+
+enum class Trazo { Linea, Puntos, LineaConPuntos };
+enum class EjeVertical { Izquierdo, Derecho };
+
+struct SerieGrafico {
+  std::string nombre;  // its entry in the legend
+  std::vector<double> x, y;
+  Trazo trazo = Trazo::Linea;
+  EjeVertical eje = EjeVertical::Izquierdo;
+};
+
+struct EjeGrafico {
+  std::string titulo;
+  // Both ends or neither: without them the axis covers the data, rounded
+  // to readable steps.
+  std::optional<double> min, max;
+};
+
+struct Grafico {
+  std::string titulo;
+  EjeGrafico x;
+  EjeGrafico y;
+  EjeGrafico y2;  // shown only when a series uses the right-hand axis
+  std::vector<SerieGrafico> series;
+  bool leyenda = true;
+};
+
+// Charts laid out in a grid in one image, `columnas` to a row (0: all in one).
+struct Figura {
+  std::vector<Grafico> graficos;
+  int columnas = 0;
+  int ancho = 1200;  // pixels of the whole image
+  int alto = 500;
+};
+
+}  // namespace vadro

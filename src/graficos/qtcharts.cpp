@@ -1,0 +1,102 @@
+#include "graficos/qtcharts.h"
+
+#include <QtCharts/QLegend>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QScatterSeries>
+#include <QtCharts/QValueAxis>
+#include <algorithm>
+#include <limits>
+
+namespace vadro {
+
+namespace {
+
+QString Q(const std::string& s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QValueAxis* Eje(const EjeGrafico& e, const std::vector<const std::vector<double>*>& datos) {
+  auto* a = new QValueAxis;
+  a->setTitleText(Q(e.titulo));
+  a->setLabelFormat(QStringLiteral("%g"));
+  if (e.min && e.max) {
+    a->setRange(*e.min, *e.max);
+    return a;
+  }
+  double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+  for (const auto* v : datos)
+    for (double x : *v) {
+      lo = std::min(lo, x);
+      hi = std::max(hi, x);
+    }
+  if (!(lo <= hi)) lo = 0, hi = 1;
+  if (lo == hi) lo -= 1, hi += 1;
+  const double margen = 0.04 * (hi - lo);
+  a->setRange(lo - margen, hi + margen);
+  a->applyNiceNumbers();
+  return a;
+}
+
+QXYSeries* Serie(const SerieGrafico& s) {
+  QXYSeries* q = nullptr;
+  if (s.trazo == Trazo::Puntos) {
+    auto* p = new QScatterSeries;
+    p->setMarkerSize(7);
+    p->setBorderColor(Qt::transparent);
+    q = p;
+  } else {
+    auto* l = new QLineSeries;
+    l->setPointsVisible(s.trazo == Trazo::LineaConPuntos);
+    q = l;
+  }
+  q->setName(Q(s.nombre));
+  const size_t n = std::min(s.x.size(), s.y.size());
+  for (size_t i = 0; i < n; ++i) q->append(s.x[i], s.y[i]);
+  return q;
+}
+
+}  // namespace
+
+QChart* CreaQChart(const Grafico& g) {
+  auto* c = new QChart;
+  c->setTitle(Q(g.titulo));
+  QFont f = c->titleFont();
+  f.setBold(true);
+  f.setPointSizeF(f.pointSizeF() * 1.15);
+  c->setTitleFont(f);
+  c->legend()->setVisible(g.leyenda);
+  c->legend()->setAlignment(Qt::AlignBottom);
+
+  std::vector<const std::vector<double>*> xs, ys, ys2;
+  bool derecho = false;
+  for (const SerieGrafico& s : g.series) {
+    xs.push_back(&s.x);
+    (s.eje == EjeVertical::Derecho ? ys2 : ys).push_back(&s.y);
+    derecho = derecho || s.eje == EjeVertical::Derecho;
+  }
+  QValueAxis* ex = Eje(g.x, xs);
+  QValueAxis* ey = Eje(g.y, ys);
+  c->addAxis(ex, Qt::AlignBottom);
+  c->addAxis(ey, Qt::AlignLeft);
+  QValueAxis* ey2 = nullptr;
+  if (derecho) {
+    ey2 = Eje(g.y2, ys2);
+    c->addAxis(ey2, Qt::AlignRight);
+  }
+  for (const SerieGrafico& s : g.series) {
+    QXYSeries* q = Serie(s);
+    c->addSeries(q);  // the theme gives it its colour here
+    if (s.trazo != Trazo::Puntos) {
+      // Wider lines; those read on the right-hand axis dashed.
+      QPen lapiz = q->pen();
+      lapiz.setWidthF(2);
+      if (s.eje == EjeVertical::Derecho) lapiz.setStyle(Qt::DashLine);
+      q->setPen(lapiz);
+    }
+    q->attachAxis(ex);
+    q->attachAxis(s.eje == EjeVertical::Derecho ? ey2 : ey);
+  }
+  return c;
+}
+
+}  // namespace vadro

@@ -1,0 +1,141 @@
+// Parámetros > Calibrar... driven on a real main window: the file chosen,
+// the table and the charts shown, the door setting changed, a bad file, and
+// Aplicar putting the fitted values into the current parameters.
+#include "dialogs/tcalibrar.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtCharts/QChartView>
+#include <QtCharts/QXYSeries>
+
+#include "calibracion/ajuste.h"
+#include "common/numeros.h"
+#include "guisupport/capturas.h"
+#include "results/informe.h"
+#include "shell/ventana.h"
+
+using namespace vadro;
+using namespace vadro::prueba;
+
+namespace {
+
+const QString kEjemplo = QString::fromStdString(RutaFuente("examples/observaciones-paradero.csv"));
+
+QString G5(double x) {
+  return QString::fromStdString(General5(x));
+}
+
+// Pixels of the charts' marker colours: the points are drawn.
+int PuntosDibujados(const QImage& img) {
+  int n = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) {
+      const QColor c = img.pixelColor(x, y);
+      n += c.blue() > 150 && c.red() < 100;
+    }
+  return n;
+}
+
+}  // namespace
+
+class TCalibrarTest : public QObject {
+  Q_OBJECT
+
+  TCalibrar* Abre(Ventana& v) {
+    v.f->Calibrar1->trigger();
+    auto* d = v.f->findChild<TCalibrar*>();
+    [&] {
+      QVERIFY(d);
+      QVERIFY(QTest::qWaitForWindowExposed(d));
+    }();
+    return d;
+  }
+
+ private slots:
+  void SinConfiguracionAceptadaSeRechaza() {
+    Ventana v;
+    v.f->Calibrar1->trigger();
+    QCOMPARE(v.g.Codigos().back(), std::string("00110"));
+    QVERIFY(!v.f->findChild<TCalibrar*>());
+  }
+
+  void AjustaMuestraYAplica() {
+    Ventana v;
+    v.Acepta(RutaFuente("examples/paradero-aislado.dat"));
+    TCalibrar* d = Abre(v);
+    QVERIFY(d);
+    QVERIFY(!v.f->isEnabled());
+    QVERIFY(!d->Aplicar->isEnabled());
+    QCOMPARE(d->Puertas->currentIndex(), 1);  // the configuration's 2 doors
+
+    v.archivos.push_back(kEjemplo);
+    QTest::mouseClick(d->Examinar, Qt::LeftButton);
+    QCOMPARE(v.pedidos.back().first.extension, QStringLiteral("csv"));
+    QVERIFY(d->Resultado() && d->Resultado()->HayAjuste());
+    const ResultadoAjuste dos = *d->Resultado();
+    QCOMPARE(d->Archivo->text(), kEjemplo);
+    for (int i = 0; i < kParametrosDetencion; ++i) {
+      QCOMPARE(d->Tabla->item(i, 0)->text(), QString::fromLatin1(NombreParametro(i)));
+      QCOMPARE(d->Tabla->item(i, 1)->text(), G5(dos.parametros[static_cast<size_t>(i)].valor));
+      QCOMPARE(d->Tabla->item(i, 2)->text(), G5(*dos.parametros[static_cast<size_t>(i)].errorEstandar));
+    }
+    QVERIFY2(d->Resumen->text().startsWith(QStringLiteral("Filas usadas: 60;  omitidas: 2")),
+             qPrintable(d->Resumen->text()));
+    QVERIFY(d->Omitidas->isVisible());
+    QVERIFY(d->Omitidas->toPlainText().contains(
+        QStringLiteral("línea 41: bajan: 'l' no es un número entero válido")));
+    const auto series = d->VistaObservado->chart()->series();
+    QCOMPARE(series.size(), 2);
+    QCOMPARE(static_cast<QXYSeries*>(series[0])->count(), 60);
+    QVERIFY(d->Aplicar->isEnabled());
+
+    d->resize(1100, 820);
+    QApplication::processEvents();
+    GuardaCaptura(d, QStringLiteral("tcalibrar"));
+    const QString grafico = GuardaCaptura(d->VistaObservado, QStringLiteral("tcalibrar-grafico"));
+    QVERIFY2(PuntosDibujados(QImage(grafico)) > 200, "los puntos observados no se ven en el gráfico");
+
+    // One door: another door split, another fit.
+    d->Puertas->setCurrentIndex(0);
+    QVERIFY(d->Resultado());
+    QVERIFY(d->Resultado()->parametros[kBETA2].valor != dos.parametros[kBETA2].valor);
+    d->Puertas->setCurrentIndex(1);
+
+    // A file that cannot be read says so and leaves the fit shown.
+    v.archivos.push_back(QStringLiteral("/no/existe.csv"));
+    QTest::mouseClick(d->Examinar, Qt::LeftButton);
+    QCOMPARE(v.g.errores.back(), std::string("File not found"));
+    QCOMPARE(d->Archivo->text(), kEjemplo);
+    QCOMPARE(d->Resultado()->parametros[kBETA0].valor, dos.parametros[kBETA0].valor);
+
+    QVERIFY(!HayModificados(v.cfg));
+    QPointer<TCalibrar> vivo(d);
+    QTest::mouseClick(d->Aplicar, Qt::LeftButton);
+    QTRY_VERIFY(!vivo);
+    QVERIFY(v.f->isEnabled());
+    QCOMPARE(v.cfg.par.BETA0.actual, dos.parametros[kBETA0].valor);
+    QCOMPARE(v.cfg.par.BETA2PP.actual, dos.parametros[kBETA2PP].valor);
+    QVERIFY(HayModificados(v.cfg));
+    QVERIFY(v.g.estados.back().find("Parámetros del modelo de duración ajustados a") != std::string::npos);
+  }
+
+  void CerrarNoCambiaNada() {
+    Ventana v;
+    v.Acepta(RutaFuente("examples/paradero-aislado.dat"));
+    const Parametros antes = v.cfg.par;
+    TCalibrar* d = Abre(v);
+    QVERIFY(d);
+    QVERIFY(d->Calibra(kEjemplo));
+    QPointer<TCalibrar> vivo(d);
+    QTest::mouseClick(d->Cerrar, Qt::LeftButton);
+    QTRY_VERIFY(!vivo);
+    QCOMPARE(v.cfg.par.BETA0.actual, antes.BETA0.actual);
+    QVERIFY(v.f->isEnabled());
+  }
+};
+
+QTEST_MAIN(TCalibrarTest)
+#include "tcalibrar_test.moc"

@@ -1,0 +1,81 @@
+// The chart writer without windows: PNG and SVG files of a figure with two
+// charts, one of them with a second Y axis, as a study draws them; and the
+// calibration command's chart.
+#include "graficos/escritor.h"
+
+#include <QImage>
+#include <QSvgRenderer>
+#include <QtTest>
+#include <cstdlib>
+
+#include "common/archivos.h"
+#include "support/grabadora.h"
+
+namespace vadro {
+
+class EscritorTest : public QObject {
+  Q_OBJECT
+
+ private:
+  // Capacity and delay against a varied field, a line per value of a second
+  // field, the degree of saturation on the right.
+  static Figura Estudio() {
+    Grafico capacidad;
+    capacidad.titulo = "Capacidad";
+    capacidad.x.titulo = "Buses por hora [bus/h]";
+    capacidad.y.titulo = "Capacidad [bus/h]";
+    capacidad.y2.titulo = "Grado de saturación";
+    for (int sitios : {1, 2}) {
+      SerieGrafico s{
+          "N = " + std::to_string(sitios), {60, 90, 120}, {}, Trazo::LineaConPuntos, EjeVertical::Izquierdo};
+      for (double q : s.x) s.y.push_back(80.0 * sitios - q / 10);
+      capacidad.series.push_back(s);
+    }
+    capacidad.series.push_back(
+        {"Saturación, N = 1", {60, 90, 120}, {0.7, 1.0, 1.4}, Trazo::Linea, EjeVertical::Derecho});
+    Grafico demora = capacidad;
+    demora.titulo = "Demora total";
+    demora.y.titulo = "Demora [s/bus]";
+    demora.series.resize(2);
+    Figura f;
+    f.graficos = {capacidad, demora};
+    f.ancho = 900;
+    f.alto = 400;
+    return f;
+  }
+
+ private slots:
+  void PngYSvgDeUnaFiguraConDosEjes() {
+    const std::string dir = prueba::CarpetaTemporal();
+    EscribeFigura(Estudio(), dir + "/estudio.png");
+    QImage png(QString::fromStdString(dir + "/estudio.png"));
+    QCOMPARE(png.size(), QSize(900, 400));
+    // Not a blank image: the lines and labels take a fair share of pixels.
+    int marcados = 0;
+    for (int y = 0; y < png.height(); y += 2)
+      for (int x = 0; x < png.width(); x += 2) marcados += png.pixel(x, y) != qRgb(255, 255, 255);
+    QVERIFY2(marcados > 2000, qPrintable(QString::number(marcados)));
+
+    EscribeFigura(Estudio(), dir + "/estudio.SVG");
+    QSvgRenderer svg(QString::fromStdString(dir + "/estudio.SVG"));
+    QVERIFY(svg.isValid());
+    const std::string texto = LeeArchivo(dir + "/estudio.SVG");
+    for (const char* t : {"Grado de saturación", "Demora total", "Buses por hora [bus/h]", "N = 2"})
+      QVERIFY2(texto.find(t) != std::string::npos, t);
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, EscribeFigura(Estudio(), dir + "/estudio.pdf"));
+  }
+
+  void VadroCalibrarDibujaObservadoYResiduos() {
+    const std::string dir = prueba::CarpetaTemporal();
+    const std::string cmd = std::string(VADRO_BIN_DIR) + "/vadro-calibrar --grafico " + dir + "/c.png " +
+                            prueba::RutaFuente("examples/observaciones-paradero.csv") + " >/dev/null";
+    QCOMPARE(std::system(cmd.c_str()), 0);
+    QImage png(QString::fromStdString(dir + "/c.png"));
+    QCOMPARE(png.size(), QSize(1200, 520));
+  }
+};
+
+}  // namespace vadro
+
+QTEST_MAIN(vadro::EscritorTest)
+#include "escritor_test.moc"

@@ -1,0 +1,23 @@
+# Fails when a ctest name in the build DIR has MAXIMO characters or more.
+# Run as: cmake -DCTEST=ctest -DDIR=build -DMAXIMO=120 -P nombres.cmake
+execute_process(COMMAND ${CTEST} --test-dir ${DIR} --show-only=json-v1
+  OUTPUT_VARIABLE lista RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "ctest --show-only failed: ${err}")
+endif()
+string(JSON n LENGTH "${lista}" tests)
+if(n EQUAL 0)
+  message(FATAL_ERROR "ctest lists no tests in ${DIR}")
+endif()
+set(largos "")
+math(EXPR ultimo "${n} - 1")
+foreach(i RANGE ${ultimo})
+  string(JSON nombre GET "${lista}" tests ${i} name)
+  string(LENGTH "${nombre}" largo)
+  if(NOT largo LESS MAXIMO)
+    string(APPEND largos "\n  ${largo}: ${nombre}")
+  endif()
+endforeach()
+if(largos)
+  message(FATAL_ERROR "test names of ${MAXIMO} characters or more:${largos}")
+endif()
