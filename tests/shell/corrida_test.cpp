@@ -103,10 +103,7 @@ class CorridaTest : public QObject {
   // file named in the working folder.
   std::unique_ptr<Ventana> Prepara(int nrep) {
     auto v = std::make_unique<Ventana>();
-    v->Acepta(kEjemplo);
-    v->cfg.NRep = static_cast<int16_t>(nrep);
-    v->cfg.ArchRes = (carpeta_ + "/salida.res").toStdString();
-    v->f->Vista().FijaMsEntreSondeos(0);
+    v->ParaCorrer(kEjemplo, nrep, carpeta_ + "/salida.res");
     v->g.mensajes.clear();
     return v;
   }

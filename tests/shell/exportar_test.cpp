@@ -38,10 +38,7 @@ class ExportarTest : public QObject {
   // The example run from the window with a fixed seed.
   std::unique_ptr<Ventana> Corre(int nrep) {
     auto v = std::make_unique<Ventana>();
-    v->Acepta(kEjemplo);
-    v->cfg.NRep = static_cast<int16_t>(nrep);
-    v->cfg.ArchRes = (carpeta_ + "/salida.res").toStdString();
-    v->f->Vista().FijaMsEntreSondeos(0);
+    v->ParaCorrer(kEjemplo, nrep, carpeta_ + "/salida.res");
     v->f->Control().semillaFijada = true;
     v->f->Control().semillaCorrida = 5;
     v->f->Correr2->trigger();
