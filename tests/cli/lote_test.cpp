@@ -169,6 +169,30 @@ TEST(Lote, DatosJuntoAlInforme) {
   EXPECT_NE(LeeArchivo(dir + "/s.res").find("RESUMEN DETALLADO"), std::string::npos);
 }
 
+// A run the engine cut short says so in its data, as its exit status does.
+TEST(Lote, DatosDeUnaCorridaCortada) {
+  const std::string d = CarpetaTemporal();
+  const std::string dat = Variante(Ejemplo("paradero-con-semaforos.dat"), {{61, "1e308"}});
+  // Repetition 2 of 10 passes the time bound with seed 1, the first with seed 2.
+  struct Caso {
+    std::string semilla, repeticiones;
+    int completadas;
+  } casos[] = {{"1", "10", 1}, {"2", "1", 1}};
+  for (const Caso& c : casos) {
+    Corrida r = Corre({"-s", c.semilla, "-r", c.repeticiones, "--aceptar-fuera-de-rango", "-o", d + "/r.res",
+                       "--json", d + "/r.json", dat});
+    ASSERT_EQ(r.salida, 3) << r.err;
+    const nlohmann::json j = nlohmann::json::parse(LeeArchivo(d + "/r.json"));
+    const nlohmann::json& corrida = j["corrida"];
+    EXPECT_EQ(corrida["completa"], false) << c.repeticiones;
+    EXPECT_EQ(corrida["fin"], "limite_tiempo") << c.repeticiones;
+    EXPECT_EQ(corrida["repeticiones_pedidas"], std::stoi(c.repeticiones));
+    EXPECT_EQ(corrida["repeticiones_completadas"], c.completadas);
+    EXPECT_EQ(j["repeticiones"].size(), static_cast<size_t>(c.completadas));
+    EXPECT_EQ(j["resultados"]["interrumpida"], c.repeticiones == "1");
+  }
+}
+
 TEST(Lote, ElProgramaDevuelveSuCodigo) {
   // The real executable: exit status and the seed always printed.
   std::string dir = CarpetaTemporal();
