@@ -76,7 +76,7 @@ const std::vector<FiguraRepeticion>& FigurasRepeticion() {
   using R = const ResultadoCorrida&;
   using M = const ContextoFiguras&;
   static const std::vector<FiguraRepeticion> figuras = {
-      {"flujo", false, FlujoDe},
+      {"flujo", true, FlujoDe},  // a repetition's flow is a whole number (truncated)
       {"capacidad", false, CapacidadDe},
       {"grado_saturacion", false,
        [](R r, M) {
@@ -107,7 +107,7 @@ const std::vector<FiguraRepeticion>& FigurasRepeticion() {
       {"esperas_cola", true, [](R r, M) { return Entero(r.nEspColaR); }},
       {"buses", true, [](R r, M) { return Entero(r.nBusR); }},
       {"bajadas_puerta_subida", true, [](R r, M) { return Entero(r.BajSub); }},
-      {"detenciones_total", false, DetencionesTotalDe},
+      {"detenciones_total", true, DetencionesTotalDe},
   };
   return figuras;
 }
@@ -123,8 +123,8 @@ Cifra DetencionesSitioDe(const ResultadoCorrida& r, int sitio) {
 // and total stops; the records leave them out to stay small in a long run.
 const std::vector<FiguraSitio>& FigurasSitio() {
   static const std::vector<FiguraSitio> figuras = {
-      {"ocupacion", OcupacionSitioDe},
-      {"detenciones", DetencionesSitioDe},
+      {"ocupacion", false, OcupacionSitioDe},
+      {"detenciones", true, DetencionesSitioDe},
   };
   return figuras;
 }

@@ -24,6 +24,7 @@ const std::vector<FiguraRepeticion>& FigurasRepeticion();
 // The same for berth `sitio` (1..N).
 struct FiguraSitio {
   const char* nombre;
+  bool entera;
   Cifra (*valor)(const ResultadoCorrida& r, int sitio);
 };
 const std::vector<FiguraSitio>& FigurasSitio();

@@ -4,8 +4,9 @@
 
 namespace vadro {
 
-Json ValorJson(const Cifra& v) {
-  return v ? Json(*v) : Json(nullptr);
+Json ValorJson(const Cifra& v, bool entera) {
+  if (!v) return nullptr;
+  return entera ? Json(static_cast<long long>(*v)) : Json(*v);
 }
 
 Json PromedioJson(const Promedio& p) {
@@ -24,18 +25,12 @@ Json PromedioJson(const CifraPromedio& p) {
 Json RegistroRepeticion(const ResultadoCorrida& r, int numero, const ContextoFiguras& c) {
   Json j;
   j["repeticion"] = numero;
-  for (const FiguraRepeticion& f : FigurasRepeticion()) {
-    const Cifra v = f.valor(r, c);
-    if (v && f.entera)
-      j[f.nombre] = static_cast<long long>(*v);
-    else
-      j[f.nombre] = ValorJson(v);
-  }
+  for (const FiguraRepeticion& f : FigurasRepeticion()) j[f.nombre] = ValorJson(f.valor(r, c), f.entera);
   Json sitios = Json::array();
   for (int i = 1; i <= c.N; ++i) {
     Json s;
     s["sitio"] = i;
-    for (const FiguraSitio& f : FigurasSitio()) s[f.nombre] = ValorJson(f.valor(r, i));
+    for (const FiguraSitio& f : FigurasSitio()) s[f.nombre] = ValorJson(f.valor(r, i), f.entera);
     sitios.push_back(std::move(s));
   }
   j["sitios"] = std::move(sitios);

@@ -11,8 +11,8 @@ namespace vadro {
 
 using Json = nlohmann::ordered_json;
 
-// A figure, or null where it is missing.
-Json ValorJson(const Cifra& v);
+// A figure, or null where it is missing; a count without decimals.
+Json ValorJson(const Cifra& v, bool entera = false);
 // {"media", "de", "ic95": [bajo, alto], "n"}; null for a missing figure.
 Json PromedioJson(const Promedio& p);
 Json PromedioJson(const CifraPromedio& p);
