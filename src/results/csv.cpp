@@ -28,17 +28,20 @@ std::string Texto(const Json& v) {
   return v.dump();
 }
 
-// A record's columns in order: its plain fields, then each berth's fields
-// (sitioK_campo); f(berth or nullptr, field, value).
+// A record's columns in order: its plain fields, then its berths' as
+// sitioK_campo, from an array of the berths' objects ("sitios") or from an
+// array of one figure over the berths; f(K or 0, field, value).
 template <class F>
 void Columnas(const Json& registro, F&& f) {
   for (const auto& [clave, valor] : registro.items()) {
     if (clave == "sitios") {
       for (const Json& s : valor)
         for (const auto& [campo, v] : s.items())
-          if (campo != "sitio") f(&s, campo, v);
-    } else if (!valor.is_array() && !valor.is_object()) {
-      f(nullptr, clave, valor);
+          if (campo != "sitio") f(s["sitio"].get<int>(), campo, v);
+    } else if (valor.is_array()) {
+      for (size_t k = 0; k < valor.size(); ++k) f(static_cast<int>(k) + 1, clave, valor[k]);
+    } else if (!valor.is_object()) {
+      f(0, clave, valor);
     }
   }
 }
@@ -51,14 +54,14 @@ std::string Tabla(const Json& modelo, const std::vector<Json>& registros) {
     if (!primera) s += ',';
     primera = false;
   };
-  Columnas(modelo, [&](const Json* sitio, const std::string& campo, const Json&) {
+  Columnas(modelo, [&](int sitio, const std::string& campo, const Json&) {
     separa();
-    s += Celda(sitio ? "sitio" + (*sitio)["sitio"].dump() + "_" + campo : campo);
+    s += Celda(sitio > 0 ? "sitio" + std::to_string(sitio) + "_" + campo : campo);
   });
   s += "\r\n";
   for (const Json& r : registros) {
     primera = true;
-    Columnas(r, [&](const Json*, const std::string&, const Json& v) {
+    Columnas(r, [&](int, const std::string&, const Json& v) {
       separa();
       s += Celda(Texto(v));
     });

@@ -26,14 +26,13 @@ Json RegistroRepeticion(const ResultadoCorrida& r, int numero, const ContextoFig
   Json j;
   j["repeticion"] = numero;
   for (const FiguraRepeticion& f : FigurasRepeticion()) j[f.nombre] = ValorJson(f.valor(r, c), f.entera);
-  Json sitios = Json::array();
-  for (int i = 1; i <= c.N; ++i) {
-    Json s;
-    s["sitio"] = i;
-    for (const FiguraSitio& f : FigurasSitio()) s[f.nombre] = ValorJson(f.valor(r, i), f.entera);
-    sitios.push_back(std::move(s));
+  // Each berth figure as an array, berth i at i - 1: a long run's records
+  // stay small.
+  for (const FiguraSitio& f : FigurasSitio()) {
+    Json a = Json::array();
+    for (int i = 1; i <= c.N; ++i) a.push_back(ValorJson(f.valor(r, i), f.entera));
+    j[f.nombre] = std::move(a);
   }
-  j["sitios"] = std::move(sitios);
   return j;
 }
 

@@ -18,7 +18,7 @@ Json PromedioJson(const Promedio& p);
 Json PromedioJson(const CifraPromedio& p);
 
 // Repetition `numero` (1..) of a run of the stop `c` describes: its figures
-// by name, then its berths.
+// by name, then its berth figures as arrays over the berths.
 Json RegistroRepeticion(const ResultadoCorrida& r, int numero, const ContextoFiguras& c);
 struct RepeticionesExportadas::Registros {
   std::vector<Json> lista;

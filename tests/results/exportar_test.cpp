@@ -358,7 +358,7 @@ TEST(Exportaciones, LaMediaEsLaDeLasRepeticiones) {
     for (size_t k = 0; k < r["sitios"].size(); ++k)
       for (const char* f : {"ocupacion", "detenciones"})
         compara(
-            r["sitios"][k][f], [&](const Json& rep) -> const Json& { return rep["sitios"][k][f]; }, true,
+            r["sitios"][k][f], [&](const Json& rep) -> const Json& { return rep[f][k]; }, true,
             std::string(f) + " " + std::to_string(k + 1));
   }
 }

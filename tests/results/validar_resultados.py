@@ -26,13 +26,16 @@ def claves(v, fuera=()):
 
 
 def aplana(registro):
-    """A record as the CSV tables flatten it: plain fields, then sitioK_campo."""
+    """A record as the CSV tables flatten it: plain fields, then the berths'
+    as sitioK_campo, from the berths' objects or from a figure's array."""
     columnas = []
     for k, v in registro.items():
         if k == "sitios":
             for s in v:
                 columnas += [(f"sitio{s['sitio']}_{c}", x) for c, x in s.items() if c != "sitio"]
-        elif not isinstance(v, (list, dict)):
+        elif isinstance(v, list):
+            columnas += [(f"sitio{i}_{k}", x) for i, x in enumerate(v, 1)]
+        elif not isinstance(v, dict):
             columnas.append((k, v))
     return columnas
 
