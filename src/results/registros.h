@@ -20,6 +20,8 @@ Json PromedioJson(const CifraPromedio& p);
 // Repetition `numero` (1..) of a run of the stop `c` describes: its figures
 // by name, then its berth figures as arrays over the berths.
 Json RegistroRepeticion(const ResultadoCorrida& r, int numero, const ContextoFiguras& c);
+
+// The records made as the run went, one per repetition in order.
 struct RepeticionesExportadas::Registros {
   std::vector<Json> lista;
 };
