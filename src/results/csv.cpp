@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "results/exportar.h"
+#include "results/figuras.h"
 #include "results/registros.h"
 
 namespace vadro {
@@ -28,9 +29,16 @@ std::string Texto(const Json& v) {
   return v.dump();
 }
 
+bool FiguraDeSitio(const std::string& nombre) {
+  for (const FiguraSitio& f : FigurasSitio())
+    if (nombre == f.nombre) return true;
+  return false;
+}
+
 // A record's columns in order: its plain fields, then its berths' as
-// sitioK_campo, from an array of the berths' objects ("sitios") or from an
-// array of one figure over the berths; f(K or 0, field, value).
+// sitioK_campo, from an array of the berths' objects ("sitios") or from a
+// berth figure's array; f(K or 0, field, value). Other arrays have no place
+// in a table of one row per record.
 template <class F>
 void Columnas(const Json& registro, F&& f) {
   for (const auto& [clave, valor] : registro.items()) {
@@ -39,7 +47,8 @@ void Columnas(const Json& registro, F&& f) {
         for (const auto& [campo, v] : s.items())
           if (campo != "sitio") f(s["sitio"].get<int>(), campo, v);
     } else if (valor.is_array()) {
-      for (size_t k = 0; k < valor.size(); ++k) f(static_cast<int>(k) + 1, clave, valor[k]);
+      if (FiguraDeSitio(clave))
+        for (size_t k = 0; k < valor.size(); ++k) f(static_cast<int>(k) + 1, clave, valor[k]);
     } else if (!valor.is_object()) {
       f(0, clave, valor);
     }
