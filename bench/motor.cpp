@@ -1,7 +1,9 @@
 // Whole repetitions of the largest valid configuration, without signals and
 // with a downstream signal, and of a saturated single-berth stop whose queue
 // holds hundreds of buses. Reports the events the loop processes per second
-// on one core and checks that the loop allocates nothing.
+// on one core and checks that the loop allocates nothing. The _sin_serie
+// cases run without room for the queue series, so the loop samples nothing:
+// against their twins they give the sampling's cost.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -52,12 +54,13 @@ bool Prepara(banco::CorridaMayor& c, Caso caso) {
   return false;
 }
 
-void BM_Repeticion(benchmark::State& st, Caso caso) {
+void BM_Repeticion(benchmark::State& st, Caso caso, bool conSerie) {
   banco::CorridaMayor c;
   if (!Prepara(c, caso)) {
     st.SkipWithError("the configuration was refused");
     return;
   }
+  if (!conSerie) std::vector<int32_t>().swap(c.m.SerieCola);
   // The counter must see an allocation, or its zero below proves nothing.
   const long long previas = gAsignaciones.load();
   {
@@ -68,7 +71,7 @@ void BM_Repeticion(benchmark::State& st, Caso caso) {
     st.SkipWithError("the allocation counter sees nothing");
     return;
   }
-  long long eventos = 0, asignaciones = 0, interrumpidas = 0;
+  long long eventos = 0, asignaciones = 0, interrumpidas = 0, muestras = 0;
   int r = 0;
   for (auto _ : st) {
     st.PauseTiming();
@@ -81,6 +84,7 @@ void BM_Repeticion(benchmark::State& st, Caso caso) {
     st.PauseTiming();
     asignaciones += gAsignaciones.load() - antes;
     eventos += c.m.nEventos;
+    muestras += static_cast<long long>(c.m.SerieCola.size());
     interrumpidas += fin != FinRepeticion::Completa;
     st.ResumeTiming();
   }
@@ -89,13 +93,22 @@ void BM_Repeticion(benchmark::State& st, Caso caso) {
       benchmark::Counter(static_cast<double>(eventos), benchmark::Counter::kAvgIterations);
   st.counters["buses"] = c.prep.der.nBus;
   st.counters["asignaciones"] = static_cast<double>(asignaciones);
+  st.counters["muestras/rep"] =
+      benchmark::Counter(static_cast<double>(muestras), benchmark::Counter::kAvgIterations);
   if (asignaciones != 0) st.SkipWithError("the event loop allocated");
+  if ((muestras > 0) != conSerie) st.SkipWithError("the queue series was not sampled as asked");
   if (interrumpidas != 0) st.SkipWithError("a repetition did not end normally");
 }
-BENCHMARK_CAPTURE(BM_Repeticion, mayor, Caso::Mayor)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Repeticion, mayor_semaforo_abajo, Caso::MayorSemaforoAbajo)
+BENCHMARK_CAPTURE(BM_Repeticion, mayor, Caso::Mayor, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Repeticion, mayor_sin_serie, Caso::Mayor, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Repeticion, mayor_semaforo_abajo, Caso::MayorSemaforoAbajo, true)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Repeticion, un_sitio_saturado, Caso::UnSitioSaturado)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Repeticion, mayor_semaforo_abajo_sin_serie, Caso::MayorSemaforoAbajo, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Repeticion, un_sitio_saturado, Caso::UnSitioSaturado, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Repeticion, un_sitio_saturado_sin_serie, Caso::UnSitioSaturado, false)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vadro

@@ -13,7 +13,17 @@ namespace vadro {
 
 namespace {
 
-constexpr double kTick = 13.0;
+constexpr double kTick = kIntervaloReloj;
+
+// The queue at the tick instants up to t not yet sampled (an event at the
+// very instant of a tick counts on the side the table's order puts it). The
+// ticks of an animated repetition are not in the event table, so its loop
+// samples before each event instead; a tick's own call then finds nothing left.
+void MuestreaCola(Motor& m, double t) {
+  std::vector<int32_t>& s = m.SerieCola;
+  while (s.size() < s.capacity() && kTick * static_cast<double>(s.size() + 1) <= t)
+    s.push_back(m.LCola > 0 ? m.LCola : 0);
+}
 
 void Despachar(Motor& m, int i) {
   const Evento& e = m.Eventos[i];
@@ -122,6 +132,7 @@ bool Ciclo(Motor& m) {
       m.ui->Mensaje(kMsgRelojAtras, 'E');
       return false;
     }
+    if (Animada) MuestreaCola(m, m.reloj);
     if (Animada && m.AnimOn()) m.vista->DibujaSemaforos(m, m.reloj);
     const int16_t tipo = m.Eventos[i].tipo;
     Despachar(m, i);
@@ -180,7 +191,13 @@ FinRepeticion SimularCorrida(Motor& m) {
 void MostrarReloj(Motor& m, double t) {
   // TUltEvento still holds the time of the event before the tick.
   if (!m.AnimOn()) m.vista->MuestraTiempo(static_cast<long>(Round(m.TUltEvento)));
+  MuestreaCola(m, t);
   ProgramarEvento(m, evReloj, 0, t + kTick, 0);
+}
+
+size_t MuestrasColaMaximas(const Motor& m) {
+  // The last event is at most one past the bound, and ticks keep coming until it.
+  return static_cast<size_t>(LimiteReloj(m) / kTick) + 2;
 }
 
 void Sondear(Motor& m) {

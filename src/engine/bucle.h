@@ -1,9 +1,15 @@
 #pragma once
 // One repetition as a discrete-event simulation: the prologue, the cycle over
 // the event table with the run-control poll after every event, and the end.
+#include <cstddef>
+
 #include "engine/motor.h"
 
 namespace vadro {
+
+// The monitor's clock ticks every this many seconds of simulated time, and
+// the entry queue is sampled at the same instants.
+inline constexpr double kIntervaloReloj = 13.0;
 
 // How a repetition ended.
 enum class FinRepeticion {
@@ -20,6 +26,9 @@ FinRepeticion SimularCorrida(Motor& m);
 
 // The clock tick (every 13 s of simulated time).
 void MostrarReloj(Motor& m, double t);
+
+// The queue series' samples a repetition can take before the clock's bound.
+size_t MuestrasColaMaximas(const Motor& m);
 
 // The run-control poll after every event.
 void Sondear(Motor& m);

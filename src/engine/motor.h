@@ -255,6 +255,12 @@ struct Motor : EstadoRepeticion {
   // Work tables of the marking of full buses, kept between repetitions.
   std::vector<int> cargaNeta;
   std::vector<int16_t> ordenLlenos;
+
+  // The entry queue at every clock tick of the repetition in progress (13 s,
+  // 26 s, ...), emptied by the reset. Room for the longest repetition is made
+  // before the first, so sampling never allocates; without room nothing is
+  // sampled.
+  std::vector<int32_t> SerieCola;
 };
 
 }  // namespace vadro

@@ -14,6 +14,7 @@ void ReiniciarCorrida(Motor& m) {
   for (size_t b = 1; b < m.ListaBus.size(); ++b) m.ListaBus[b] = Bus{};
   std::fill(m.nDetBus.begin(), m.nDetBus.end(), 0);
   static_cast<EstadoRepeticion&>(m) = EstadoRepeticion{};
+  m.SerieCola.clear();
   m.nBusObj = m.nBus;
   if (dp.HaySemUS) PrepararUS(m);
   // The downstream list grows with the departures; room for every bus that

@@ -1,6 +1,7 @@
 #include "generation/tablas.h"
 
 #include "common/numeros.h"
+#include "engine/bucle.h"
 #include "engine/motor.h"
 #include "generation/chequeos.h"
 
@@ -42,6 +43,9 @@ void DimensionaMotor(Motor& m, const Configuracion& cfg, const Preparacion& prep
     for (int t = 0; t < 4; ++t) m.MatTipoSec[j][t] = 0;
   }
   m.totSS = m.totBB = m.totSBs = m.totSBb = 0;
+  // Reserved, not filled: a repetition touches only the samples it takes.
+  m.SerieCola.clear();
+  m.SerieCola.reserve(MuestrasColaMaximas(m));
 }
 
 }  // namespace vadro

@@ -77,6 +77,7 @@ void CalculaCorrida(Motor& m, double tFin, int busUlt, ResultadoCorrida& r) {
     r.DetSitio[i] = m.DetSitio[i];
   }
   r.DetTotal = m.DetTotal;
+  r.serieCola = m.SerieCola;
 }
 
 void CierreCorrida(Estadisticas& e, const ResultadoCorrida& r) {

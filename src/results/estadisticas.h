@@ -30,6 +30,9 @@ struct ResultadoCorrida {
   double OcupSitio[kMaxSitios + 1] = {};
   double DetSitio[kMaxSitios + 1] = {};
   double DetTotal = 0;
+  // The entry queue (buses, not scaled) at 13 s, 26 s, ... until the
+  // repetition's end.
+  std::vector<int32_t> serieCola;
 };
 
 struct Estadisticas {

@@ -260,6 +260,72 @@ TEST(Sondeo, DetenerYSinAnimacionEnUnMismoSondeoNoDejanLaPausaAbierta) {
   EXPECT_EQ(animada.ui.esperas, 0);
 }
 
+// A single berth that cannot keep up with its random arrivals: the queue
+// grows and shrinks many times. Stops of fractional length keep every change
+// off the tick instants, where the table's order would decide.
+struct ConCola : Escenario {
+  ConCola() : Escenario(1, 40, 0, 15) {
+    cfg.dp.uniforme = false;
+    cfg.par.BETA0.actual = 5.37;
+    m.rng.FijarSemilla(5);
+    m.SerieCola.reserve(MuestrasColaMaximas(m));
+    Reinicia();
+    for (int b = 1; b <= 40; ++b) B(b).nSuben[1] = static_cast<uint8_t>(2 + b % 6);
+  }
+};
+
+// Every change of the entry queue is drawn while the animation is on: the
+// drawing calls give its whole path.
+struct CaminoCola : VistaCorrida {
+  std::vector<std::pair<double, int>> cambios;  // (time, length from then on)
+  void DibujaCola(const Motor& m) override { cambios.emplace_back(m.reloj, m.LCola); }
+  int En(double t) const {
+    int n = 0;
+    for (const auto& [desde, largo] : cambios)
+      if (desde < t) n = largo;
+    return n;
+  }
+};
+
+TEST(SerieCola, LaColaEnCadaTicHastaElFinDeLaRepeticion) {
+  ConCola animada;
+  animada.ctl.SimAnim = true;
+  CaminoCola camino;
+  animada.m.vista = &camino;
+  EXPECT_EQ(animada.Corre(), FinRepeticion::Completa);
+  const std::vector<int32_t>& serie = animada.m.SerieCola;
+  ASSERT_EQ(serie.size(), static_cast<size_t>(animada.m.reloj / 13));
+  int mayor = 0;
+  for (size_t k = 0; k < serie.size(); ++k) {
+    const double t = 13.0 * static_cast<double>(k + 1);
+    for (const auto& c : camino.cambios) ASSERT_NE(c.first, t) << "a change at a tick instant";
+    EXPECT_EQ(serie[k], camino.En(t)) << t;
+    mayor = std::max(mayor, serie[k]);
+  }
+  EXPECT_GE(mayor, 5);
+
+  // Without the animation the ticks are events of the table; switched off
+  // part way, they come off the 13 s grid. The samples stay those instants'.
+  ConCola muda;
+  muda.m.vista = &VistaMuda::Una();
+  ConCola apagada;
+  apagada.ctl.SimAnim = true;
+  double tApagado = 0;
+  apagada.ui.alSondear = [&](ControlCorrida& c, int n) {
+    if (n != 50) return;
+    c.SimAnim = false;
+    c.PidSinAnim = true;
+    tApagado = apagada.m.reloj;
+  };
+  for (ConCola* e : {&muda, &apagada}) {
+    EXPECT_EQ(e->Corre(), FinRepeticion::Completa);
+    ExpectMismoResultado(animada.m, e->m);
+    EXPECT_EQ(e->m.SerieCola, serie);
+  }
+  EXPECT_FALSE(apagada.ui.tiempos.empty());
+  EXPECT_NE(std::fmod(tApagado, 13), 0);
+}
+
 TEST(Fin, ElRelojQueRetrocedeAbortaLaCorrida) {
   Escenario e(1, 3);
   e.Reinicia();
