@@ -1,5 +1,6 @@
 // The whole results of a run as one JSON object.
 #include "common/codificacion.h"
+#include "engine/bucle.h"
 #include "results/exportar.h"
 #include "results/registros.h"
 
@@ -167,6 +168,7 @@ Json Resultados(const ModeloResultados& mod) {
   j["cola_final_buses"] = ValorJson(mod.colaFinalBuses);
   j["cola_final_metros"] = ValorJson(mod.colaFinalMetros);
   j["pct_critica"] = PromedioJson(mod.pctCritica);
+  j["intervalo_serie_cola"] = static_cast<int>(kIntervaloReloj);
   j["eficiencia"] = Json{{"interna", ValorJson(mod.eficienciaInterna)},
                          {"cola", ValorJson(mod.eficienciaCola)},
                          {"global", ValorJson(mod.eficienciaGlobal)}};

@@ -254,6 +254,62 @@ TEST_F(Corrida, UnFalloDentroDeUnaRepeticionLaAbandonaEnOrden) {
   EXPECT_EQ(ctl.enCurso, nullptr);
 }
 
+// The animation draws the entry queue at every change: the queue's whole
+// path, and the origin of the measurement.
+struct GuionConCola : InterfazGuion {
+  std::vector<std::pair<double, int>> cambios;  // (time, length from then on)
+  double T0Med = 0;
+  void DibujaCola(const Motor& m) override {
+    cambios.emplace_back(m.reloj, m.LCola);
+    T0Med = m.T0Med;
+  }
+};
+
+// An animated repetition's queue series over its measured period, scaled as
+// the report scales the queue, against the report's "Media en el período".
+// They differ only by sampling a step function every h = 13 s instead of
+// integrating it: each sample stands for the h before it, so each unit step
+// of the path moves the sum by at most h, and the two ends, less than h each,
+// by at most h times the longest queue M. Over n samples and the period T
+// (|n h - T| < 2 h) the means differ by at most h (J + 4 M) / T, J the steps
+// in the period; on these saturated stops that is under 5 % of the mean.
+TEST_F(Corrida, LaSerieDeColaDaLaMediaDelPeriodoDelInforme) {
+  for (const char* dat : {"tests/golden/varias-saturado.dat", "tests/golden/un-sitio-semaforo-arriba.dat"}) {
+    cfg = Carga(dat);
+    cfg.dp.tsim = 1.5;  // 90 minutes: the queue grows long
+    ctl.NRep = 1;
+    ctl.SimAnim = true;
+    GuionConCola vista;
+    vista.ctl = &ctl;
+    CorridaExportable hecha;
+    OpcionesEjecutar op;
+    op.exportable = &hecha;
+    ASSERT_EQ(Ejecutar(cfg, ctl, ui, vista, archivo, false, op), FinEjecucion::ConInforme) << dat;
+    const ModeloResultados& mod = hecha.modelo;
+    ASSERT_EQ(mod.repeticiones.size(), 1u);
+    const ResultadoCorrida& r = mod.repeticiones[0];
+    ASSERT_TRUE(mod.colaMedia && mod.contexto.factorCola) << dat;
+    const double T0 = vista.T0Med, T = r.TMedido, fin = T0 + T;
+    ASSERT_EQ(r.serieCola.size(), static_cast<size_t>(fin / 13)) << dat;
+    double suma = 0;
+    int n = 0, M = 0;
+    for (size_t k = 0; k < r.serieCola.size(); ++k)
+      if (13.0 * static_cast<double>(k + 1) > T0) {
+        suma += r.serieCola[k];
+        ++n;
+        M = std::max(M, r.serieCola[k]);
+      }
+    int J = 0;
+    for (size_t i = 1; i < vista.cambios.size(); ++i)
+      if (vista.cambios[i].first > T0) J += std::abs(vista.cambios[i].second - vista.cambios[i - 1].second);
+    const double f = *mod.contexto.factorCola;
+    const double media = mod.colaMedia->media;
+    const double cota = f * 13 * (J + 4 * M) / T;
+    EXPECT_NEAR(f * suma / n, media, cota) << dat;
+    EXPECT_LT(cota, 0.05 * media) << dat << ": the bound says nothing here";
+  }
+}
+
 TEST(AcumuladorCorridas, OrdenYFinDeLaCorrida) {
   using F = FinRepeticion;
   struct Caso {

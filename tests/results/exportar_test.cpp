@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -360,6 +361,28 @@ TEST(Exportaciones, LaMediaEsLaDeLasRepeticiones) {
         compara(
             r["sitios"][k][f], [&](const Json& rep) -> const Json& { return rep[f][k]; }, true,
             std::string(f) + " " + std::to_string(k + 1));
+  }
+}
+
+// Each repetition's own queue series, one sample a tick until its end: the
+// measured period ends there and, without an initial queue, starts at 0.
+TEST(Exportaciones, LaSerieDeColaDeCadaRepeticionHastaSuFin) {
+  for (const Exportada& e : Dorados()) {
+    SCOPED_TRACE(e.caso->configuracion);
+    const double h = e.json["resultados"]["intervalo_serie_cola"].get<double>();
+    ASSERT_EQ(h, 13);
+    const bool desdeCero = e.json["parada"]["Linic"] == 0;
+    std::set<std::vector<int>> distintas;
+    for (const Json& rep : e.json["repeticiones"]) {
+      const auto serie = rep["serie_cola"].get<std::vector<int>>();
+      const double T = rep["tiempo_medido"].get<double>();
+      if (desdeCero)
+        EXPECT_EQ(serie.size(), static_cast<size_t>(T / h));
+      else
+        EXPECT_GE(serie.size(), static_cast<size_t>(T / h));
+      distintas.insert(serie);
+    }
+    EXPECT_EQ(distintas.size(), e.json["repeticiones"].size());
   }
 }
 

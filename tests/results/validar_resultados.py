@@ -27,9 +27,12 @@ def claves(v, fuera=()):
 
 def aplana(registro):
     """A record as the CSV tables flatten it: plain fields, then the berths'
-    as sitioK_campo, from the berths' objects or from a figure's array."""
+    as sitioK_campo, from the berths' objects or from a figure's array. The
+    queue series has no place in a table of one row per record."""
     columnas = []
     for k, v in registro.items():
+        if k == "serie_cola":
+            continue
         if k == "sitios":
             for s in v:
                 columnas += [(f"sitio{s['sitio']}_{c}", x) for c, x in s.items() if c != "sitio"]
