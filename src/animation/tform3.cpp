@@ -3,12 +3,15 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QThread>
@@ -16,6 +19,8 @@
 #include <QtGlobal>
 #include <algorithm>
 
+#include "animation/impresion.h"
+#include "common/archivos.h"
 #include "common/fallo.h"
 #include "controls/tbigtext.h"
 
@@ -129,6 +134,21 @@ void TForm3::CreaControles() {
   BCerrar->setAutoDefault(true);
   BCerrar->hide();
   connect(BCerrar, &QPushButton::clicked, this, &QWidget::close);
+  BPdf = new QPushButton(QStringLiteral("Guardar &PDF..."), this);
+  BPdf->setObjectName(QStringLiteral("BPdf"));
+  BPdf->setStatusTip(QStringLiteral("Guardar el archivo de resultados como PDF, 60 líneas por página"));
+  BPdf->setAutoDefault(true);
+  BPdf->hide();
+  connect(BPdf, &QPushButton::clicked, this, &TForm3::BPdfClick);
+  BImprimir = new QPushButton(QStringLiteral("&Imprimir..."), this);
+  BImprimir->setObjectName(QStringLiteral("BImprimir"));
+  BImprimir->setStatusTip(QStringLiteral("Imprimir el archivo de resultados, 60 líneas por página"));
+  BImprimir->setAutoDefault(true);
+  BImprimir->hide();
+  connect(BImprimir, &QPushButton::clicked, this, &TForm3::BImprimirClick);
+  setTabOrder(memo1_, BPdf);
+  setTabOrder(BPdf, BImprimir);
+  setTabOrder(BImprimir, BCerrar);
 
   connect(BDetener, &QPushButton::clicked, this, &TForm3::BDetenerClick);
   connect(BContinuar, &QPushButton::clicked, this, &TForm3::BContinuarClick);
@@ -247,16 +267,17 @@ void TForm3::VerResultados(const QString& ruta) {
   // Lines wider than the view scroll sideways.
   memo1_->FijaScrollBars(TBigText::Barras::Ambas);
   ColocaVisor();
-  BCerrar->show();
+  for (QPushButton* b : {BPdf, BImprimir, BCerrar}) b->show();
   try {
     memo1_->LoadFromFile(ruta, TBigText::Juego::Cp437);
   } catch (...) {
     visor_ = false;
-    BCerrar->hide();
+    for (QPushButton* b : {BPdf, BImprimir, BCerrar}) b->hide();
     hide();
     DevuelvePrincipal();
     throw;
   }
+  rutaVisor_ = ruta;
   setWindowTitle(QFileInfo(ruta).fileName());
   const QColor tinta = palette().color(QPalette::WindowText);
   for (int i = 0; i < memo1_->Count(); ++i) memo1_->SetLineColors(i, tinta, kAqua);
@@ -316,12 +337,59 @@ void TForm3::resizeEvent(QResizeEvent* e) {
   if (visor_) ColocaVisor();
 }
 
-// The text fills the window above a strip that holds the Cerrar button on the right.
+// The text fills the window above a strip that holds the buttons on the
+// right, Cerrar last.
 void TForm3::ColocaVisor() {
-  const QSize b = BCerrar->sizeHint().expandedTo(QSize(75, 25));
-  const int franja = b.height() + 12;
+  const int alto = std::max(25, BCerrar->sizeHint().height());
+  const int franja = alto + 12;
   memo1_->setGeometry(0, 0, width(), std::max(0, height() - franja));
-  BCerrar->setGeometry(width() - b.width() - 8, height() - franja + 6, b.width(), b.height());
+  int derecha = width() - 8;
+  for (QPushButton* b : {BCerrar, BImprimir, BPdf}) {
+    const int ancho = std::max(75, b->sizeHint().width());
+    b->setGeometry(derecha - ancho, height() - franja + 6, ancho, alto);
+    derecha -= ancho + 6;
+  }
+}
+
+QStringList TForm3::LineasVisor() const {
+  QStringList r;
+  r.reserve(memo1_->Count());
+  for (int i = 0; i < memo1_->Count(); ++i) r << memo1_->Linea(i);
+  return r;
+}
+
+bool TForm3::GuardaPdf(const QString& ruta) {
+  try {
+    const QByteArray pdf = InformePdf(LineasVisor(), windowTitle());
+    EscribeArchivo(QFile::encodeName(ruta).toStdString(),
+                   std::string_view(pdf.constData(), static_cast<size_t>(pdf.size())));
+  } catch (const FalloEstandar& f) {
+    if (ui_) ui_->ErrorEstandar(f.what());
+    return false;
+  }
+  if (ui_) ui_->Estado("Informe guardado en " + ruta.toStdString());
+  return true;
+}
+
+bool TForm3::Imprime(QPrinter& impresora) {
+  impresora.setDocName(windowTitle());
+  if (DibujaInforme(impresora, LineasVisor())) return true;
+  if (ui_) ui_->ErrorEstandar("No se pudo imprimir el informe");
+  return false;
+}
+
+void TForm3::BPdfClick() {
+  if (!elegirPdf_) return;
+  QString inicial = rutaVisor_;
+  if (inicial.endsWith(QLatin1String(".res"), Qt::CaseInsensitive)) inicial.chop(4);
+  if (std::optional<QString> ruta = elegirPdf_(this, inicial + QStringLiteral(".pdf"))) GuardaPdf(*ruta);
+}
+
+void TForm3::BImprimirClick() {
+  QPrinter impresora(QPrinter::HighResolution);
+  QPrintDialog dialogo(&impresora, this);
+  dialogo.setWindowTitle(QStringLiteral("Imprimir %1").arg(windowTitle()));
+  if (dialogo.exec() == QDialog::Accepted) Imprime(impresora);
 }
 
 void TForm3::keyPressEvent(QKeyEvent* e) {
@@ -340,7 +408,7 @@ void TForm3::closeEvent(QCloseEvent* e) {
     return;
   }
   visor_ = false;
-  BCerrar->hide();
+  for (QPushButton* b : {BPdf, BImprimir, BCerrar}) b->hide();
   QWidget::closeEvent(e);
   DevuelvePrincipal();
   emit cerrada();

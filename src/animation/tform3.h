@@ -8,8 +8,12 @@
 // drawing step appears at once and a repaint brings back the whole picture.
 #include <QImage>
 #include <QPointer>
+#include <QString>
+#include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "animation/lienzo.h"
 #include "controls/componentesqt.h"
@@ -17,6 +21,7 @@
 #include "text/interfaz.h"
 
 class QLabel;
+class QPrinter;
 class QPushButton;
 class QSpinBox;
 
@@ -44,6 +49,18 @@ class TForm3 : public QWidget {
   // cannot be read hides the window again, enables the main window and
   // throws FalloEstandar.
   void VerResultados(const QString& ruta);
+
+  // The viewer's file as a PDF, or on a printer, laid out as printed pages
+  // are (impresion.h). `elegir` names the PDF file (nothing: cancelled),
+  // having asked before it offers an existing one; `inicial` is the name
+  // offered.
+  using ElegirPdf = std::function<std::optional<QString>(QWidget* padre, const QString& inicial)>;
+  void FijaElegirPdf(ElegirPdf elegir) { elegirPdf_ = std::move(elegir); }
+  // The lines shown, as they are written to the PDF or the printer.
+  QStringList LineasVisor() const;
+  // False when it could not be written (the failure has been shown).
+  bool GuardaPdf(const QString& ruta);
+  bool Imprime(QPrinter& impresora);
 
   // The animation operations, with the signatures of the user interface.
   void ModoBotones(std::string_view modo);
@@ -85,6 +102,8 @@ class TForm3 : public QWidget {
 
   TBigText* Memo1() const { return memo1_; }
   QPushButton* BotonCerrar() const { return BCerrar; }
+  QPushButton* BotonPdf() const { return BPdf; }
+  QPushButton* BotonImprimir() const { return BImprimir; }
   // The picture as drawn so far.
   const QImage& Imagen() const { return lienzo_.Imagen(); }
 
@@ -125,6 +144,8 @@ class TForm3 : public QWidget {
   void BTerminarClick();
   void BInterrumpirClick();
   void BSinAnimacionClick();
+  void BPdfClick();
+  void BImprimirClick();
 
   QPointer<QWidget> principal_;
   ControlCorrida* ctl_ = nullptr;
@@ -140,7 +161,12 @@ class TForm3 : public QWidget {
   QLabel* LVelocidad = nullptr;
   QSpinBox* SEVelocidad = nullptr;
   TBigText* memo1_ = nullptr;
-  QPushButton* BCerrar = nullptr;  // the results viewer's
+  // The results viewer's.
+  QPushButton* BCerrar = nullptr;
+  QPushButton* BPdf = nullptr;
+  QPushButton* BImprimir = nullptr;
+  QString rutaVisor_;
+  ElegirPdf elegirPdf_;
 
   Lienzo lienzo_;
   int velocidad_ = 3;

@@ -69,11 +69,7 @@ void TForm1::AbreReciente(const QString& nombre) {
 
 void TForm1::Guardar1Click() {
   Estado(QString());
-  DialogoArchivo d = DialogoSaveInput();
-  d.confirmaReemplazo = [this](const QString& ruta) {
-    return ui_->Mensaje(kMsgReemplazarArchivo, 'C', ruta.toUtf8().toStdString()) == Boton::Si;
-  };
-  std::optional<QString> nombre = Elige(d, Q(cfg_.ArchDat));
+  std::optional<QString> nombre = EligeParaGuardar(this, DialogoSaveInput(), Q(cfg_.ArchDat));
   if (!nombre) return;
   cfg_.ArchDat = RutaLocal(*nombre);
   GuardarConfig(cfg_, cfg_.ArchDat);

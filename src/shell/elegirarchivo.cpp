@@ -37,6 +37,11 @@ DialogoArchivo DialogoOpenResult(bool debeExistir) {
           {}};
 }
 
+DialogoArchivo DialogoGuardarComo(const QString& titulo, const QString& clase, const QString& extension) {
+  return {titulo, extension, {QStringLiteral("%1 (*.%2)").arg(clase, extension), QString::fromUtf8(kTodos)},
+          true,   false,     {}};
+}
+
 namespace {
 
 // A save dialog that asks the command's question before it replaces a file,

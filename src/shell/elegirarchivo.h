@@ -25,6 +25,9 @@ struct DialogoArchivo {
 DialogoArchivo DialogoOpenInput();
 DialogoArchivo DialogoSaveInput();
 DialogoArchivo DialogoOpenResult(bool debeExistir);
+// A save dialog for a file of one kind: "Documentos PDF" and "pdf" filter
+// *.pdf, then all files.
+DialogoArchivo DialogoGuardarComo(const QString& titulo, const QString& clase, const QString& extension);
 
 // Returns the chosen name, or nothing when the user cancels. `inicial` is the
 // name offered (it may be empty).

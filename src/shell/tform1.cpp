@@ -94,6 +94,12 @@ TForm1::TForm1(Configuracion& cfg, Interfaz* respuestas)
   form3_->FijaInterfaz(ui_.get());
   vista_->FijaAnimacion(form3_.get());
   connect(form3_.get(), &TForm3::sinAnimacion, this, &TForm1::SinAnimacion);
+  form3_->FijaElegirPdf([this](QWidget* padre, const QString& inicial) {
+    return EligeParaGuardar(padre,
+                            DialogoGuardarComo(QStringLiteral("Guardar el informe como PDF"),
+                                               QStringLiteral("Documentos PDF"), QStringLiteral("pdf")),
+                            inicial);
+  });
   connect(form3_.get(), &TForm3::cerrada, this, [this] {
     setEnabled(true);
     show();
@@ -441,6 +447,13 @@ void TForm1::SinAnimacion() {
 
 std::optional<QString> TForm1::Elige(const DialogoArchivo& d, const QString& inicial) {
   return elegir_ ? elegir_(this, d, inicial) : std::nullopt;
+}
+
+std::optional<QString> TForm1::EligeParaGuardar(QWidget* padre, DialogoArchivo d, const QString& inicial) {
+  d.confirmaReemplazo = [this](const QString& ruta) {
+    return ui_->Mensaje(kMsgReemplazarArchivo, 'C', ruta.toUtf8().toStdString()) == Boton::Si;
+  };
+  return elegir_ ? elegir_(padre, d, inicial) : std::nullopt;
 }
 
 }  // namespace vadro

@@ -132,6 +132,8 @@ class TForm1 : public QMainWindow {
   void MuestraAcerca();
   void SinAnimacion();
   std::optional<QString> Elige(const DialogoArchivo& d, const QString& inicial);
+  // A save dialog over `padre` that asks 00060 before it takes an existing file.
+  std::optional<QString> EligeParaGuardar(QWidget* padre, DialogoArchivo d, const QString& inicial);
 
   Configuracion& cfg_;
   std::unique_ptr<InterfazQt> ui_;

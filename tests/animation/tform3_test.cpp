@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -14,6 +15,7 @@
 #include <fstream>
 #include <functional>
 
+#include "animation/impresion.h"
 #include "animation/lienzo.h"
 #include "common/archivos.h"
 #include "common/codificacion.h"
@@ -21,6 +23,7 @@
 #include "common/numeros.h"
 #include "controls/tbigtext.h"
 #include "guisupport/capturas.h"
+#include "guisupport/pdf.h"
 #include "support/grabadora.h"
 
 using vadro::Lienzo;
@@ -670,6 +673,52 @@ class TForm3Test : public QObject {
     QTest::keyClick(memo, Qt::Key_PageDown);
     QCOMPARE(memo->TopLine(), memo->VisibleLines());
     vadro::prueba::GuardaCaptura(e.f.get(), "visor-informe-pagina2");
+  }
+
+  // The report as a PDF and on a printer (printing to a PDF file here): a
+  // page per 60 lines, each with its lines' text in order, the box-drawing
+  // characters among it; the rules of a table unbroken from line to line.
+  void visorAPdfEImpresora() {
+    Escenario e(2);
+    const QString informe =
+        QString::fromStdString(vadro::prueba::RutaFuente("tests/golden/una-corrida-detalle.res"));
+    e.f->VerResultados(informe);
+    QVERIFY(e.f->BotonPdf()->isVisible());
+    QVERIFY(e.f->BotonImprimir()->isVisible());
+    const QStringList lineas = e.f->LineasVisor();
+    QCOMPARE(lineas.size(), 304);
+    const QString carpeta = QString::fromStdString(vadro::prueba::CarpetaTemporal());
+    QString ofrecido;
+    e.f->FijaElegirPdf([&](QWidget*, const QString& inicial) {
+      ofrecido = inicial;
+      return std::optional<QString>(carpeta + "/informe.pdf");
+    });
+    e.f->BotonPdf()->click();
+    QCOMPARE(ofrecido, informe.chopped(4) + ".pdf");
+    QPrinter impresora(QPrinter::HighResolution);
+    impresora.setOutputFormat(QPrinter::PdfFormat);
+    impresora.setOutputFileName(carpeta + "/impreso.pdf");
+    QVERIFY(e.f->Imprime(impresora));
+    for (const QString& pdf : {carpeta + "/informe.pdf", carpeta + "/impreso.pdf"}) {
+      const std::vector<QStringList> paginas = vadro::prueba::TextoPdf(pdf);
+      QCOMPARE(paginas.size(), size_t{6});
+      for (int p = 0; p < 6; ++p)
+        QCOMPARE(paginas[static_cast<size_t>(p)],
+                 vadro::prueba::SinBlancos(lineas.mid(p * vadro::kLineasPorPagina, vadro::kLineasPorPagina)));
+      QVERIFY(paginas[1].join(QString()).contains(QString::fromUtf8("┌───")));
+    }
+    // Page 2 holds the delay table: its left rule runs down eight lines in one
+    // stroke, as no line of 60 to a page would on its own.
+    const QImage pagina = vadro::prueba::PaginaPdf(carpeta + "/informe.pdf", 2, 100, "informe-pdf-pagina2");
+    QVERIFY(!pagina.isNull());
+    const double paso = pagina.height() / 60.0;
+    int tramo = 0;
+    for (int x = 0; x < pagina.width(); ++x)
+      for (int y = 0, seguidos = 0; y < pagina.height(); ++y) {
+        seguidos = qGray(pagina.pixel(x, y)) < 128 ? seguidos + 1 : 0;
+        tramo = std::max(tramo, seguidos);
+      }
+    QVERIFY2(tramo > 7 * paso, qPrintable(QString::number(tramo)));
   }
 
   void visorConArchivoQueFalta() {
