@@ -13,7 +13,7 @@ USA = {
     "model": ["text"],
     "engine": ["model"],
     "generation": ["engine"],
-    "results": ["engine"],
+    "results": ["engine", "graficos"],
     "corrida": ["generation", "results"],
     "cli": ["corrida", "calibracion"],
     "controls": ["corrida"],

@@ -10,6 +10,7 @@
 #include "dialogs/tcalibrar.h"
 #include "dialogs/tconfig.h"
 #include "dialogs/tdefecto.h"
+#include "dialogs/tgraficos.h"
 #include "dialogs/tminimos.h"
 #include "dialogs/tparam.h"
 #include "model/configfile.h"
@@ -117,6 +118,14 @@ QDialog* AbreDefectos(QWidget* principal, Configuracion& cfg, Interfaz& ui) {
 
 QDialog* AbreRangos(QWidget* principal, Configuracion& cfg, Interfaz& ui) {
   return Abre<TMinimos>(principal, cfg, ui, [](TMinimos& d) { d.LlenarRangos(); });
+}
+
+QDialog* AbreGraficos(QWidget* principal, const ModeloResultados& mod, Interfaz& ui,
+                      std::function<std::optional<QString>(QWidget*, const QString&, const QString&)> elegir,
+                      const QString& base) {
+  auto* d = new TGraficos(principal, mod, ui, std::move(elegir), base);
+  Muestra(d, principal);
+  return d;
 }
 
 QDialog* AbreCalibrar(QWidget* principal, Configuracion& cfg, Interfaz& ui,

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "model/datosparadero.h"
+#include "results/modelo.h"
 
 namespace vadro {
 
@@ -34,6 +35,12 @@ QDialog* AbreRangos(QWidget* principal, Configuracion& cfg, Interfaz& ui);
 // times; `elegir` chooses the observation file.
 QDialog* AbreCalibrar(QWidget* principal, Configuracion& cfg, Interfaz& ui,
                       std::function<std::optional<QString>(QWidget*)> elegir);
+
+// Resultados > Gráficos...: the charts of the run `mod` describes; `elegir`
+// names the image files, offered as BASE-chart.png or .svg.
+QDialog* AbreGraficos(QWidget* principal, const ModeloResultados& mod, Interfaz& ui,
+                      std::function<std::optional<QString>(QWidget*, const QString&, const QString&)> elegir,
+                      const QString& base);
 
 // Placement of a dialog over the main window.
 void ColocaSobrePrincipal(QWidget* dialogo, QWidget* principal);

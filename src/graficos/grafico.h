@@ -1,23 +1,37 @@
 #pragma once
 // What a chart shows, as plain data: series of points drawn as lines or
-// markers, an X axis, one or two Y axes, titles and a legend. The programs
+// markers, bands, histograms or bars, an X axis, one or two Y axes, titles
+// and a legend. The programs
 // without windows describe their charts with it and hand them to the chart
 // writer; the windows show the same description. Texts are UTF-8, axis
 // titles carry their unit ("Tiempo ajustado [s]").
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vadro {
 
-enum class Trazo { Linea, Puntos, LineaConPuntos };
+// Banda: the area between yBajo and y at each x. Histograma: x holds the
+// n + 1 edges of n bins, y their n counts. Barras: y holds a value per
+// category of the chart.
+enum class Trazo { Linea, Puntos, LineaConPuntos, Banda, Histograma, Barras };
 enum class EjeVertical { Izquierdo, Derecho };
 
 struct SerieGrafico {
+  SerieGrafico() = default;
+  SerieGrafico(std::string n, std::vector<double> vx, std::vector<double> vy, Trazo t = Trazo::Linea,
+               EjeVertical e = EjeVertical::Izquierdo)
+      : nombre(std::move(n)), x(std::move(vx)), y(std::move(vy)), trazo(t), eje(e) {}
+
   std::string nombre;  // its entry in the legend
   std::vector<double> x, y;
   Trazo trazo = Trazo::Linea;
   EjeVertical eje = EjeVertical::Izquierdo;
+  std::vector<double> yBajo;  // a band's lower edge
+  // "#rrggbb"; empty: the theme's next colour. Bands are drawn see-through.
+  std::string color;
+  bool trazos = false;  // a dashed line
 };
 
 struct EjeGrafico {
@@ -25,6 +39,8 @@ struct EjeGrafico {
   // Both ends or neither: without them the axis covers the data, rounded
   // to readable steps.
   std::optional<double> min, max;
+  // Without ends, the axis starts at 0 (counts, lengths, times from the start).
+  bool desdeCero = false;
 };
 
 struct Grafico {
@@ -34,6 +50,10 @@ struct Grafico {
   EjeGrafico y2;  // shown only when a series uses the right-hand axis
   std::vector<SerieGrafico> series;
   bool leyenda = true;
+  // A bar chart: the X axis names these, one bar of each series per
+  // category, side by side or stacked.
+  std::vector<std::string> categorias;
+  bool apiladas = false;
 };
 
 // Charts laid out in a grid in one image, `columnas` to a row (0: all in one).

@@ -1,8 +1,13 @@
 #include "graficos/qtcharts.h"
 
+#include <QtCharts/QAreaSeries>
+#include <QtCharts/QBarCategoryAxis>
+#include <QtCharts/QBarSeries>
+#include <QtCharts/QBarSet>
 #include <QtCharts/QLegend>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
+#include <QtCharts/QStackedBarSeries>
 #include <QtCharts/QValueAxis>
 #include <algorithm>
 #include <limits>
@@ -29,15 +34,20 @@ QValueAxis* Eje(const EjeGrafico& e, const std::vector<const std::vector<double>
       lo = std::min(lo, x);
       hi = std::max(hi, x);
     }
+  if (e.desdeCero) lo = std::min(lo, 0.0);
   if (!(lo <= hi)) lo = 0, hi = 1;
   if (lo == hi) lo -= 1, hi += 1;
   const double margen = 0.04 * (hi - lo);
-  a->setRange(lo - margen, hi + margen);
+  a->setRange(e.desdeCero && lo == 0 ? 0 : lo - margen, hi + margen);
   a->applyNiceNumbers();
   return a;
 }
 
-QXYSeries* Serie(const SerieGrafico& s) {
+QColor Color(const SerieGrafico& s) {
+  return s.color.empty() ? QColor() : QColor(Q(s.color));
+}
+
+QXYSeries* Linea(const SerieGrafico& s) {
   QXYSeries* q = nullptr;
   if (s.trazo == Trazo::Puntos) {
     auto* p = new QScatterSeries;
@@ -49,10 +59,95 @@ QXYSeries* Serie(const SerieGrafico& s) {
     l->setPointsVisible(s.trazo == Trazo::LineaConPuntos);
     q = l;
   }
-  q->setName(Q(s.nombre));
   const size_t n = std::min(s.x.size(), s.y.size());
   for (size_t i = 0; i < n; ++i) q->append(s.x[i], s.y[i]);
   return q;
+}
+
+// A band between its two edges, or a histogram's bars: each bar rises from
+// the axis and comes back to it, so its sides are drawn.
+QAreaSeries* Area(const SerieGrafico& s) {
+  auto* arriba = new QLineSeries;
+  auto* abajo = new QLineSeries;
+  if (s.trazo == Trazo::Histograma) {
+    for (size_t i = 0; i < s.y.size() && i + 1 < s.x.size(); ++i) {
+      arriba->append(s.x[i], 0);
+      arriba->append(s.x[i], s.y[i]);
+      arriba->append(s.x[i + 1], s.y[i]);
+      arriba->append(s.x[i + 1], 0);
+    }
+    for (const QPointF& p : arriba->points()) abajo->append(p.x(), 0);
+  } else {
+    const size_t n = std::min({s.x.size(), s.y.size(), s.yBajo.size()});
+    for (size_t i = 0; i < n; ++i) {
+      arriba->append(s.x[i], s.y[i]);
+      abajo->append(s.x[i], s.yBajo[i]);
+    }
+  }
+  return new QAreaSeries(arriba, abajo);
+}
+
+// Colour, width, dashes and see-through fill, once the theme has given the
+// series its own colour.
+void Estilo(QAbstractSeries* q, const SerieGrafico& s) {
+  const QColor propio = Color(s);
+  if (auto* a = qobject_cast<QAreaSeries*>(q)) {
+    QColor c = propio.isValid() ? propio : a->color();
+    QPen borde(c.darker(130));
+    borde.setWidthF(s.trazo == Trazo::Histograma ? 1.2 : 0);
+    if (s.trazo == Trazo::Banda) borde = QPen(Qt::NoPen);
+    a->setPen(borde);
+    c.setAlpha(s.trazo == Trazo::Banda ? 70 : 170);
+    a->setBrush(c);
+    return;
+  }
+  auto* xy = static_cast<QXYSeries*>(q);
+  if (propio.isValid()) xy->setColor(propio);
+  if (s.trazo == Trazo::Puntos) return;
+  // Wider lines; those read on the right-hand axis, or asked so, dashed.
+  QPen lapiz = xy->pen();
+  lapiz.setWidthF(2);
+  if (s.eje == EjeVertical::Derecho || s.trazos) lapiz.setStyle(Qt::DashLine);
+  xy->setPen(lapiz);
+}
+
+void Barras(QChart* c, const Grafico& g) {
+  QAbstractBarSeries* b = nullptr;
+  if (g.apiladas)
+    b = new QStackedBarSeries;
+  else
+    b = new QBarSeries;
+  std::vector<double> alto(g.categorias.size(), 0.0);
+  std::vector<double> valores{0.0};
+  for (const SerieGrafico& s : g.series) {
+    auto* set = new QBarSet(Q(s.nombre));
+    for (size_t i = 0; i < g.categorias.size(); ++i) {
+      const double v = i < s.y.size() ? s.y[i] : 0.0;
+      *set << v;
+      alto[i] = g.apiladas ? alto[i] + v : v;
+      valores.push_back(alto[i]);
+    }
+    if (const QColor col = Color(s); col.isValid()) set->setColor(col);
+    b->append(set);
+  }
+  // Side by side, each bar's value at its top; stacked, a thin part would
+  // hide its label: the legend names the parts.
+  b->setLabelsVisible(!g.apiladas);
+  b->setLabelsPrecision(3);
+  b->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
+  c->addSeries(b);
+  auto* ex = new QBarCategoryAxis;
+  ex->setTitleText(Q(g.x.titulo));
+  for (const std::string& k : g.categorias) ex->append(Q(k));
+  c->addAxis(ex, Qt::AlignBottom);
+  b->attachAxis(ex);
+  // Room above the tallest bar for its label.
+  valores.push_back(*std::max_element(valores.begin(), valores.end()) * 1.08);
+  EjeGrafico y = g.y;
+  y.desdeCero = true;
+  QValueAxis* ey = Eje(y, {&valores});
+  c->addAxis(ey, Qt::AlignLeft);
+  b->attachAxis(ey);
 }
 
 }  // namespace
@@ -66,12 +161,20 @@ QChart* CreaQChart(const Grafico& g) {
   c->setTitleFont(f);
   c->legend()->setVisible(g.leyenda);
   c->legend()->setAlignment(Qt::AlignBottom);
+  if (!g.categorias.empty()) {
+    Barras(c, g);
+    return c;
+  }
 
+  static const std::vector<double> kCero{0.0};
   std::vector<const std::vector<double>*> xs, ys, ys2;
   bool derecho = false;
   for (const SerieGrafico& s : g.series) {
+    auto& y = s.eje == EjeVertical::Derecho ? ys2 : ys;
     xs.push_back(&s.x);
-    (s.eje == EjeVertical::Derecho ? ys2 : ys).push_back(&s.y);
+    y.push_back(&s.y);
+    if (s.trazo == Trazo::Banda) y.push_back(&s.yBajo);
+    if (s.trazo == Trazo::Histograma) y.push_back(&kCero);
     derecho = derecho || s.eje == EjeVertical::Derecho;
   }
   QValueAxis* ex = Eje(g.x, xs);
@@ -84,15 +187,11 @@ QChart* CreaQChart(const Grafico& g) {
     c->addAxis(ey2, Qt::AlignRight);
   }
   for (const SerieGrafico& s : g.series) {
-    QXYSeries* q = Serie(s);
+    const bool area = s.trazo == Trazo::Banda || s.trazo == Trazo::Histograma;
+    QAbstractSeries* q = area ? static_cast<QAbstractSeries*>(Area(s)) : Linea(s);
+    q->setName(Q(s.nombre));
     c->addSeries(q);  // the theme gives it its colour here
-    if (s.trazo != Trazo::Puntos) {
-      // Wider lines; those read on the right-hand axis dashed.
-      QPen lapiz = q->pen();
-      lapiz.setWidthF(2);
-      if (s.eje == EjeVertical::Derecho) lapiz.setStyle(Qt::DashLine);
-      q->setPen(lapiz);
-    }
+    Estilo(q, s);
     q->attachAxis(ex);
     q->attachAxis(s.eje == EjeVertical::Derecho ? ey2 : ey);
   }

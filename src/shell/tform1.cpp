@@ -240,6 +240,12 @@ void TForm1::CreaMenus() {
   Exportar1->setStatusTip(QStringLiteral(
       "Guardar los resultados de la última ejecución como datos: JSON y CSV, para planillas, Python o R"));
   Exportar1->setEnabled(false);
+  Graficos1 = result->addAction(QStringLiteral("&Gráficos..."));
+  Graficos1->setObjectName(QStringLiteral("Graficos1"));
+  Graficos1->setStatusTip(QStringLiteral(
+      "Ver la cola en el tiempo, la capacidad y la demora de cada repetición, los sitios y las demoras de la "
+      "última ejecución"));
+  Graficos1->setEnabled(false);
 
   QMenu* ayuda = menu("&?", "?");
   N2 = ayuda->menuAction();
@@ -268,6 +274,7 @@ void TForm1::CreaMenus() {
   conecta(Leersalida1, &TForm1::Leersalida1Click);
   conecta(ltimaejecucin1, &TForm1::ltimaejecucin1Click);
   conecta(Exportar1, &TForm1::Exportar1Click);
+  conecta(Graficos1, &TForm1::Graficos1Click);
   conecta(AcercadeVADRO1, &TForm1::AcercadeVADRO1Click);
   // `triggered` only: setting the tick from a configuration file runs no command.
   connect(SimAnimM, &QAction::triggered, this, &TForm1::SimAnimMClick);

@@ -79,6 +79,7 @@ class TForm1 : public QMainWindow {
   QAction* Semilla1;
   QAction *Resultados1, *Leersalida1, *ltimaejecucin1;
   QAction* Exportar1;
+  QAction* Graficos1;  // not in the component list either
   QAction *N2, *AcercadeVADRO1;
   QAction* Calibrar1 = nullptr;  // not in the hint and caption files' list
   // Not among the numbered components either (the hint and caption files
@@ -125,6 +126,7 @@ class TForm1 : public QMainWindow {
   void Leersalida1Click();
   void ltimaejecucin1Click();
   void Exportar1Click();
+  void Graficos1Click();
   void AcercadeVADRO1Click();
 
   void EjecutaCorrida(const std::string& archivo, bool anexar);

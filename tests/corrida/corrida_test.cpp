@@ -10,23 +10,11 @@
 #include "corrida/simulable.h"
 #include "engine/escenario.h"
 #include "generation/chequeos.h"
-#include "model/configfile.h"
-#include "model/formconfig.h"
-#include "model/valores.h"
 #include "support/archivos.h"
+#include "support/configuracion.h"
 
 namespace vadro::prueba {
 namespace {
-
-Configuracion Carga(const std::string& dat) {
-  Configuracion cfg;
-  InterfazGrabadora ui;
-  IniciarValores(cfg, ui, RutaFuente("data/VADRO.DEF"));
-  FormularioConfigMemoria f;
-  LeerConfig(cfg, RutaFuente(dat), f, ui);
-  EXPECT_TRUE(AceptarDialogoConfig(f, cfg, ui)) << dat;
-  return cfg;
-}
 
 const char* const kEjemplos[] = {"examples/paradero-aislado.dat", "examples/paradero-4-sitios-multiple.dat",
                                  "examples/paradero-con-semaforos.dat"};
@@ -37,7 +25,7 @@ class Corrida : public ::testing::Test {
     FijarDirectorioDatos(VADRO_BIN_DIR);
     ui.FijarArchivoMensajes(RutaFuente("data/VADRO.MSG"));
     ui.ctl = &ctl;
-    cfg = Carga("examples/paradero-aislado.dat");
+    cfg = CargaAceptada("examples/paradero-aislado.dat");
     ctl.NRep = 3;
     ctl.semillaCorrida = 5;
     ctl.semillaFijada = true;
@@ -240,7 +228,7 @@ TEST_F(Corrida, NoPoderEscribirElInformeEsUnFallo) {
 }
 
 TEST_F(Corrida, UnFalloDentroDeUnaRepeticionLaAbandonaEnOrden) {
-  cfg = Carga("examples/paradero-con-semaforos.dat");
+  cfg = CargaAceptada("examples/paradero-con-semaforos.dat");
   // The table of reds no longer fits 16 bits once the first bus leaves.
   cfg.dp.tc2 = 3700;
   cfg.dp.Lpi = 50;
@@ -275,7 +263,7 @@ struct GuionConCola : InterfazGuion {
 // in the period; on these saturated stops that is under 5 % of the mean.
 TEST_F(Corrida, LaSerieDeColaDaLaMediaDelPeriodoDelInforme) {
   for (const char* dat : {"tests/golden/varias-saturado.dat", "tests/golden/un-sitio-semaforo-arriba.dat"}) {
-    cfg = Carga(dat);
+    cfg = CargaAceptada(dat);
     cfg.dp.tsim = 1.5;  // 90 minutes: the queue grows long
     ctl.NRep = 1;
     ctl.SimAnim = true;
@@ -429,7 +417,7 @@ const Variante kVariantes[] = {
 TEST(Invariantes, MuchasSemillasYConfiguraciones) {
   for (const Variante& v : kVariantes) {
     SCOPED_TRACE(v.nombre);
-    Configuracion cfg = Carga(v.dat);
+    Configuracion cfg = CargaAceptada(v.dat);
     if (v.cambia) v.cambia(cfg);
     Preparacion prep;
     ControlCorrida ctl;
@@ -459,7 +447,7 @@ TEST(Invariantes, MuchasSemillasYConfiguraciones) {
 TEST(Invariantes, ReusarElEstadoNoCambiaLaRepeticion) {
   for (const Variante& v : kVariantes) {
     SCOPED_TRACE(v.nombre);
-    Configuracion cfg = Carga(v.dat);
+    Configuracion cfg = CargaAceptada(v.dat);
     if (v.cambia) v.cambia(cfg);
     Preparacion prep;
     ControlCorrida ctl;
