@@ -126,26 +126,27 @@ void TForm3::CreaControles() {
   memo1_->hide();
   comps_->Agrega(memo1_, T::Edicion);
 
-  // The viewer's own way out, for a desktop without a window manager (no
-  // close box there); not one of the window's numbered components.
-  BCerrar = new QPushButton(QStringLiteral("Cerrar"), this);
-  BCerrar->setObjectName(QStringLiteral("BCerrar"));
-  BCerrar->setStatusTip(QStringLiteral("Cerrar el archivo de resultados y volver a la ventana principal"));
-  BCerrar->setAutoDefault(true);
-  BCerrar->hide();
-  connect(BCerrar, &QPushButton::clicked, this, &QWidget::close);
-  BPdf = new QPushButton(QStringLiteral("Guardar &PDF..."), this);
-  BPdf->setObjectName(QStringLiteral("BPdf"));
-  BPdf->setStatusTip(QStringLiteral("Guardar el archivo de resultados como PDF, 60 líneas por página"));
-  BPdf->setAutoDefault(true);
-  BPdf->hide();
-  connect(BPdf, &QPushButton::clicked, this, &TForm3::BPdfClick);
-  BImprimir = new QPushButton(QStringLiteral("&Imprimir..."), this);
-  BImprimir->setObjectName(QStringLiteral("BImprimir"));
-  BImprimir->setStatusTip(QStringLiteral("Imprimir el archivo de resultados, 60 líneas por página"));
-  BImprimir->setAutoDefault(true);
-  BImprimir->hide();
-  connect(BImprimir, &QPushButton::clicked, this, &TForm3::BImprimirClick);
+  // The viewer's own buttons, not among the window's numbered components;
+  // Cerrar is its way out on a desktop without a window manager (no close
+  // box there).
+  auto botonVisor = [this](QPushButton*& b, const char* nombre, const QString& texto, const QString& hint,
+                           void (TForm3::*alPulsar)()) {
+    b = new QPushButton(texto, this);
+    b->setObjectName(QLatin1String(nombre));
+    b->setStatusTip(hint);
+    b->setAutoDefault(true);
+    b->hide();
+    connect(b, &QPushButton::clicked, this, alPulsar);
+  };
+  botonVisor(BCerrar, "BCerrar", QStringLiteral("Cerrar"),
+             QStringLiteral("Cerrar el archivo de resultados y volver a la ventana principal"),
+             &TForm3::CierraVisor);
+  botonVisor(BPdf, "BPdf", QStringLiteral("Guardar &PDF..."),
+             QStringLiteral("Guardar el archivo de resultados como PDF, 60 líneas por página"),
+             &TForm3::BPdfClick);
+  botonVisor(BImprimir, "BImprimir", QStringLiteral("&Imprimir..."),
+             QStringLiteral("Imprimir el archivo de resultados, 60 líneas por página"),
+             &TForm3::BImprimirClick);
   setTabOrder(memo1_, BPdf);
   setTabOrder(BPdf, BImprimir);
   setTabOrder(BImprimir, BCerrar);
@@ -376,6 +377,10 @@ bool TForm3::Imprime(QPrinter& impresora) {
   if (DibujaInforme(impresora, LineasVisor())) return true;
   if (ui_) ui_->ErrorEstandar("No se pudo imprimir el informe");
   return false;
+}
+
+void TForm3::CierraVisor() {
+  close();
 }
 
 void TForm3::BPdfClick() {

@@ -144,6 +144,7 @@ class TForm3 : public QWidget {
   void BTerminarClick();
   void BInterrumpirClick();
   void BSinAnimacionClick();
+  void CierraVisor();
   void BPdfClick();
   void BImprimirClick();
 

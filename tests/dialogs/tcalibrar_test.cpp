@@ -44,16 +44,6 @@ int PuntosDibujados(const QImage& img) {
 class TCalibrarTest : public QObject {
   Q_OBJECT
 
-  TCalibrar* Abre(Ventana& v) {
-    v.f->Calibrar1->trigger();
-    auto* d = v.f->findChild<TCalibrar*>();
-    [&] {
-      QVERIFY(d);
-      QVERIFY(QTest::qWaitForWindowExposed(d));
-    }();
-    return d;
-  }
-
  private slots:
   void SinConfiguracionAceptadaSeRechaza() {
     Ventana v;
@@ -65,7 +55,7 @@ class TCalibrarTest : public QObject {
   void AjustaMuestraYAplica() {
     Ventana v;
     v.Acepta(RutaFuente("examples/paradero-aislado.dat"));
-    TCalibrar* d = Abre(v);
+    TCalibrar* d = v.Abre<TCalibrar>(v.f->Calibrar1);
     QVERIFY(d);
     QVERIFY(!v.f->isEnabled());
     QVERIFY(!d->Aplicar->isEnabled());
@@ -126,7 +116,7 @@ class TCalibrarTest : public QObject {
     Ventana v;
     v.Acepta(RutaFuente("examples/paradero-aislado.dat"));
     const Parametros antes = v.cfg.par;
-    TCalibrar* d = Abre(v);
+    TCalibrar* d = v.Abre<TCalibrar>(v.f->Calibrar1);
     QVERIFY(d);
     QVERIFY(d->Calibra(kEjemplo));
     QPointer<TCalibrar> vivo(d);

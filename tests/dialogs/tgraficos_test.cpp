@@ -43,31 +43,13 @@ class TGraficosTest : public QObject {
   std::unique_ptr<Ventana> Corre(int nrep) {
     auto v = std::make_unique<Ventana>();
     v->ParaCorrer(prueba::RutaFuente("tests/golden/varias-saturado.dat"), nrep, carpeta_ + "/saturado.res");
-    v->f->Control().semillaFijada = true;
-    v->f->Control().semillaCorrida = 11;
-    v->f->Correr2->trigger();
+    v->CorreConSemilla(11);
     return v;
   }
 
-  TGraficos* Abre(Ventana& v) {
-    v.f->Graficos1->trigger();
-    auto* d = v.f->findChild<TGraficos*>();
-    [&] {
-      QVERIFY(d);
-      QVERIFY(QTest::qWaitForWindowExposed(d));
-    }();
-    return d;
-  }
-
  private slots:
-  void init() {
-    carpeta_ = QString::fromStdString(prueba::CarpetaTemporal());
-    QDir::setCurrent(carpeta_);
-  }
-  void cleanup() {
-    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
-    QTest::qWait(1);
-  }
+  void init() { carpeta_ = prueba::CarpetaDeTrabajo(); }
+  void cleanup() { prueba::CierraVentanas(); }
 
   void soloTrasUnaCorridaConInforme() {
     Ventana v;
@@ -80,7 +62,7 @@ class TGraficosTest : public QObject {
   // corners to a bar of the histograms, a bar per berth, a part per delay.
   void cadaPestanaDibujaSusDatos() {
     auto v = Corre(40);
-    TGraficos* d = Abre(*v);
+    TGraficos* d = v->Abre<TGraficos>(v->f->Graficos1);
     QVERIFY(d);
     QVERIFY(!v->f->isEnabled());
     QCOMPARE(d->Pestanas->count(), 5);
@@ -133,7 +115,7 @@ class TGraficosTest : public QObject {
   // only after Yes to 00060.
   void guardaCadaGraficoComoPngYSvg() {
     auto v = Corre(5);
-    TGraficos* d = Abre(*v);
+    TGraficos* d = v->Abre<TGraficos>(v->f->Graficos1);
     QVERIFY(d);
     d->Pestanas->setCurrentIndex(1);
     const QString png = carpeta_ + "/capacidad.png";

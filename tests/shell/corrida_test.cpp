@@ -109,14 +109,8 @@ class CorridaTest : public QObject {
   }
 
  private slots:
-  void init() {
-    carpeta_ = QString::fromStdString(prueba::CarpetaTemporal());
-    QDir::setCurrent(carpeta_);
-  }
-  void cleanup() {
-    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
-    QTest::qWait(1);
-  }
+  void init() { carpeta_ = prueba::CarpetaDeTrabajo(); }
+  void cleanup() { prueba::CierraVentanas(); }
 
   void respuestas00530_data() {
     QTest::addColumn<Boton>("respuesta");

@@ -39,22 +39,14 @@ class ExportarTest : public QObject {
   std::unique_ptr<Ventana> Corre(int nrep) {
     auto v = std::make_unique<Ventana>();
     v->ParaCorrer(kEjemplo, nrep, carpeta_ + "/salida.res");
-    v->f->Control().semillaFijada = true;
-    v->f->Control().semillaCorrida = 5;
-    v->f->Correr2->trigger();
+    v->CorreConSemilla(5);
     v->g.mensajes.clear();
     return v;
   }
 
  private slots:
-  void init() {
-    carpeta_ = QString::fromStdString(prueba::CarpetaTemporal());
-    QDir::setCurrent(carpeta_);
-  }
-  void cleanup() {
-    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
-    QTest::qWait(1);
-  }
+  void init() { carpeta_ = prueba::CarpetaDeTrabajo(); }
+  void cleanup() { prueba::CierraVentanas(); }
 
   void soloTrasUnaCorridaConInforme() {
     Ventana v;

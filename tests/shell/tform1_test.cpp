@@ -55,13 +55,9 @@ class TForm1Test : public QObject {
  private slots:
   void init() {
     // Dumps and files of each test go to a fresh working folder.
-    carpeta_ = QString::fromStdString(prueba::CarpetaTemporal());
-    QDir::setCurrent(carpeta_);
+    carpeta_ = prueba::CarpetaDeTrabajo();
   }
-  void cleanup() {
-    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
-    QTest::qWait(1);
-  }
+  void cleanup() { prueba::CierraVentanas(); }
 
   void rechazos_data() {
     QTest::addColumn<QString>("comando");

@@ -75,7 +75,41 @@ struct Ventana {
     cfg.ArchRes = resultados.toStdString();
     f->Vista().FijaMsEntreSondeos(0);
   }
+
+  // The dialog of class D that the menu item opens, once it shows; nullptr
+  // (a failure) when none opened.
+  template <class D>
+  D* Abre(QAction* item) {
+    item->trigger();
+    auto* d = f->findChild<D*>();
+    [&] {
+      QVERIFY(d);
+      QVERIFY(QTest::qWaitForWindowExposed(d));
+    }();
+    return d;
+  }
+
+  // Runs what ParaCorrer prepared with the run seed fixed.
+  void CorreConSemilla(uint32_t semilla) {
+    f->Control().semillaFijada = true;
+    f->Control().semillaCorrida = semilla;
+    f->Correr2->trigger();
+  }
 };
+
+// A fresh folder for one test, made the working folder: the files and dumps
+// a test writes stay there.
+inline QString CarpetaDeTrabajo() {
+  const QString c = QString::fromStdString(CarpetaTemporal());
+  QDir::setCurrent(c);
+  return c;
+}
+
+// Closes every window a test left open and lets them go.
+inline void CierraVentanas() {
+  for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+  QTest::qWait(1);
+}
 
 // The visible top-level windows other than the main window.
 inline QList<QWidget*> OtrasVentanas(QWidget* principal) {
