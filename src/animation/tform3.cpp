@@ -374,7 +374,10 @@ bool TForm3::GuardaPdf(const QString& ruta) {
 
 bool TForm3::Imprime(QPrinter& impresora) {
   impresora.setDocName(windowTitle());
-  if (DibujaInforme(impresora, LineasVisor())) return true;
+  if (DibujaInforme(impresora, LineasVisor())) {
+    if (ui_) ui_->Estado("Informe " + windowTitle().toStdString() + " enviado a la impresora");
+    return true;
+  }
   if (ui_) ui_->ErrorEstandar("No se pudo imprimir el informe");
   return false;
 }

@@ -34,14 +34,15 @@ std::vector<double> Valores(const ModeloResultados& mod,
 // band across the bars.
 Grafico HistogramaDeFigura(const ModeloResultados& mod, const std::vector<double>& valores,
                            const CifraPromedio& promedio, const std::string& titulo, const std::string& eje,
-                           const std::string& unidad) {
+                           const std::string& unidad, const std::string& sinValores) {
   Grafico g;
   g.titulo = titulo;
   g.x.titulo = eje + " [" + unidad + "]";
   g.y.titulo = "Repeticiones";
   g.y.desdeCero = true;
   if (valores.empty()) {
-    g.titulo += ": ninguna repetición la tiene";
+    g.x.desdeCero = true;
+    g.titulo += ": " + sinValores;
     return g;
   }
   const Histograma h = HistogramaDe(valores);
@@ -168,7 +169,7 @@ Grafico GraficoCola(const ModeloResultados& mod) {
 
 Grafico GraficoCapacidad(const ModeloResultados& mod) {
   return HistogramaDeFigura(mod, Valores(mod, CapacidadDe), mod.capacidad, "Capacidad por repetición",
-                            "Capacidad", "bus/h");
+                            "Capacidad", "bus/h", "indeterminada en todas, por insuficiente saturación");
 }
 
 Grafico GraficoDemoraTotal(const ModeloResultados& mod) {
@@ -176,7 +177,7 @@ Grafico GraficoDemoraTotal(const ModeloResultados& mod) {
   // values; one repetition has none to draw.
   const CifraPromedio promedio = mod.repeticiones.size() > 1 ? CifraPromedio(mod.demoraTotal) : std::nullopt;
   return HistogramaDeFigura(mod, Valores(mod, DemoraTotalDe), promedio, "Demora total por repetición",
-                            "Demora total por bus", "s");
+                            "Demora total por bus", "s", "ninguna repetición la tiene");
 }
 
 Grafico GraficoSitios(const ModeloResultados& mod) {
