@@ -1,10 +1,18 @@
 #pragma once
-// Repetitions on worker threads. Each worker has its own engine state and
-// generator stream; the calling thread takes the repetitions in repetition
-// order, so what it sees is what one thread running them in turn would see.
+// One pool of worker threads for the repetitions of one run or of many (the
+// designs of a study), so that every core stays busy whether there are few
+// runs of many repetitions or many runs of few. Each worker has its own engine
+// state and generator stream; the calling thread takes each run's
+// repetitions in repetition order, so what it sees of a run is what one
+// thread running them in turn would see.
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/bucle.h"
@@ -14,6 +22,8 @@
 #include "results/estadisticas.h"
 
 namespace vadro {
+
+class Interfaz;
 
 // A message a worker showed while running one repetition, to be shown on the
 // calling thread in repetition order.
@@ -32,6 +42,11 @@ struct RepeticionHecha {
   std::string falla;  // the standard wording of a failure that abandoned it
 };
 
+// Shows the messages of a repetition taken in order through `ui`; the
+// generation's unmet-total warning only when `avisoAjuste` (one per run) is
+// still clear, which it then sets.
+void MuestraAvisos(const RepeticionHecha& h, Interfaz& ui, bool& avisoAjuste);
+
 // What the calling thread does while the workers run. Between repetitions the
 // workers wait while the gate is closed.
 class Compuerta {
@@ -41,23 +56,88 @@ class Compuerta {
   virtual void Abre() = 0;
 };
 
+// A run whose repetitions the pool runs: a run that passed its checks, or one
+// that a worker prepares first.
 struct TrabajoParalelo {
   const Configuracion* cfg = nullptr;
   const Preparacion* prep = nullptr;
   ControlCorrida ctl;  // each worker runs with a copy
   uint32_t semilla = 0;
-  int hilos = 1;
-  // Takes repetition r (1, 2, ... in order); false stops the run: no further
-  // repetition is taken.
-  std::function<bool(int r, RepeticionHecha& hecha)> toma;
-  // Called before each repetition is taken and every few milliseconds while
-  // the calling thread waits for one; false stops the run. It may close the
-  // gate (a pause) and must open it again.
-  std::function<bool(Compuerta& compuerta)> atiende;
+  // When set, one worker calls it before any repetition begins; it fills the
+  // fields above and returns false when the run is refused (then none of its
+  // repetitions runs). It must not throw.
+  std::function<bool()> prepara;
 };
 
-// Runs repetitions 1..ctl.NRep as the job says; returns when the run is over
-// and every worker has stopped.
-void CorrerEnParalelo(const TrabajoParalelo& t);
+// What the calling thread takes from the pool: a run's preparation (r = 0)
+// or its next repetition in order.
+struct Entrega {
+  int trabajo = 0;
+  int r = 0;
+  bool aceptado = true;  // r = 0: the preparation accepted the run
+  RepeticionHecha hecha;
+};
+
+class Paralelo final : public Compuerta {
+ public:
+  explicit Paralelo(int hilos);
+  // Waits for the work in progress and stops the workers.
+  ~Paralelo() override;
+  Paralelo(const Paralelo&) = delete;
+  Paralelo& operator=(const Paralelo&) = delete;
+
+  // Adds a run with repetitions 1..hasta; the workers take the work of the
+  // runs in the order they were added. `t` must stay until Termina returns.
+  int Agrega(TrabajoParalelo& t, int hasta);
+  // Asks for repetitions up to `hasta` of a run.
+  void Amplia(int id, int hasta);
+  // No further work of the run begins and what it has not handed over is
+  // dropped; returns when no worker is busy with it, so its job may go.
+  void Termina(int id);
+  // The next handover of any run, the earliest added first; false when none
+  // is ready within `espera`. A run hands over its preparation, then its
+  // repetitions in order; after one that does not end complete it begins
+  // no further one.
+  bool Siguiente(Entrega& e, std::chrono::milliseconds espera);
+
+  // The gate: while closed no work begins.
+  void Cierra() override;
+  void Abre() override;
+
+ private:
+  struct Estado {
+    TrabajoParalelo* t = nullptr;
+    bool porPreparar = false, preparando = false, preparado = false, aceptado = true;
+    bool cerrado = false;  // no further work begins
+    int hasta = 0;         // repetitions asked for
+    int siguiente = 1;     // the next one to begin
+    int entregar = 1;      // the next handover (0: the preparation)
+    int enCurso = 0;       // workers busy with it
+    std::map<int, RepeticionHecha> hechas;
+  };
+  void Trabaja();
+  // The next work for a worker, under the lock: a run and a repetition (0:
+  // its preparation); false when there is none.
+  bool Tarea(int& id, int& r, int& nrep);
+  bool Entregable(int& id);
+
+  std::mutex mtx_;
+  std::condition_variable cvTrabajo_;  // workers: work, the gate, the end
+  std::condition_variable cvEntrega_;  // the calling thread: a handover, a run left alone
+  std::map<int, Estado> trabajos_;     // by id, in the order added
+  int ultimoId_ = 0;
+  bool cerrada_ = false;
+  bool parar_ = false;
+  std::vector<std::thread> hilos_;
+};
+
+// One whole run on `hilos` workers: repetitions 1..t.ctl.NRep, taken in order
+// by `toma` (false stops the run: no further repetition is taken). `atiende`
+// is called before each repetition is taken and every few milliseconds while
+// the calling thread waits for one; false stops the run. It may close the
+// gate (a pause) and must open it again. Returns when the run is over and
+// every worker has stopped.
+void CorrerEnParalelo(TrabajoParalelo& t, int hilos, const std::function<bool(int r, RepeticionHecha&)>& toma,
+                      const std::function<bool(Compuerta&)>& atiende);
 
 }  // namespace vadro
