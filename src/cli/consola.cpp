@@ -1,5 +1,6 @@
 #include "cli/consola.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include "common/archivos.h"
@@ -15,7 +16,7 @@ std::string LineaMensaje(const std::string& archivoMensajes, std::string_view co
   std::string linea(codigo);
   try {
     if (ExisteArchivo(archivoMensajes)) {
-      if (auto texto = BuscaMensaje(LeeArchivo(archivoMensajes), codigo)) linea += " " + *texto;
+      if (auto texto = BuscaMensaje(LeeArchivoTexto(archivoMensajes), codigo)) linea += " " + *texto;
     }
   } catch (const FalloEstandar&) {
     // An unreadable message file leaves the code alone, as a missing one does.
@@ -26,7 +27,12 @@ std::string LineaMensaje(const std::string& archivoMensajes, std::string_view co
 Boton InterfazConsola::Mensaje(std::string_view codigo, char tipo, std::string_view detalle) {
   std::lock_guard<std::mutex> bloqueo(mutex_);
   err_ << LineaMensaje(ArchivoMensajes(), codigo) << '\n';
-  if (!detalle.empty()) err_ << "  " << detalle << '\n';
+  // The values a message speaks of, one a line, under it.
+  for (size_t ini = 0; ini < detalle.size();) {
+    size_t fin = std::min(detalle.find('\n', ini), detalle.size());
+    err_ << "  " << detalle.substr(ini, fin - ini) << '\n';
+    ini = fin + 1;
+  }
   if (tipo == 'E') {
     huboError_ = true;
     ultimoCodigo_ = std::string(codigo);

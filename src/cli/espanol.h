@@ -14,6 +14,10 @@ void EtiquetasEnEspanol(CLI::App& app);
 // The error in Spanish; `falta` is what to say when the required argument is missing.
 std::string EnEspanol(const CLI::ParseError& e, std::string_view falta);
 
+// Whole numbers in decimal only, within min..max: CLI11 alone would read
+// "0x10" as 16 and "010" as 8, and take "" as no value at all.
+CLI::Validator Decimal(unsigned long long min, unsigned long long max);
+
 // Parses the command line. The help or the version printed to `salida` give
 // 0, a parse error printed in Spanish to `errores` gives 2; nothing when the
 // program should go on.

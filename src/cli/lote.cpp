@@ -6,13 +6,12 @@
 
 #include "cli/consola.h"
 #include "cli/progreso.h"
+#include "cli/salida.h"
 #include "common/aleatorio.h"
 #include "common/archivos.h"
+#include "common/escritura.h"
 #include "common/fallo.h"
 #include "corrida/corrida.h"
-#include "model/configfile.h"
-#include "model/formconfig.h"
-#include "model/valores.h"
 
 namespace vadro {
 
@@ -39,21 +38,41 @@ class ConsolaConProgreso : public InterfazConsola {
   }
 };
 
+// A repetition that the engine cut short (00540, 00550, 00650, 00657) ends
+// the run with the report of those before it: a script must be able to tell.
+int SalidaSegunCorrida(const DesenlaceCorrida& d, std::ostream& err) {
+  if (d.pedidas == 1 && d.fin == FinRepeticion::Interrumpida) {
+    err << "vadro-lote: la repetición se cortó antes de terminar; el informe cubre lo simulado hasta "
+           "entonces (0 de 1 repeticiones completas).\n";
+    return kSalidaCorta;
+  }
+  if (d.contadas < d.pedidas) {
+    err << "vadro-lote: la corrida se cortó: el informe promedia " << d.contadas << " de las " << d.pedidas
+        << " repeticiones pedidas.\n";
+    return kSalidaCorta;
+  }
+  return kSalidaInforme;
+}
+
 }  // namespace
 
 int EjecutaLote(const OpcionesLote& op, std::ostream& err) {
   ConsolaConProgreso ui(err, op.detalle);
-  ui.FijarArchivoMensajes(op.mensajes.empty() ? RutaLectura("VADRO.MSG") : op.mensajes);
-  Configuracion cfg;
-  try {
-    IniciarValores(cfg, ui, op.defectos.empty() ? RutaLectura("VADRO.DEF") : op.defectos);
-    FormularioConfigMemoria f;
-    LeerConfig(cfg, op.configuracion, f, ui);
-    if (!AceptarDialogoConfig(f, cfg, ui)) return kSalidaRechazo;
-  } catch (const FalloEstandar& fallo) {
-    err << "Error: " << fallo.what() << " (" << op.configuracion << ")\n";
+  ui.FijarArchivoMensajes(RutaMensajes(op));
+  if (auto error = SalidaSobreEntrada(op.salida, {{"la configuración", op.configuracion},
+                                                  {"el archivo de parámetros por defecto", RutaDefectos(op)},
+                                                  {"el archivo de mensajes", RutaMensajes(op)}})) {
+    err << "vadro-lote: " << *error << ".\n";
     return kSalidaError;
   }
+  try {
+    CompruebaEscritura(op.salida, op.anexar);
+  } catch (const FalloEstandar& fallo) {
+    err << "Error: " << fallo.what() << " (" << op.salida << ")\n";
+    return kSalidaError;
+  }
+  Configuracion cfg;
+  if (auto salida = CargaConfiguracion(op, cfg, ui, err)) return *salida;
 
   ControlCorrida ctl;
   ctl.NRep = op.repeticiones ? static_cast<int16_t>(*op.repeticiones) : cfg.NRep;
@@ -71,33 +90,46 @@ int EjecutaLote(const OpcionesLote& op, std::ostream& err) {
   ctl.SimAnim = false;  // no animation without a window
   cfg.NRep = ctl.NRep;
   cfg.SimAnim = false;
-  ctl.semillaCorrida = op.semilla ? *op.semilla : SemillaDelReloj();
+  ctl.semillaCorrida = op.semilla ? *op.semilla : SemillaNueva();
   ctl.semillaFijada = true;
   err << "Semilla de la corrida: " << ctl.semillaCorrida << '\n';
 
+  CorridaPreparada c;
+  DesenlaceCorrida d;
   try {
-    CorridaPreparada c;
     if (!PreparaCorrida(cfg, ctl, ui, c)) return kSalidaRechazo;
-    AcumuladorCorridas ac(c.NRep, cfg.dp.N);
+  } catch (const FalloEstandar& fallo) {
+    // A failure of the checks: the results file is not touched, nor named.
+    err << "Error: " << fallo.what() << " (corrida de " << op.configuracion << ")\n";
+    return kSalidaRechazo;
+  }
+  AcumuladorCorridas ac(c.NRep, cfg.dp.N);
+  try {
     Progreso progreso(err, ::isatty(STDERR_FILENO) == 1, c.NRep);
     ui.progreso = &progreso;
     ObservadorProgreso observador(progreso);
     OpcionesRepeticiones rep;
     rep.hilos = op.hilos;
     rep.observador = &observador;
-    const DesenlaceCorrida d = CorreRepeticiones(c, ctl, ui, ac, rep);
+    d = CorreRepeticiones(c, ctl, ui, ac, rep);
     progreso.Termina();
-    if (!d.informe) {
-      err << "vadro-lote: la corrida terminó sin informe; el archivo de resultados no se modificó.\n";
-      return kSalidaRechazo;
-    }
+    ui.progreso = nullptr;
+  } catch (const FalloEstandar& fallo) {
+    err << "Error: " << fallo.what() << " (corrida de " << op.configuracion << ")\n";
+    return kSalidaRechazo;
+  }
+  if (!d.informe) {
+    err << "vadro-lote: la corrida terminó sin informe; el archivo de resultados no se modificó.\n";
+    return kSalidaRechazo;
+  }
+  try {
     EscribeInforme(c, ac, *d.ultima, ctl, ui, VistaMuda::Una(), op.salida, op.anexar, op.reloj);
   } catch (const FalloEstandar& fallo) {
     err << "Error: " << fallo.what() << " (" << op.salida << ")\n";
     return kSalidaError;
   }
-  err << "Informe escrito en: " << op.salida << '\n';
-  return kSalidaInforme;
+  err << "Informe escrito en " << NombreSalida(op.salida) << '\n';
+  return SalidaSegunCorrida(d, err);
 }
 
 }  // namespace vadro

@@ -3,9 +3,11 @@
 
 #include "cli/lote.h"
 #include "cli/opciones.h"
+#include "cli/senales.h"
 #include "common/archivos.h"
 
 int main(int argc, char** argv) {
+  vadro::InstalaSenales();
   vadro::FijarDirectorioDatos(vadro::DirectorioEjecutable());
   vadro::OpcionesLote op;
   if (auto salida = vadro::AnalizaOpciones(argc, argv, op, std::cout, std::cerr)) return *salida;

@@ -46,10 +46,27 @@ std::string EnEspanol(const CLI::ParseError& e, std::string_view falta) {
     if (dosPuntos != std::string::npos && valor != std::string::npos && fin != std::string::npos)
       return "valor no válido: " + que.substr(0, dosPuntos) + " = " + que.substr(valor + 6, fin - valor - 6) +
              " (fuera de rango)";
-    return "valor no válido: " + que;
+    // A validator of ours already says it in Spanish: "--opcion: ...".
+    return "valor no válido para " + que;
   }
-  if (dynamic_cast<const CLI::ArgumentMismatch*>(&e)) return "a una opción le falta su valor: " + que;
+  if (dynamic_cast<const CLI::ArgumentMismatch*>(&e)) {
+    const std::string opcion = que.substr(0, que.find(':'));
+    if (que.find("At Most") != std::string::npos) return "la opción " + opcion + " se dio más de una vez";
+    return "a la opción " + opcion + " le falta su valor";
+  }
   return que;
+}
+
+CLI::Validator Decimal(unsigned long long min, unsigned long long max) {
+  return CLI::Validator(
+      [min, max](std::string& s) -> std::string {
+        const bool digitos = !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
+        if (!digitos || (s.size() > 1 && s[0] == '0')) return "'" + s + "' no es un número entero decimal";
+        if (s.size() > 19 || std::stoull(s) < min || std::stoull(s) > max)
+          return "'" + s + "' está fuera de " + std::to_string(min) + ".." + std::to_string(max);
+        return {};
+      },
+      "", "decimal");
 }
 
 std::optional<int> AnalizaEnEspanol(CLI::App& app, int argc, const char* const* argv, std::ostream& salida,
@@ -81,20 +98,25 @@ std::optional<int> AnalizaOpciones(int argc, const char* const* argv, OpcionesLo
       "vadro-lote");
   EtiquetasEnEspanol(app);
   const std::string g = "Opciones";
-  app.set_help_flag("-h,--ayuda", "Muestra esta ayuda y termina")->group(g);
+  app.set_help_flag("-h,--ayuda,--help", "Muestra esta ayuda y termina")->group(g);
+  app.set_version_flag("--version", std::string("vadro-lote ") + VADRO_VERSION,
+                       "Muestra la versión y termina")
+      ->group(g);
   app.add_option("CONFIG", op.configuracion, "Archivo de configuración del paradero (.dat)")
       ->required()
       ->type_name("");
-  app.add_option("-o,--salida", op.salida, "Archivo de resultados (por defecto: CONFIG con extensión .res)")
+  app.add_option("-o,--salida", op.salida,
+                 "Archivo de resultados (por defecto: CONFIG con extensión .res; - es la salida estándar)")
       ->type_name("ARCHIVO.res")
       ->group(g);
   app.add_option("-r,--repeticiones", op.repeticiones,
                  "Número de repeticiones, 1..999 (por defecto: el del archivo)")
-      ->check(CLI::Range(1, 999).description(""))
+      ->check(Decimal(1, 999))
       ->type_name("N")
       ->group(g);
   app.add_option("-s,--semilla", op.semilla,
-                 "Semilla de la corrida, 0..4294967295 (por defecto: la hora del día)")
+                 "Semilla de la corrida, 0..4294967295 (por defecto: una nueva en cada corrida)")
+      ->check(Decimal(0, 4294967295ULL))
       ->type_name("S")
       ->group(g);
   app.add_flag("-d,--detalle", op.detalle, "Incluye el resumen detallado por bus (sólo con una repetición)")
@@ -103,7 +125,7 @@ std::optional<int> AnalizaOpciones(int argc, const char* const* argv, OpcionesLo
       ->group(g);
   app.add_option("-j,--hilos", op.hilos,
                  "Hilos para las repeticiones (por defecto: los núcleos de la máquina)")
-      ->check(CLI::Range(1, 1024).description(""))
+      ->check(Decimal(1, 1024))
       ->type_name("N")
       ->group(g);
   app.add_option("--defectos", op.defectos, "Archivo de parámetros por defecto (por defecto: VADRO.DEF)")
@@ -112,9 +134,13 @@ std::optional<int> AnalizaOpciones(int argc, const char* const* argv, OpcionesLo
   app.add_option("--mensajes", op.mensajes, "Archivo de mensajes (por defecto: VADRO.MSG)")
       ->type_name("ARCHIVO")
       ->group(g);
+  app.add_flag("--aceptar-fuera-de-rango", op.aceptarFueraDeRango,
+               "Corre valores fuera de los límites de los cuadros de datos, con un aviso por cada uno")
+      ->group(g);
   app.footer(
       "Códigos de salida: 0 informe escrito; 1 la configuración o una verificación previa rechazó la\n"
-      "corrida; 2 error de uso, de archivo o de formato. La semilla usada se muestra siempre.");
+      "corrida; 2 error de uso, de archivo o de formato; 3 informe escrito con menos repeticiones que\n"
+      "las pedidas; 128 + señal si se interrumpió. La semilla usada se muestra siempre.");
   if (auto s = AnalizaEnEspanol(app, argc, argv, salida, errores,
                                 "falta el archivo de configuración (CONFIG.dat)."))
     return s;

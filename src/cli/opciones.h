@@ -13,17 +13,19 @@ struct OpcionesLote {
   std::string configuracion;             // CONFIG.dat
   std::string salida;                    // results file; empty: CONFIG with .res
   std::optional<int> repeticiones;       // 1..999; default: line 68 of the file
-  std::optional<uint32_t> semilla;       // run seed; default: from the time of day
+  std::optional<uint32_t> semilla;       // run seed; default: a fresh one (SemillaNueva)
   bool detalle = false;                  // per-bus detail (one repetition only)
   bool anexar = false;                   // append instead of replacing
   int hilos = 0;                         // 0: the machine's cores
   std::string defectos;                  // defaults file; empty: VADRO.DEF as found
   std::string mensajes;                  // message file; empty: VADRO.MSG as found
+  bool aceptarFueraDeRango = false;      // run values outside the dialogs' limits, with a warning each
   RelojInforme reloj = FechaHoraActual;  // the report header's date and time
 };
 
 // Parses the command line. Returns nothing when the run should go on, or the
-// exit status (0 after the usage text, 2 after a usage error, both printed).
+// exit status (0 after the usage text or the version, 2 after a usage error,
+// all printed). Numbers are read in decimal only.
 std::optional<int> AnalizaOpciones(int argc, const char* const* argv, OpcionesLote& op, std::ostream& salida,
                                    std::ostream& errores);
 

@@ -1,7 +1,10 @@
 #include "common/aleatorio.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <ctime>
+#include <random>
 
 namespace vadro {
 
@@ -19,6 +22,20 @@ uint32_t SemillaDelReloj() {
   localtime_r(&t, &local);
   auto cs = duration_cast<milliseconds>(ahora.time_since_epoch()).count() % 1000 / 10;
   return SemillaDeHora(local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(cs));
+}
+
+uint32_t SemillaNueva() {
+  uint32_t azar = 0;
+  try {
+    std::random_device rd;
+    azar = rd();
+  } catch (const std::exception&) {
+    // No random source on this system: the clock and the pid still differ.
+  }
+  const auto t = static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+  const auto pid = static_cast<uint32_t>(::getpid());
+  return Mezcla32(azar ^ Mezcla32(static_cast<uint32_t>(t) ^
+                                  Mezcla32(static_cast<uint32_t>(t >> 32) ^ (pid * 2654435769u))));
 }
 
 uint32_t Mezcla32(uint32_t x) {

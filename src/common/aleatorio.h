@@ -33,8 +33,12 @@ class Generador {
 // Seed from a time of day: low 16 bits hour*256+minute, high 16 bits
 // second*256+hundredths.
 uint32_t SemillaDeHora(int hora, int minuto, int segundo, int centesimas);
-// The same from the local clock now.
+// The same from the local clock now (the windows' run seed).
 uint32_t SemillaDelReloj();
+// A run seed for the programs without windows: the system's random source,
+// a high-resolution clock and the process id mixed, so that runs started at
+// the same moment still differ.
+uint32_t SemillaNueva();
 
 // The seed of repetition r of a run with run seed S:
 // h((S + r * 2654435769) mod 2^32) with h the 32-bit finaliser below.

@@ -4,10 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <fstream>
 
+#include "common/escritura.h"
 #include "common/fallo.h"
 
 namespace vadro {
@@ -18,17 +18,6 @@ std::string& DirDatos() {
   return dir;
 }
 
-void EscribeTodo(int fd, std::string_view c) {
-  size_t hecho = 0;
-  while (hecho < c.size()) {
-    ssize_t n = ::write(fd, c.data() + hecho, c.size() - hecho);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      throw FalloEstandar::DesdeErrno(errno);
-    }
-    hecho += static_cast<size_t>(n);
-  }
-}
 }  // namespace
 
 void FijarDirectorioDatos(std::string dir) {
@@ -61,13 +50,13 @@ std::string RutaLectura(std::string_view nombre) {
   return ExisteArchivo(otra) ? otra : n;
 }
 
-std::string LeeArchivo(const std::string& ruta) {
-  int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+std::string LeeArchivo(const std::string& ruta, size_t limite) {
+  int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) throw FalloEstandar::DesdeErrno(errno);
   std::string s;
   char buf[65536];
-  for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
+  while (s.size() < limite) {
+    ssize_t n = ::read(fd, buf, std::min(sizeof buf, limite - s.size()));
     if (n < 0) {
       if (errno == EINTR) continue;
       int e = errno;
@@ -81,6 +70,12 @@ std::string LeeArchivo(const std::string& ruta) {
   return s;
 }
 
+std::string LeeArchivoTexto(const std::string& ruta) {
+  std::string s = LeeArchivo(ruta, kMaxArchivoTexto);
+  if (s.rfind("\xEF\xBB\xBF", 0) == 0) s.erase(0, 3);
+  return s;
+}
+
 std::vector<std::string> PartirLineas(std::string_view t) {
   std::vector<std::string> lineas;
   size_t ini = 0;
@@ -91,7 +86,7 @@ std::vector<std::string> PartirLineas(std::string_view t) {
       break;
     }
     size_t fin = lf;
-    if (fin > ini && t[fin - 1] == '\r') --fin;
+    while (fin > ini && t[fin - 1] == '\r') --fin;
     lineas.emplace_back(t.substr(ini, fin - ini));
     ini = lf + 1;
   }
@@ -99,44 +94,9 @@ std::vector<std::string> PartirLineas(std::string_view t) {
 }
 
 void EscribeArchivo(const std::string& ruta, std::string_view contenido, bool anexar) {
-  if (anexar && ExisteArchivo(ruta)) {
-    int fd = ::open(ruta.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-    if (fd < 0) throw FalloEstandar::DesdeErrno(errno);
-    struct stat st {};
-    ::fstat(fd, &st);
-    try {
-      EscribeTodo(fd, contenido);
-    } catch (...) {
-      // Take back a partial append so the old content stays as it was.
-      if (::ftruncate(fd, st.st_size) != 0) {
-      }
-      ::close(fd);
-      throw;
-    }
-    if (::close(fd) != 0) throw FalloEstandar::DesdeErrno(errno);
-    return;
-  }
-  std::string tmp = ruta + ".tmp-" + std::to_string(::getpid());
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) throw FalloEstandar::DesdeErrno(errno);
-  try {
-    EscribeTodo(fd, contenido);
-    if (::fsync(fd) != 0 && errno != EINVAL) throw FalloEstandar::DesdeErrno(errno);
-  } catch (...) {
-    ::close(fd);
-    ::unlink(tmp.c_str());
-    throw;
-  }
-  if (::close(fd) != 0) {
-    int e = errno;
-    ::unlink(tmp.c_str());
-    throw FalloEstandar::DesdeErrno(e);
-  }
-  if (::rename(tmp.c_str(), ruta.c_str()) != 0) {
-    int e = errno;
-    ::unlink(tmp.c_str());
-    throw FalloEstandar::DesdeErrno(e);
-  }
+  Escritura e(ruta, anexar);
+  e.Escribe(contenido);
+  e.Confirma();
 }
 
 }  // namespace vadro

@@ -1,6 +1,9 @@
 #include "common/fallo.h"
 
 #include <cerrno>
+#include <cstdio>
+
+#include "common/codificacion.h"
 
 namespace vadro {
 
@@ -45,6 +48,69 @@ FalloEstandar FalloEstandar::DesdeErrno(int err) {
     default:
       return ErrorES(err);
   }
+}
+
+namespace {
+
+std::string Donde(const std::string& archivo, int linea) {
+  return archivo + ", línea " + std::to_string(linea);
+}
+
+// The wording the windows show: the standard one with the place after it. A
+// line too long has no standard wording of its own.
+std::string ParaVentana(FalloLectura::Tipo tipo, std::string_view estandar, const std::string& archivo,
+                        int linea) {
+  if (tipo == FalloLectura::Tipo::LineaLarga)
+    return "línea " + std::to_string(linea) + " demasiado larga (" + archivo + ")";
+  return std::string(estandar) + " (" + Donde(archivo, linea) + ")";
+}
+
+}  // namespace
+
+std::string TextoVisible(std::string_view bytes) {
+  std::string s;
+  for (char c : TextoArchivoAUtf8(bytes)) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x20 || b == 0x7F) {
+      char esc[5];
+      std::snprintf(esc, sizeof esc, "\\x%02X", b);
+      s += esc;
+    } else {
+      s += c;
+    }
+  }
+  return s;
+}
+
+FalloLectura::FalloLectura(Tipo tipo, std::string_view estandar, std::string archivo, int linea,
+                           std::string campo, std::string_view valor, std::string detalle)
+    : FalloEstandar(ParaVentana(tipo, estandar, archivo, linea)),
+      tipo_(tipo),
+      archivo_(std::move(archivo)),
+      linea_(linea),
+      campo_(std::move(campo)),
+      valor_(TextoVisible(valor)),
+      detalle_(std::move(detalle)) {}
+
+std::string FalloLectura::Explicacion() const {
+  const std::string campo = campo_.empty() ? std::string() : " (" + campo_ + ")";
+  switch (tipo_) {
+    case Tipo::LineaLarga:
+      return archivo_ + ": línea " + std::to_string(linea_) + " demasiado larga" + campo +
+             ", no termina en los primeros 64 KiB";
+    case Tipo::FaltaLinea:
+      return Donde(archivo_, linea_) + campo + ": falta; el archivo " +
+             (detalle_ == "0" ? std::string("está vacío")
+                              : "sólo tiene " + detalle_ + (detalle_ == "1" ? " línea" : " líneas"));
+    case Tipo::FueraDeCampo:
+      return Donde(archivo_, linea_) + campo + ": '" + valor_ + "' está fuera de lo que admite el campo (" +
+             detalle_ + ")";
+    case Tipo::EnteroInvalido:
+      return Donde(archivo_, linea_) + campo + ": '" + valor_ + "' no es un número entero válido";
+    case Tipo::NumeroInvalido:
+      break;
+  }
+  return Donde(archivo_, linea_) + campo + ": '" + valor_ + "' no es un número válido";
 }
 
 }  // namespace vadro

@@ -1,5 +1,6 @@
 #include "model/configfile.h"
 
+#include <cmath>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "common/archivos.h"
 #include "common/codificacion.h"
 #include "common/fallo.h"
+#include "common/lectorlineas.h"
 #include "common/numeros.h"
 #include "model/formconfig.h"
 #include "model/valores.h"
@@ -18,47 +20,146 @@ namespace {
 
 constexpr size_t kLargoLinea = 255;
 
-// A line quoted in an error box: control bytes (a NUL would cut the wording
-// short) are shown as '?'.
-std::string Visible(std::string_view linea) {
-  std::string s(linea);
-  for (char& c : s)
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-  return TextoArchivoAUtf8(s);
+// The value of each line, by the name the file's table gives it.
+constexpr const char* kCampos[kLineasConfig] = {
+    "FileId",     "q",
+    "RGPax",      "DdaS",
+    "DdaB",       "PPara",
+    "PBLL",       "Detxb",
+    "Linic",      "Long",
+    "Lcrit",      "tsim",
+    "ed_sb1",     "ed_bs1",
+    "p2_sb1",     "p2_bs1",
+    "N",          "uniforme",
+    "Pasan",      "modelo",
+    "Det_Unica",  "ProxSal",
+    "hay2Pistas", "SimAnim",
+    "D_BETA",     "AltaFormalidad",
+    "Segregado",  "HaySemUS",
+    "tc",         "tv",
+    "dpar",       "qa",
+    "pctv",       "d_prom",
+    "f_vira",     "Uf_bus",
+    "HaySemDS",   "tc2",
+    "tv2",        "D_DS",
+    "Lpi",        "D_PA",
+    "Df_bus",     "BETA0",
+    "BETA0P",     "BETA1",
+    "BETA1P",     "BETA1PP",
+    "BETA2",      "BETA2P",
+    "BETA2PP",    "TAU1",
+    "TAU2",       "MU",
+    "Ws",         "Wb",
+    "Es1",        "Esn",
+    "Eb1",        "Ebn",
+    "fo",         "fb",
+    "Vbus",       "fsbus",
+    "Ufsbas",     "Dfsbas",
+    "f_bus",      "NRep",
+    "MaxPax",     "Lbus",
+    "NPuertas",   "C1",
+    "C2",         "C3",
+    "C4",         "ValorExplicito",
+    "AlfaS",      "AlfaB",
+    "PDSS",       "PDBB",
+    "PDSS2",      "PDBB2",
+};
+
+// An identification never carries control characters into the dialog or
+// the report: each becomes a blank.
+std::string SinControles(std::string_view s) {
+  std::string r(s);
+  for (char& c : r)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+  return r;
 }
 
-// Hands out the file's lines in order; past the end every line is empty, so a
-// short file fails at its first missing number like an empty line does.
+// Hands out the file's lines in order, read as a stream. Past the end every
+// line is empty, so a short file fails at its first missing number; each
+// failure names the file, the line and its value.
 class Lineas {
  public:
-  explicit Lineas(const std::string& contenido) : l_(PartirLineas(contenido)) {}
+  explicit Lineas(const std::string& ruta) : ruta_(ruta), lector_(ruta, kLargoLinea) {}
+
+  void PorBus(bool si) { porBus_ = si; }
 
   std::string_view Siguiente() {
-    if (i_ >= l_.size()) return {};
-    std::string_view s(l_[i_++]);
-    return s.substr(0, kLargoLinea);
+    ++n_;
+    if (!falta_) {
+      switch (lector_.Siguiente(linea_)) {
+        case LectorLineas::Resultado::Linea:
+          return linea_;
+        case LectorLineas::Resultado::Fin:
+          falta_ = true;
+          leidas_ = n_ - 1;
+          break;
+        case LectorLineas::Resultado::Larga:
+          throw Falla(FalloLectura::Tipo::LineaLarga, "");
+      }
+    }
+    linea_.clear();
+    return linea_;
   }
-  // Line conversions. The wording carries the line's text, shown as UTF-8.
+  // Line conversions. The standard wording carries the line's text.
   long long Entero() {
     std::string_view s = Siguiente();
     long long v = 0;
-    if (!TryStrToInt(s, v)) throw FalloEstandar::EnteroInvalido(Visible(s));
+    if (!TryStrToInt(s, v)) throw Invalido(FalloEstandar::EnteroInvalido(TextoVisible(s)), true);
     return v;
   }
   double Real() {
     std::string_view s = Siguiente();
     double v = 0;
-    if (!TryStrToFloat(s, v)) throw FalloEstandar::RealInvalido(Visible(s));
+    if (!TryStrToFloat(s, v)) throw Invalido(FalloEstandar::RealInvalido(TextoVisible(s)));
     return v;
   }
-  int16_t Int16() { return AInt16(Entero()); }
-  uint8_t Byte() { return AByte(Entero()); }
-  int16_t RealRedondeado() { return RoundInt16(Real()); }
+  // A real that waits in the dialog as text (the per-bus demands) is
+  // checked all the same: junk is a format error of its line.
+  std::string TextoReal() {
+    Real();
+    return linea_;
+  }
+  int16_t Int16() { return Ajusta(Entero(), kMinInt16, kMaxInt16); }
+  uint8_t Byte() { return static_cast<uint8_t>(Ajusta(Entero(), 0, 255)); }
+  // A real rounded to a whole number: held as an integer, or (the
+  // saturation flows) as a real.
+  int16_t RealRedondeado() { return Ajusta(Redondeado(Real()), kMinInt16, kMaxInt16); }
+  long long RealEntero() { return Redondeado(Real()); }
   bool Marca() { return Entero() != 0; }
 
  private:
-  std::vector<std::string> l_;
-  size_t i_ = 0;
+  static constexpr long long kMinInt16 = -32768, kMaxInt16 = 32767;
+  static constexpr long long kMinRedondeo = -9200000000000000000LL, kMaxRedondeo = 9200000000000000000LL;
+
+  long long Redondeado(double v) const {
+    if (!(std::fabs(v) < 9.2e18)) throw FueraDeCampo(kMinRedondeo, kMaxRedondeo);
+    return Round(v);
+  }
+  int16_t Ajusta(long long v, long long min, long long max) const {
+    if (v < min || v > max) throw FueraDeCampo(min, max);
+    return static_cast<int16_t>(v);
+  }
+  FalloLectura Falla(FalloLectura::Tipo tipo, std::string_view estandar, std::string detalle = {}) const {
+    return FalloLectura(tipo, estandar, ruta_, n_, std::string(CampoConfig(n_, porBus_)), linea_,
+                        std::move(detalle));
+  }
+  FalloLectura Invalido(const FalloEstandar& estandar, bool entero = false) const {
+    if (falta_) return Falla(FalloLectura::Tipo::FaltaLinea, estandar.what(), std::to_string(leidas_));
+    return Falla(entero ? FalloLectura::Tipo::EnteroInvalido : FalloLectura::Tipo::NumeroInvalido,
+                 estandar.what());
+  }
+  FalloLectura FueraDeCampo(long long min, long long max) const {
+    return Falla(FalloLectura::Tipo::FueraDeCampo, FalloEstandar::FueraDeRango().what(),
+                 std::to_string(min) + ".." + std::to_string(max));
+  }
+
+  std::string ruta_;
+  LectorLineas lector_;
+  std::string linea_;
+  int n_ = 0;  // the line being read, from 1
+  bool falta_ = false;
+  int leidas_ = 0;
+  bool porBus_ = false;
 };
 
 std::string Ent(long long v) {
@@ -68,7 +169,7 @@ std::string Ent(long long v) {
 }  // namespace
 
 void LeerConfig(Configuracion& cfg, const std::string& ruta, FormularioConfig& f, Interfaz& ui) {
-  Lineas l(LeeArchivo(ruta));
+  Lineas l(ruta);
   DatosParadero& d = cfg.dp;
   Parametros& p = cfg.par;
   using C = CtlConfig;
@@ -77,17 +178,18 @@ void LeerConfig(Configuracion& cfg, const std::string& ruta, FormularioConfig& f
   f.FijaTitulo(TextoArchivoAUtf8(ruta));
 
   // 1-12: identification, demand, physical data, period.
-  d.FileId = std::string(l.Siguiente());
+  d.FileId = SinControles(l.Siguiente());
   f.FijaTexto(C::FileId, TextoArchivoAUtf8(d.FileId));
   d.q = l.Int16();
   f.FijaTexto(C::q, Ent(d.q));
   d.RGPax = l.Marca();
+  l.PorBus(d.RGPax);
   f.FijaPorBus(d.RGPax);
   AlClicRGPax(f);
   if (d.RGPax) {
     // Per bus: the texts wait in the dialog and are stored when it is accepted.
-    f.FijaTexto(C::DdaSbus, TextoArchivoAUtf8(l.Siguiente()));
-    f.FijaTexto(C::DdaBbus, TextoArchivoAUtf8(l.Siguiente()));
+    f.FijaTexto(C::DdaSbus, l.TextoReal());
+    f.FijaTexto(C::DdaBbus, l.TextoReal());
   } else {
     d.DdaS = l.Int16();
     f.FijaTexto(C::DdaS, Ent(d.DdaS));
@@ -201,7 +303,7 @@ void LeerConfig(Configuracion& cfg, const std::string& ruta, FormularioConfig& f
   // 64-66: saturation flows, whole numbers shown in the dialog.
   for (auto [valor, campo] :
        {std::pair{&d.fsbus, C::fsbus}, {&d.Ufsbas, C::Ufsbas}, {&d.Dfsbas, C::Dfsbas}}) {
-    const long long v = Round(l.Real());
+    const long long v = l.RealEntero();
     *valor = static_cast<double>(v);
     f.FijaTexto(campo, Ent(v));
   }
@@ -224,6 +326,21 @@ void LeerConfig(Configuracion& cfg, const std::string& ruta, FormularioConfig& f
 
   cfg.DesdeArchivo = true;
   TomarRespaldo(cfg);
+}
+
+std::string_view CampoConfig(int linea, bool porBus) {
+  if (linea < 1 || linea > kLineasConfig) return {};
+  if (porBus && linea == 4) return "DdaSbus";
+  if (porBus && linea == 5) return "DdaBbus";
+  return kCampos[linea - 1];
+}
+
+int LineaConfig(std::string_view campo) {
+  if (campo == "DdaSbus") return 4;
+  if (campo == "DdaBbus") return 5;
+  for (int i = 0; i < kLineasConfig; ++i)
+    if (campo == kCampos[i]) return i + 1;
+  return 0;
 }
 
 std::string TextoConfig(const Configuracion& cfg) {

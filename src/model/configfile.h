@@ -12,17 +12,28 @@ class Interfaz;
 
 inline constexpr int kLineasConfig = 82;
 
-// Reads the file line by line, storing each value as soon as its line is read
-// and filling the configuration dialog `f` as it goes (check-box behaviours
-// included; line 24 ticks the animation item and line 68 sets the repetitions
-// through `ui`). Lines may end in CR LF or LF alone; a line is cut at 255
-// characters; lines after the 82nd are ignored.
+// The name of the value on line `linea` (1..82) as the file's table gives it
+// (tsim, BETA0, NRep ...); lines 4 and 5 name the per-bus demands (DdaSbus,
+// DdaBbus) when `porBus`. Empty for a line the file does not have.
+std::string_view CampoConfig(int linea, bool porBus = false);
+// The line that holds the value of that name; 0 when none does.
+int LineaConfig(std::string_view campo);
+
+// Reads the file line by line as a stream (a pipe works), storing each value
+// as soon as its line is read and filling the configuration dialog `f` as it
+// goes (check-box behaviours included; line 24 ticks the animation item and
+// line 68 sets the repetitions through `ui`). Lines may end in CR LF or LF
+// alone; a UTF-8 byte-order mark opening the file is skipped; a line is cut at
+// 255 characters and nothing after the 82nd line is read. The
+// identification's control characters become blanks.
 //
-// A line that is not a valid number (an empty or missing line included), or
-// a value outside the width of its field, throws FalloEstandar with the
-// standard wording; so does a file that cannot be opened or read. The values
-// of the lines before it stay stored, ConfigValida stays clear and
-// DesdeArchivo and RespaldoArchivo are not updated. The caller shows it.
+// A line that is not a valid number (an empty or missing line and junk on a
+// per-bus demand line included), a value outside the width of its field, or
+// a line with no end within 64 KiB throws FalloLectura, which names the file,
+// the line and the field; a file that cannot be opened or read throws
+// FalloEstandar. The values of the lines before it stay stored, ConfigValida
+// stays clear and DesdeArchivo and RespaldoArchivo are not updated. The
+// caller shows it.
 void LeerConfig(Configuracion& cfg, const std::string& ruta, FormularioConfig& f, Interfaz& ui);
 
 // Writes the 82 lines from the stored values (not from any dialog), replacing

@@ -1,9 +1,11 @@
 #include "model/defectos.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "common/archivos.h"
 #include "common/fallo.h"
+#include "common/lectorlineas.h"
 #include "common/numeros.h"
 #include "model/numerosdefectos.h"
 #include "text/codigos.h"
@@ -14,43 +16,86 @@ namespace vadro {
 namespace {
 
 // Numbers are read as a text file's numeric reads take them: after any run of
-// blanks and line ends, up to the next blank or line end.
+// blanks and line ends, up to the next blank or line end. The file is read as
+// a stream and no further than its last line.
 class Lector {
  public:
-  explicit Lector(std::string_view t) : t_(t) {}
+  explicit Lector(const std::string& ruta) : ruta_(ruta), lector_(ruta, kMaxLargoLinea) {}
 
-  void Lee(const LugarNumero& n) {
+  void Lee(const NumeroDefectos& n, const LugarNumero& l) {
     std::string_view tok = Token();
-    if (n.real) {
-      if (!TryStrToFloat(tok, *n.real)) throw FalloEstandar::EntradaInvalida();
+    if (tok.empty() && fin_ && !tope_) {
+      const int linea = std::max(n.linea, n_);
+      throw FalloLectura(FalloLectura::Tipo::FaltaLinea, FalloEstandar::EntradaInvalida().what(), ruta_,
+                         linea, n.nombre, tok, std::to_string(leidas_));
+    }
+    auto invalido = [&] {
+      return FalloLectura(l.real ? FalloLectura::Tipo::NumeroInvalido : FalloLectura::Tipo::EnteroInvalido,
+                          FalloEstandar::EntradaInvalida().what(), ruta_, n_, n.nombre, tok);
+    };
+    if (l.real) {
+      if (!TryStrToFloat(tok, *l.real)) throw invalido();
       return;
     }
     long long v = 0;
-    if (!TryStrToInt(tok, v)) throw FalloEstandar::EntradaInvalida();
-    if (n.entero)
-      *n.entero = AInt16(v);
+    if (!TryStrToInt(tok, v)) throw invalido();
+    const long long min = l.entero ? -32768 : 0, max = l.entero ? 32767 : 255;
+    if (v < min || v > max)
+      throw FalloLectura(FalloLectura::Tipo::FueraDeCampo, FalloEstandar::FueraDeRango().what(), ruta_, n_,
+                         n.nombre, tok, std::to_string(min) + ".." + std::to_string(max));
+    if (l.entero)
+      *l.entero = static_cast<int16_t>(v);
     else
-      *n.byte = AByte(v);
+      *l.byte = static_cast<uint8_t>(v);
   }
 
   // The rest of the line after its last number is ignored.
-  void SaltaLinea() {
-    size_t lf = t_.find('\n', i_);
-    i_ = lf == std::string_view::npos ? t_.size() : lf + 1;
-  }
+  void SaltaLinea() { i_ = linea_.size(); }
 
  private:
   static bool Separa(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
   std::string_view Token() {
-    while (i_ < t_.size() && Separa(t_[i_])) ++i_;
+    for (;;) {
+      while (i_ < linea_.size() && Separa(linea_[i_])) ++i_;
+      if (i_ < linea_.size()) break;
+      if (!OtraLinea()) return {};
+    }
     size_t ini = i_;
-    while (i_ < t_.size() && !Separa(t_[i_])) ++i_;
-    return t_.substr(ini, i_ - ini);
+    while (i_ < linea_.size() && !Separa(linea_[i_])) ++i_;
+    return std::string_view(linea_).substr(ini, i_ - ini);
   }
 
-  std::string_view t_;
+  bool OtraLinea() {
+    if (fin_) return false;
+    tope_ = n_ >= kLineasDefectos;
+    if (!tope_) {
+      switch (lector_.Siguiente(linea_)) {
+        case LectorLineas::Resultado::Linea:
+          n_ = lector_.Numero();
+          i_ = 0;
+          return true;
+        case LectorLineas::Resultado::Larga:
+          throw FalloLectura(FalloLectura::Tipo::LineaLarga, "", ruta_, lector_.Numero(), {}, {});
+        case LectorLineas::Resultado::Fin:
+          break;
+      }
+    }
+    fin_ = true;
+    leidas_ = n_;
+    linea_.clear();
+    i_ = 0;
+    return false;
+  }
+
+  std::string ruta_;
+  LectorLineas lector_;
+  std::string linea_;
   size_t i_ = 0;
+  int n_ = 0;  // the line being read, from 1
+  bool fin_ = false;
+  bool tope_ = false;  // stopped at the last line the file may have, not at its end
+  int leidas_ = 0;
 };
 
 double SinCero(double& defecto) {
@@ -109,10 +154,13 @@ void LeerDefectos(Configuracion& cfg, Interfaz& ui, const std::string& ruta) {
     ui.Mensaje(kMsgSinDefectos, 'E');
     return;
   }
-  const std::string texto = LeeArchivo(ruta);
-  Lector lector(texto);
+  LeerArchivoDefectos(cfg, ruta);
+}
+
+void LeerArchivoDefectos(Configuracion& cfg, const std::string& ruta) {
+  Lector lector(ruta);
   for (int linea = 1; linea <= kLineasDefectos; ++linea) {
-    for (const NumeroDefectos& n : NumerosLinea(linea)) lector.Lee(Lugar(cfg.par, n));
+    for (const NumeroDefectos& n : NumerosLinea(linea)) lector.Lee(n, Lugar(cfg.par, n));
     lector.SaltaLinea();
     FijaActual(cfg, linea);
   }

@@ -16,9 +16,14 @@ inline constexpr int kLineasDefectos = 33;
 // Reads the file into the defaults and ranges and sets the current values
 // from them, line by line. A missing file shows 00210 and changes nothing.
 // A number that cannot be read ("Invalid numeric input"; a decimal point on
-// an integer line included) or that does not fit its field ("Range check
-// error") throws FalloEstandar; the lines before it stay stored.
+// an integer line included), that does not fit its field ("Range check
+// error"), or a line with no end within 64 KiB throws FalloLectura, which
+// names the file, the line and the number; the lines before it stay stored.
+// The file is read as a stream and no further than its 33rd line.
 void LeerDefectos(Configuracion& cfg, Interfaz& ui, const std::string& ruta);
+// The same for the programs without windows, where a missing or unreadable
+// file is a failure like any other: it throws FalloEstandar.
+void LeerArchivoDefectos(Configuracion& cfg, const std::string& ruta);
 
 // Where GuardarDefectos takes the numbers that a dialog owns. The defaults
 // dialog owns the defaults, the ranges dialog the range ends; every other

@@ -16,22 +16,48 @@ namespace {
 
 using C = CtlConfig;
 
-// The numeric fields as designed: text and whole-number limits.
+// The numeric fields as designed: name, text and whole-number limits.
 struct Campo {
   C c;
+  const char* nombre;
   const char* texto;
   long min, max;
 };
 constexpr Campo kCampos[] = {
-    {C::N, "1", 1, 6},        {C::Long, "12", 3, 99},   {C::Lcrit, "0", 0, 99},   {C::fsbus, "1111", 0, 9999},
-    {C::tsim, "", 15, 90},    {C::Linic, "", 0, 30},    {C::DdaS, "", 0, 9999},   {C::DdaB, "", 0, 9999},
-    {C::q, "", 10, 999},      {C::PPara, "", 10, 100},  {C::Detxb, "", 1, 6},     {C::ed_sb1, "1", 1, 99},
-    {C::ed_bs1, "1", 1, 99},  {C::p2_sb1, "", 0, 1},    {C::p2_bs1, "", 0, 1},    {C::PBLL, "", 0, 100},
-    {C::DdaSbus, "", 0, 100}, {C::DdaBbus, "", 0, 100}, {C::tc, "", 30, 999},     {C::tv, "", 15, 999},
-    {C::dpar, "", 0, 300},    {C::qa, "", 0, 999},      {C::pctv, "", 0, 100},    {C::Uf_bus, "", 1, 9},
-    {C::f_vira, "", 1, 9},    {C::d_prom, "", 0, 999},  {C::Ufsbas, "", 0, 9999}, {C::tc2, "", 30, 999},
-    {C::tv2, "", 15, 999},    {C::D_DS, "", 0, 999},    {C::Lpi, "", 0, 150},     {C::D_PA, "", 0, 4},
-    {C::Df_bus, "", 1, 9},    {C::Dfsbas, "", 0, 9999},
+    {C::N, "N", "1", 1, 6},
+    {C::Long, "Long", "12", 3, 99},
+    {C::Lcrit, "Lcrit", "0", 0, 99},
+    {C::fsbus, "fsbus", "1111", 0, 9999},
+    {C::tsim, "tsim", "", 15, 90},
+    {C::Linic, "Linic", "", 0, 30},
+    {C::DdaS, "DdaS", "", 0, 9999},
+    {C::DdaB, "DdaB", "", 0, 9999},
+    {C::q, "q", "", 10, 999},
+    {C::PPara, "PPara", "", 10, 100},
+    {C::Detxb, "Detxb", "", 1, 6},
+    {C::ed_sb1, "ed_sb1", "1", 1, 99},
+    {C::ed_bs1, "ed_bs1", "1", 1, 99},
+    {C::p2_sb1, "p2_sb1", "", 0, 1},
+    {C::p2_bs1, "p2_bs1", "", 0, 1},
+    {C::PBLL, "PBLL", "", 0, 100},
+    {C::DdaSbus, "DdaSbus", "", 0, 100},
+    {C::DdaBbus, "DdaBbus", "", 0, 100},
+    {C::tc, "tc", "", 30, 999},
+    {C::tv, "tv", "", 15, 999},
+    {C::dpar, "dpar", "", 0, 300},
+    {C::qa, "qa", "", 0, 999},
+    {C::pctv, "pctv", "", 0, 100},
+    {C::Uf_bus, "Uf_bus", "", 1, 9},
+    {C::f_vira, "f_vira", "", 1, 9},
+    {C::d_prom, "d_prom", "", 0, 999},
+    {C::Ufsbas, "Ufsbas", "", 0, 9999},
+    {C::tc2, "tc2", "", 30, 999},
+    {C::tv2, "tv2", "", 15, 999},
+    {C::D_DS, "D_DS", "", 0, 999},
+    {C::Lpi, "Lpi", "", 0, 150},
+    {C::D_PA, "D_PA", "", 0, 4},
+    {C::Df_bus, "Df_bus", "", 1, 9},
+    {C::Dfsbas, "Dfsbas", "", 0, 9999},
 };
 constexpr C kCasillas[] = {C::modelo,         C::hay2Pistas, C::HaySemUS,  C::HaySemDS,
                            C::AltaFormalidad, C::D_BETA,     C::Det_Unica, C::ProxSal,
@@ -179,6 +205,18 @@ void AlClicRGPax(FormularioConfig& f) {
 }
 
 // --- Filling ----------------------------------------------------------------
+
+Limites LimitesDeDiseno(CtlConfig c) {
+  for (const Campo& k : kCampos)
+    if (k.c == c) return {k.min, k.max};
+  return {};
+}
+
+std::string_view NombreCampo(CtlConfig c) {
+  for (const Campo& k : kCampos)
+    if (k.c == c) return k.nombre;
+  return {};
+}
 
 void AplicarDiseno(FormularioConfig& f) {
   f.FijaTexto(C::FileId, "");

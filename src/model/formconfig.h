@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "model/datosparadero.h"
+#include "model/valores.h"
 
 namespace vadro {
 
@@ -62,6 +63,12 @@ void AlCambiarEdBs1(FormularioConfig& f);
 void AlSalirQa(FormularioConfig& f);
 void AlClicModelo(FormularioConfig& f, const Configuracion& cfg, Interfaz& ui);
 void AlClicRGPax(FormularioConfig& f);
+
+// The whole-number limits of a numeric field as designed (fsbus 0..9999,
+// tsim 15..90 ...); {0, 0} for a control that is not a numeric field.
+Limites LimitesDeDiseno(CtlConfig c);
+// Its name, as the configuration file's table and the dialog's design give it.
+std::string_view NombreCampo(CtlConfig c);
 
 // The dialog as designed: texts, ticks, visibility, enabling and limits of
 // every control and the demand mode "por hora". The caption is not touched.

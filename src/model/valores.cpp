@@ -10,7 +10,9 @@
 
 namespace vadro {
 
-void IniciarValores(Configuracion& cfg, Interfaz& ui, const std::string& rutaDefectos) {
+namespace {
+
+void ValoresFijos(Configuracion& cfg) {
   Parametros& par = cfg.par;
   cfg.NRep = 1;
   cfg.SimAnim = false;
@@ -21,7 +23,18 @@ void IniciarValores(Configuracion& cfg, Interfaz& ui, const std::string& rutaDef
   par.PDBB = 0;
   par.PDSS2.actual = 90;
   par.PDBB2.actual = 5;
+}
 
+void FinInicio(Configuracion& cfg, Interfaz& ui) {
+  cfg.ConfigValida = false;
+  cfg.DesdeArchivo = false;
+  ui.TituloPrincipal("VADRO versión 4.2");
+}
+
+}  // namespace
+
+void IniciarValores(Configuracion& cfg, Interfaz& ui, const std::string& rutaDefectos) {
+  ValoresFijos(cfg);
   // A defaults file that cannot be read is shown and start-up goes on with
   // what was read, as with a missing file: there is no command to abandon.
   try {
@@ -29,10 +42,13 @@ void IniciarValores(Configuracion& cfg, Interfaz& ui, const std::string& rutaDef
   } catch (const FalloEstandar& f) {
     ui.ErrorEstandar(f.what());
   }
+  FinInicio(cfg, ui);
+}
 
-  cfg.ConfigValida = false;
-  cfg.DesdeArchivo = false;
-  ui.TituloPrincipal("VADRO versión 4.2");
+void IniciarValoresSinVentanas(Configuracion& cfg, Interfaz& ui, const std::string& rutaDefectos) {
+  ValoresFijos(cfg);
+  LeerArchivoDefectos(cfg, rutaDefectos);
+  FinInicio(cfg, ui);
 }
 
 void ElegirJuego(Configuracion& cfg) {

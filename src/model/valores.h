@@ -12,6 +12,10 @@ class Interfaz;
 // Puts the start values in place and reads the defaults file (`rutaDefectos`,
 // normally RutaLectura("VADRO.DEF")); sets the main window's caption.
 void IniciarValores(Configuracion& cfg, Interfaz& ui, const std::string& rutaDefectos);
+// The same for the programs without windows: a defaults file that is missing
+// or cannot be read throws FalloEstandar (FalloLectura for a bad number), so
+// that a run never goes on with parameters that were not read.
+void IniciarValoresSinVentanas(Configuracion& cfg, Interfaz& ui, const std::string& rutaDefectos);
 
 // Copies the default set of the current operating mode into the current values.
 void ElegirJuego(Configuracion& cfg);

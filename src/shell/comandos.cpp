@@ -6,6 +6,8 @@
 #include "dialogs/dialogos.h"
 #include "dialogs/tsemilla.h"
 #include "model/configfile.h"
+#include "model/formconfig.h"
+#include "model/limites.h"
 #include "shell/interfazqt.h"
 #include "shell/taboutbox.h"
 #include "shell/tform1.h"
@@ -39,7 +41,9 @@ void TForm1::Abrir1Click() {
   std::optional<QString> nombre = Elige(DialogoOpenInput(), Q(cfg_.ArchDat));
   if (!nombre) return;
   cfg_.ArchDat = RutaLocal(*nombre);
-  AbreConfigArchivo(this, cfg_, *ui_, cfg_.ArchDat);
+  // A file edited by hand may hold values the dialogs would not take: say which.
+  if (auto* f = dynamic_cast<FormularioConfig*>(AbreConfigArchivo(this, cfg_, *ui_, cfg_.ArchDat)))
+    AvisaFueraDeLimites(*f, cfg_, *ui_);
 }
 
 void TForm1::Guardar1Click() {

@@ -32,6 +32,8 @@ inline constexpr std::string_view kMsgEspecializadasUnaPuerta = "00201";
 inline constexpr std::string_view kMsgEspecializadasPuertas = "00202";
 inline constexpr std::string_view kMsgCambioModalidad = "00203";
 inline constexpr std::string_view kMsgLongitudSitio = "00204";
+// A configuration file holding values outside the dialogs' limits (the list follows).
+inline constexpr std::string_view kMsgFueraDeLimites = "00205";
 
 // The defaults file.
 inline constexpr std::string_view kMsgSinDefectos = "00210";

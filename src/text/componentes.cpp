@@ -39,13 +39,13 @@ void CargarHints(ListaComponentes& lista, int digito, const std::string& rutaHnt
     ui.Mensaje(kMsgSinAyudas, 'E');
     return;
   }
-  AplicarHints(lista, digito, LeeArchivo(ruta));
+  AplicarHints(lista, digito, LeeArchivoTexto(ruta));
 }
 
 void CargarCaps(ListaComponentes& lista, int digito, const std::string& rutaCap) {
   std::string ruta = RutaLectura(rutaCap);
   if (!ArchivoPresente(ruta)) return;
-  AplicarCaps(lista, digito, LeeArchivo(ruta));
+  AplicarCaps(lista, digito, LeeArchivoTexto(ruta));
 }
 
 }  // namespace vadro

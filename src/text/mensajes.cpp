@@ -26,7 +26,7 @@ Boton Interfaz::Mensaje(std::string_view codigo, char tipo, std::string_view det
     ErrorSimple(kSinArchivoMensajes);
     return Boton::Ninguno;
   }
-  std::optional<std::string> texto = BuscaMensaje(LeeArchivo(ruta), codigo);
+  std::optional<std::string> texto = BuscaMensaje(LeeArchivoTexto(ruta), codigo);
   if (!texto) {
     ErrorSimple(std::string(kSinDescripcion) + std::string(codigo));
     return Boton::Ninguno;

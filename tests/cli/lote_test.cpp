@@ -7,39 +7,19 @@
 #include <fstream>
 #include <sstream>
 
+#include "cli/comun.h"
 #include "cli/opciones.h"
 #include "common/archivos.h"
-#include "support/archivos.h"
-#include "support/grabadora.h"
 
 namespace vadro {
 namespace {
 
 using prueba::CarpetaTemporal;
-using prueba::RutaFuente;
+using prueba::Corre;
+using prueba::Corrida;
+using prueba::Ejemplo;
 using prueba::SinFechaHora;
 using prueba::Variante;
-
-std::string Ejemplo(const std::string& nombre) {
-  return RutaFuente("examples/" + nombre);
-}
-
-struct Corrida {
-  int salida;
-  std::string err;
-};
-
-Corrida Corre(std::vector<std::string> args) {
-  FijarDirectorioDatos(VADRO_BIN_DIR);
-  std::vector<const char*> argv{"vadro-lote"};
-  for (const auto& a : args) argv.push_back(a.c_str());
-  std::ostringstream out, err;
-  OpcionesLote op;
-  if (auto s = AnalizaOpciones(static_cast<int>(argv.size()), argv.data(), op, out, err))
-    return {*s, err.str()};
-  int s = EjecutaLote(op, err);
-  return {s, err.str()};
-}
 
 TEST(Lote, UsoYCodigosDeSalida) {
   struct Caso {
@@ -77,10 +57,11 @@ TEST(Lote, ArchivoInvalidoNoEscribeNada) {
   std::string dir = CarpetaTemporal();
   std::string res = dir + "/r.res";
   EscribeArchivo(res, "anterior");
-  // Letters in the bus-flow line: the read stops with the standard wording.
-  Corrida r = Corre({"-s", "1", "-o", res, Variante(Ejemplo("paradero-aislado.dat"), {{2, "noventa"}})});
+  // Letters in the bus-flow line: the read stops, naming the file, the line and the field.
+  const std::string dat = Variante(Ejemplo("paradero-aislado.dat"), {{2, "noventa"}});
+  Corrida r = Corre({"-s", "1", "-o", res, dat});
   EXPECT_EQ(r.salida, 2);
-  EXPECT_NE(r.err.find("'noventa' is not a valid integer value"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err, "vadro-lote: " + dat + ", línea 2 (q): 'noventa' no es un número entero válido\n");
   EXPECT_EQ(LeeArchivo(res), "anterior");
 }
 

@@ -273,6 +273,8 @@ TEST_F(Configuraciones, RechazadasConUnMensajeOSimuladasHastaElInforme) {
       op.hilos = 1 + n / 10 % 3;
       op.defectos = RutaFuente("data/VADRO.DEF");
       op.mensajes = RutaFuente("data/VADRO.MSG");
+      // Taken as the dialog's OK takes them, as the steps above do.
+      op.aceptarFueraDeRango = true;
       std::filesystem::remove(op.salida);
       std::ostringstream err;
       Configuracion leida = *base_;
@@ -284,14 +286,15 @@ TEST_F(Configuraciones, RechazadasConUnMensajeOSimuladasHastaElInforme) {
       }
       op.detalle = detalle && leida.NRep == 1;
       const int salida = EjecutaLote(op, err);
+      // A report of a run cut short ends with its own status.
+      const bool conInforme = salida == kSalidaInforme || salida == kSalidaCorta;
       if (d.salida == Salida::Informe) {
-        lote.Si(salida != kSalidaInforme, "vadro-lote termina con ", salida,
-                " donde hay informe: ", err.str());
-        if (salida == kSalidaInforme)
+        lote.Si(!conInforme, "vadro-lote termina con ", salida, " donde hay informe: ", err.str());
+        if (conInforme)
           lote.Si(SinFechaHora(LeeArchivo(op.salida)) != SinFechaHora(LeeArchivo(carpeta + "/propio.res")),
                   "vadro-lote escribe otro informe");
       } else {
-        lote.Si(salida == kSalidaInforme, "vadro-lote escribe un informe donde se rechaza (", d.motivo, ")");
+        lote.Si(conInforme, "vadro-lote escribe un informe donde se rechaza (", d.motivo, ")");
       }
     }
 

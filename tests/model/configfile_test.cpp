@@ -220,6 +220,13 @@ TEST(LeerConfig, FormasDeLasLineas) {
          EXPECT_EQ(f.Texto(C::Long), "14");
        }},
       {"blancos alrededor del número", {{2, " 95 "}}, [](auto& c, auto&) { EXPECT_EQ(c.dp.q, 95); }},
+      {"marca de orden, retornos sueltos y controles fuera de la identificación",
+       {{1, "\xEF\xBB\xBF" + std::string("Paradero\0 de\tprueba\r", 20)}, {2, "95\r"}},
+       [](auto& c, auto& f) {
+         EXPECT_EQ(c.dp.FileId, "Paradero  de prueba");
+         EXPECT_EQ(f.Texto(C::FileId), "Paradero  de prueba");
+         EXPECT_EQ(c.dp.q, 95);
+       }},
       {"línea cortada a 255 caracteres",
        {{1, std::string(300, 'x')}, {2, "12" + std::string(253, ' ') + "9"}},
        [](auto& c, auto&) {
@@ -262,42 +269,51 @@ TEST(LeerConfig, PuertasEspecializadasConUnaPuertaAvisan) {
 }
 
 TEST(LeerConfig, EntradaInvalidaDetieneLaLecturaConLoAnteriorGuardado) {
+  // The windows show the standard wording with the file and the line; the
+  // programs without windows say it in Spanish with the field and the value.
   struct Caso {
     const char* archivo;
-    std::string texto;  // exact wording; a leading '*' means "ends with"
+    std::string ventana;      // after the standard wording: " (FILE, línea N)"
+    std::string explicacion;  // after "FILE, "
     std::function<void(const Configuracion&)> comprueba;
   } casos[] = {
       {"letras.dat", "'3x5' is not a valid integer value",
+       "línea 30 (tv): '3x5' no es un número entero válido",
        [](auto& c) {
          EXPECT_EQ(c.dp.tc, 80);
          EXPECT_EQ(c.dp.tv, -1);
        }},
       {"linea-vacia.dat", "'' is not a valid floating point value",
+       "línea 46 (BETA1): '' no es un número válido",
        [](auto& c) {
          EXPECT_DOUBLE_EQ(c.par.BETA0P.actual, 2.4);
          EXPECT_EQ(c.par.BETA1.actual, -1);
        }},
       {"truncado.dat", "'' is not a valid floating point value",
+       "línea 51 (BETA2PP): falta; el archivo sólo tiene 50 líneas",
        [](auto& c) {
          EXPECT_DOUBLE_EQ(c.par.BETA2P.actual, 0.036);
          EXPECT_EQ(c.par.BETA2PP.actual, -1);
        }},
-      {"vacio.dat", "'' is not a valid integer value",
+      {"vacio.dat", "'' is not a valid integer value", "línea 2 (q): falta; el archivo está vacío",
        [](auto& c) {
          EXPECT_EQ(c.dp.FileId, "");
          EXPECT_EQ(c.dp.q, -1);
        }},
-      {"binario.dat", "* is not a valid integer value",
+      // Control bytes are quoted visibly; in the identification they become blanks.
+      {"binario.dat", "*\\x7F€", "línea 2 (q): '\\x0B\\x0C",
        [](auto& c) {
-         EXPECT_EQ(c.dp.FileId, std::string("\0\1\2\3\4\5\6\7\b\t", 10));
+         EXPECT_EQ(c.dp.FileId, std::string(10, ' '));
          EXPECT_EQ(c.dp.q, -1);
        }},
       {"entero-grande.dat", "Range check error",
+       "línea 9 (Linic): '40000' está fuera de lo que admite el campo (-32768..32767)",
        [](auto& c) {
          EXPECT_DOUBLE_EQ(c.dp.Detxb, 1.75);
          EXPECT_EQ(c.dp.Linic, -1);
        }},
       {"byte-300.dat", "Range check error",
+       "línea 13 (ed_sb1): '300' está fuera de lo que admite el campo (0..255)",
        [](auto& c) {
          EXPECT_DOUBLE_EQ(c.dp.tsim, 0.75);
          EXPECT_EQ(c.dp.ed_sb1, 7);
@@ -313,20 +329,62 @@ TEST(LeerConfig, EntradaInvalidaDetieneLaLecturaConLoAnteriorGuardado) {
     cfg.RespaldoArchivo.q = -7;
     FormularioConfigMemoria f;
     InterfazModelo ui;
+    const std::string ruta = RutaDatos(c.archivo);
     try {
-      LeerConfig(cfg, RutaDatos(c.archivo), f, ui);
+      LeerConfig(cfg, ruta, f, ui);
       ADD_FAILURE() << "read without failure";
-    } catch (const FalloEstandar& e) {
-      std::string m = e.what();
-      if (c.texto[0] == '*')
-        EXPECT_EQ(m.substr(m.size() - (c.texto.size() - 1)), c.texto.substr(1));
-      else
-        EXPECT_EQ(m, c.texto);
+    } catch (const FalloLectura& e) {
+      const std::string m = e.what(), x = e.Explicacion();
+      if (c.ventana[0] == '*') {
+        EXPECT_NE(m.find(c.ventana.substr(1)), std::string::npos) << m;
+        EXPECT_EQ(x.rfind(ruta + ", " + c.explicacion, 0), 0u) << x;
+      } else {
+        EXPECT_EQ(m,
+                  c.ventana + " (" + ruta + ", " + c.explicacion.substr(0, c.explicacion.find(" (")) + ")");
+        EXPECT_EQ(x, ruta + ", " + c.explicacion);
+      }
     }
     c.comprueba(cfg);
     EXPECT_FALSE(cfg.ConfigValida);
     EXPECT_FALSE(cfg.DesdeArchivo);
     EXPECT_EQ(cfg.RespaldoArchivo.q, -7);
+  }
+}
+
+TEST(LeerConfig, LoQueNoEsTextoDeUnaConfiguracionSeRechazaEnSuLinea) {
+  struct Caso {
+    const char* nombre;
+    std::string ruta;
+    std::string explicacion;  // after the file's name
+  } casos[] = {
+      {"una línea sin fin", Variante({{5, std::string(70000, '7')}}),
+       ": línea 5 demasiado larga (DdaB), no termina en los primeros 64 KiB"},
+      {"un dispositivo sin fin", "/dev/zero",
+       ": línea 1 demasiado larga (FileId), no termina en los primeros 64 KiB"},
+      // Per bus, the demands wait in the dialog as text, but junk is junk.
+      {"basura en la demanda por bus", Variante({{3, "1"}, {4, "abc"}}),
+       ", línea 4 (DdaSbus): 'abc' no es un número válido"},
+      {"un NUL no corta el valor",
+       Variante({{3, "1"},
+                 {5, std::string("2.5\0"
+                                 "9",
+                                 5)}}),
+       ", línea 5 (DdaBbus): '2.5\\x009' no es un número válido"},
+      {"un NUL en la duración", Variante({{12, std::string("45\0", 3)}}),
+       ", línea 12 (tsim): '45\\x00' no es un número válido"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Configuracion cfg = prueba::Inicial();
+    FormularioConfigMemoria f;
+    InterfazModelo ui;
+    try {
+      LeerConfig(cfg, c.ruta, f, ui);
+      ADD_FAILURE() << "read without failure";
+    } catch (const FalloLectura& e) {
+      EXPECT_EQ(e.Explicacion(), c.ruta + c.explicacion);
+    }
+    EXPECT_FALSE(cfg.DesdeArchivo);
   }
 }
 

@@ -90,8 +90,8 @@ TEST(LeerDefectos, LosNumerosSeTomanAtravesDeBlancosYLineas) {
   try {
     LeeTexto(otra, Distribuido({{9, "4.2 1"}}), ui);
     ADD_FAILURE();
-  } catch (const FalloEstandar& e) {
-    EXPECT_STREQ(e.what(), "Invalid numeric input");
+  } catch (const FalloLectura& e) {
+    EXPECT_EQ(e.Linea(), 33);  // no further than the file's last line
   }
   EXPECT_DOUBLE_EQ(otra.par.TAU1.max, 2.5);      // first number of line 10
   EXPECT_DOUBLE_EQ(otra.par.TAU2.defecto, 1.3);  // line 11 read as TAU2
@@ -101,6 +101,27 @@ TEST(LeerDefectos, LosNumerosSeTomanAtravesDeBlancosYLineas) {
   Configuracion lf;
   LeeTexto(lf, prueba::ConLineas(LeeArchivo(prueba::RutaDefectos()), {}, "\n"), ui);
   EXPECT_EQ(TextoDefectos(lf.par), LeeArchivo(prueba::RutaDefectos()));
+}
+
+TEST(LeerDefectos, ComoArchivoDeTexto) {
+  // A byte-order mark and stray CRs change nothing.
+  Configuracion cfg;
+  InterfazModelo ui;
+  LeeTexto(cfg, "\xEF\xBB\xBF" + prueba::ConLineas(LeeArchivo(prueba::RutaDefectos()), {}, "\r\r\n"), ui);
+  EXPECT_EQ(TextoDefectos(cfg.par), LeeArchivo(prueba::RutaDefectos()));
+  // A line with no end, or a device that has none, stops the read at once.
+  for (const auto& [ruta, linea] :
+       {std::pair{prueba::CarpetaTemporal() + "/largo.def", 3}, {std::string("/dev/zero"), 1}}) {
+    if (linea == 3) prueba::Escribe(ruta, Distribuido({{3, std::string(70000, '1')}}));
+    Configuracion otra;
+    try {
+      LeerDefectos(otra, ui, ruta);
+      ADD_FAILURE();
+    } catch (const FalloLectura& e) {
+      EXPECT_EQ(e.Explicacion(), ruta + ": línea " + std::to_string(linea) +
+                                     " demasiado larga, no termina en los primeros 64 KiB");
+    }
+  }
 }
 
 TEST(LeerDefectos, UnCeroEnMUfofbSeVuelveCentesima) {
@@ -125,35 +146,44 @@ TEST(LeerDefectos, SinArchivoAvisaYNoCambiaNada) {
 }
 
 TEST(LeerDefectos, EntradaInvalidaDetieneLaLecturaConLoAnteriorGuardado) {
+  // The standard wording, and in Spanish the line, the number's name and its text.
   struct Caso {
     const char* archivo;
     const char* texto;
+    const char* explicacion;  // after "FILE, "
     std::function<void(const Configuracion&)> comprueba;
   } casos[] = {
-      {"def-letras.def", "Invalid numeric input",
+      {"def-letras.def", "Invalid numeric input", "línea 3 (NBETA1): 'dos' no es un número válido",
        [](auto& c) {
          EXPECT_DOUBLE_EQ(c.par.BETA0P.actual, 2.36);
          EXPECT_DOUBLE_EQ(c.par.BETA1.segregado, 2.99);  // read before the bad number
          EXPECT_EQ(c.par.BETA1.actual, -1);
        }},
-      {"def-vacio.def", "Invalid numeric input", [](auto& c) { EXPECT_EQ(c.par.BETA0.actual, -1); }},
-      {"def-binario.def", "Invalid numeric input", [](auto& c) { EXPECT_EQ(c.par.BETA0.actual, -1); }},
+      {"def-vacio.def", "Invalid numeric input", "línea 1 (SBETA0): falta; el archivo está vacío",
+       [](auto& c) { EXPECT_EQ(c.par.BETA0.actual, -1); }},
+      {"def-binario.def", "Invalid numeric input",
+       "línea 1 (SBETA0): '\\x00\\x01\\x02\\x03\\x04\\x05\\x06\\x07\\x08' no es un número válido",
+       [](auto& c) { EXPECT_EQ(c.par.BETA0.actual, -1); }},
       {"def-truncado.def", "Invalid numeric input",
+       "línea 21 (Nf_bus): falta; el archivo sólo tiene 20 líneas",
        [](auto& c) {
          EXPECT_DOUBLE_EQ(c.par.Vbus.actual, 8.3333);
          EXPECT_EQ(c.par.f_bus.actual, -1);
        }},
       {"def-byte-300.def", "Range check error",
+       "línea 24 (NMaxPax): '300' está fuera de lo que admite el campo (0..255)",
        [](auto& c) {
          EXPECT_DOUBLE_EQ(c.dp.fsbus, 1111);
          EXPECT_EQ(c.par.MaxPax.actual, 7);
        }},
       {"def-decimal-en-entero.def", "Invalid numeric input",
+       "línea 25 (NLbus): '10.5' no es un número entero válido",
        [](auto& c) {
          EXPECT_EQ(c.par.MaxPax.actual, 80);
          EXPECT_EQ(c.par.Lbus, 7);
        }},
       {"def-entero-grande.def", "Range check error",
+       "línea 32 (NsPDSS2): '40000' está fuera de lo que admite el campo (-32768..32767)",
        [](auto& c) {
          EXPECT_DOUBLE_EQ(c.par.AlfaB.actual, 0.288);
          EXPECT_EQ(c.par.PDSS2.actual, -1);
@@ -166,11 +196,14 @@ TEST(LeerDefectos, EntradaInvalidaDetieneLaLecturaConLoAnteriorGuardado) {
     cfg.par.PDSS2.actual = -1;
     cfg.par.MaxPax.actual = cfg.par.Lbus = 7;
     InterfazModelo ui;
+    const std::string ruta = RutaDatos(c.archivo);
     try {
-      LeerDefectos(cfg, ui, RutaDatos(c.archivo));
+      LeerDefectos(cfg, ui, ruta);
       ADD_FAILURE() << "read without failure";
-    } catch (const FalloEstandar& e) {
-      EXPECT_STREQ(e.what(), c.texto);
+    } catch (const FalloLectura& e) {
+      EXPECT_EQ(std::string(e.what()).rfind(std::string(c.texto) + " (" + ruta + ", línea ", 0), 0u)
+          << e.what();
+      EXPECT_EQ(e.Explicacion(), ruta + ", " + c.explicacion);
     }
     c.comprueba(cfg);
   }

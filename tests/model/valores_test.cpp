@@ -58,7 +58,8 @@ TEST(IniciarValores, UnArchivoIlegibleSeMuestraYElArranqueSigue) {
   cfg.ConfigValida = true;
   InterfazModelo ui;
   IniciarValores(cfg, ui, prueba::RutaDatos("def-letras.def"));
-  EXPECT_EQ(ui.errores, std::vector<std::string>{"Invalid numeric input"});
+  EXPECT_EQ(ui.errores, std::vector<std::string>{"Invalid numeric input (" +
+                                                 prueba::RutaDatos("def-letras.def") + ", línea 3)"});
   EXPECT_DOUBLE_EQ(cfg.par.BETA0P.actual, 2.36);  // the line before the bad one
   EXPECT_FALSE(cfg.ConfigValida);
   EXPECT_EQ(ui.titulo, "VADRO versión 4.2");

@@ -178,6 +178,37 @@ class TForm1Test : public QObject {
     QVERIFY(MenusHabilitados(*v.f));
   }
 
+  // A file edited by hand: the values the dialogs would not take are listed
+  // as information, and a line that cannot be read is named.
+  void abrirArchivoFueraDeLimites() {
+    Ventana v;
+    std::vector<std::string> l = PartirLineas(LeeArchivo(VADRO_SOURCE_DIR "/examples/paradero-aislado.dat"));
+    l[11] = "14";  // tsim
+    l[43] = "-1";  // BETA0
+    std::string texto;
+    for (const std::string& x : l) texto += x + "\r\n";
+    const QString ruta = carpeta_ + "/fuera.dat";
+    prueba::EscribeBytes(ruta, QByteArray::fromStdString(texto));
+    v.archivos = {ruta};
+    v.f->Abrir1->trigger();
+    QCOMPARE(v.g.mensajes.size(), size_t(1));
+    QCOMPARE(v.g.mensajes[0].codigo, std::string("00205"));
+    QCOMPARE(v.g.mensajes[0].tipo, 'I');
+    QCOMPARE(v.g.mensajes[0].detalle,
+             std::string("tsim (línea 12) = 14, límites 15..90\nBETA0 (línea 44) = -1, límites 0..10"));
+    CierraOtras(v.f.get());
+    QTRY_VERIFY(v.f->isEnabled());
+
+    l[11] = "x#7q";
+    texto.clear();
+    for (const std::string& x : l) texto += x + "\r\n";
+    prueba::EscribeBytes(ruta, QByteArray::fromStdString(texto));
+    v.archivos = {ruta};
+    v.f->Abrir1->trigger();
+    QCOMPARE(v.g.errores.back(),
+             "'x#7q' is not a valid floating point value (" + ruta.toStdString() + ", línea 12)");
+  }
+
   void guardar() {
     Ventana v;
     v.Acepta(VADRO_SOURCE_DIR "/examples/paradero-aislado.dat");

@@ -1,0 +1,77 @@
+// The batch runner's command line: numbers in decimal only, its messages in
+// Spanish, help and version alone, and a fresh seed for every run.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <thread>
+
+#include "cli/comun.h"
+
+namespace vadro {
+namespace {
+
+using namespace prueba;
+
+TEST(Opciones, ErroresDeUsoEnEspanolYSinCorrer) {
+  const std::string d = CarpetaTemporal();
+  const std::string dat = Ejemplo("paradero-aislado.dat"), res = d + "/r.res";
+  struct Caso {
+    std::vector<std::string> args;
+    std::string dice;
+  } casos[] = {
+      {{"-r", "5", "-r", "7"}, "la opción --repeticiones se dio más de una vez"},
+      {{"-s", ""}, "valor no válido para --semilla: '' no es un número entero decimal"},
+      {{"-s", "0x10"}, "valor no válido para --semilla: '0x10' no es un número entero decimal"},
+      {{"-s", "010"}, "valor no válido para --semilla: '010' no es un número entero decimal"},
+      {{"-s", "4294967296"}, "valor no válido para --semilla: '4294967296' está fuera de 0..4294967295"},
+      {{"-r", "0x10"}, "valor no válido para --repeticiones: '0x10' no es un número entero decimal"},
+      {{"-r", "010"}, "valor no válido para --repeticiones: '010' no es un número entero decimal"},
+      {{"-r", "cinco"}, "valor no válido para --repeticiones: 'cinco' no es un número entero decimal"},
+      {{"-r", "1000"}, "valor no válido para --repeticiones: '1000' está fuera de 1..999"},
+      {{"-j", "0x2"}, "valor no válido para --hilos: '0x2' no es un número entero decimal"},
+  };
+  for (const Caso& c : casos) {
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"-o", res, dat});
+    SCOPED_TRACE(args[0] + " " + args[1]);
+    Corrida r = Corre(args);
+    EXPECT_EQ(r.salida, 2);
+    EXPECT_EQ(r.err, "vadro-lote: " + c.dice + "\nUse --ayuda para ver las opciones.\n");
+  }
+  EXPECT_FALSE(ExisteArchivo(res));
+}
+
+TEST(Opciones, AyudaYVersionSolas) {
+  for (const char* o : {"-h", "--ayuda", "--help"}) {
+    Corrida r = Corre({o});
+    EXPECT_EQ(r.salida, 0) << o;
+    EXPECT_EQ(r.err, "") << o;
+    EXPECT_NE(r.out.find("--aceptar-fuera-de-rango"), std::string::npos) << o;
+  }
+  Corrida v = Corre({"--version"});
+  EXPECT_EQ(v.salida, 0);
+  EXPECT_EQ(v.err, "");
+  EXPECT_EQ(v.out, "vadro-lote 4.2\n");
+}
+
+TEST(Opciones, CorridasSinSemillaLanzadasJuntasDifieren) {
+  const std::string d = CarpetaTemporal();
+  std::vector<Proceso> p(6);
+  std::vector<std::thread> t;
+  for (size_t i = 0; i < p.size(); ++i)
+    t.emplace_back([&, i] {
+      p[i] = Lote({"-r", "1", "-o", "r" + std::to_string(i) + ".res", Ejemplo("paradero-aislado.dat")}, d);
+    });
+  for (auto& x : t) x.join();
+  std::set<std::string> semillas;
+  for (const Proceso& x : p) {
+    ASSERT_EQ(x.salida, 0) << x.err;
+    const size_t i = x.err.find("Semilla de la corrida: ");
+    ASSERT_NE(i, std::string::npos) << x.err;
+    semillas.insert(x.err.substr(i, x.err.find('\n', i) - i));
+  }
+  EXPECT_EQ(semillas.size(), p.size());
+}
+
+}  // namespace
+}  // namespace vadro
