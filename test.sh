@@ -14,6 +14,7 @@ export QT_QPA_PLATFORM=offscreen
 
 cmake -S "$RAIZ" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVADRO_WERROR=ON
 cmake --build "$BUILD" -j "$NUCLEOS"
+"$RAIZ/scripts/tidy.sh" "$BUILD"
 ctest --test-dir "$BUILD" --output-on-failure -j "$NUCLEOS" --timeout 900
 
 # The core again under AddressSanitizer and UndefinedBehaviorSanitizer.

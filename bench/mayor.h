@@ -1,8 +1,8 @@
 #pragma once
 // The largest valid configuration, bench/datos/mayor.dat (six berths, 999
 // buses an hour all transferring, 90 minutes, three stops a bus, the shipped
-// default parameters), read and accepted as the batch runner does; and a run
-// prepared on it.
+// default parameters), or another file of bench/datos/, read and accepted as
+// the batch runner does; and a run prepared on it.
 #include <functional>
 
 #include "corrida/simulable.h"
@@ -20,10 +20,11 @@ inline constexpr const char* kMayor = VADRO_SOURCE_DIR "/bench/datos/mayor.dat";
 // `ajusta` may change the dialog's fields before it is accepted. False when
 // the dialog refused it (its message shown through `ui`).
 inline bool LeeMayor(Configuracion& cfg, Interfaz& ui,
-                     const std::function<void(FormularioConfig&)>& ajusta = {}) {
+                     const std::function<void(FormularioConfig&)>& ajusta = {},
+                     const char* archivo = kMayor) {
   IniciarValores(cfg, ui, VADRO_SOURCE_DIR "/data/VADRO.DEF");
   FormularioConfigMemoria f;
-  LeerConfig(cfg, kMayor, f, ui);
+  LeerConfig(cfg, archivo, f, ui);
   if (ajusta) ajusta(f);
   return AceptarDialogoConfig(f, cfg, ui);
 }
@@ -60,8 +61,8 @@ struct CorridaMayor {
 
   // The pre-run chain and the model checks for 999 repetitions; false when
   // anything refused the run.
-  bool Prepara(const std::function<void(FormularioConfig&)>& ajusta = {}) {
-    if (!LeeMayor(cfg, ui, ajusta)) return false;
+  bool Prepara(const std::function<void(FormularioConfig&)>& ajusta = {}, const char* archivo = kMayor) {
+    if (!LeeMayor(cfg, ui, ajusta, archivo)) return false;
     ctl.NRep = 999;
     m.ctl = &ctl;
     m.ui = &ui;

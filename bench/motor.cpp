@@ -1,5 +1,6 @@
 // Whole repetitions of the largest valid configuration, without signals and
-// with a downstream signal. Reports the events the loop processes per second
+// with a downstream signal, and of a saturated single-berth stop whose queue
+// holds hundreds of buses. Reports the events the loop processes per second
 // on one core and checks that the loop allocates nothing.
 #include <benchmark/benchmark.h>
 
@@ -37,9 +38,23 @@ void operator delete(void* p, std::size_t) noexcept {
 namespace vadro {
 namespace {
 
-void BM_Repeticion(benchmark::State& st) {
+enum class Caso { Mayor, MayorSemaforoAbajo, UnSitioSaturado };
+
+bool Prepara(banco::CorridaMayor& c, Caso caso) {
+  switch (caso) {
+    case Caso::Mayor:
+      return c.Prepara();
+    case Caso::MayorSemaforoAbajo:
+      return c.Prepara(banco::SemaforoAbajo);
+    case Caso::UnSitioSaturado:
+      return c.Prepara({}, VADRO_SOURCE_DIR "/bench/datos/saturado.dat");
+  }
+  return false;
+}
+
+void BM_Repeticion(benchmark::State& st, Caso caso) {
   banco::CorridaMayor c;
-  if (!(st.range(0) != 0 ? c.Prepara(banco::SemaforoAbajo) : c.Prepara())) {
+  if (!Prepara(c, caso)) {
     st.SkipWithError("the configuration was refused");
     return;
   }
@@ -77,7 +92,10 @@ void BM_Repeticion(benchmark::State& st) {
   if (asignaciones != 0) st.SkipWithError("the event loop allocated");
   if (interrumpidas != 0) st.SkipWithError("a repetition did not end normally");
 }
-BENCHMARK(BM_Repeticion)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Repeticion, mayor, Caso::Mayor)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Repeticion, mayor_semaforo_abajo, Caso::MayorSemaforoAbajo)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Repeticion, un_sitio_saturado, Caso::UnSitioSaturado)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vadro

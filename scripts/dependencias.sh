@@ -12,7 +12,7 @@ VADRO_PAQUETES=(
 
 # Only for the tests: the formatting check and the checks of the outputs.
 VADRO_PAQUETES_PRUEBAS=(
-  clang-format python3 python3-jsonschema poppler-utils parallel
+  clang-format clang-tidy python3 python3-jsonschema poppler-utils parallel
 )
 
 vadro_instalar_dependencias() {

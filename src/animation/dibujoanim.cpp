@@ -1,5 +1,6 @@
 // The picture of the stop: berths, lanes, signals, queue, buses, doors, clock
 // and the live summary, at fixed pixel positions of the animation window.
+#include <QPushButton>
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -72,8 +73,10 @@ void TForm3::Geometria(const Motor& m) {
 
 void TForm3::DibujaParadero(const Motor& m) {
   memo1_->hide();
+  BCerrar->hide();
   visor_ = false;
   animando_ = true;
+  enPausa_ = Pedidos();
   motor_ = &m;
   setWindowTitle(QStringLiteral("Simulación Animada"));
   FijaBotonCerrar(false);
@@ -81,6 +84,7 @@ void TForm3::DibujaParadero(const Motor& m) {
   lienzo_.Ajusta(width(), height(), palette().color(QPalette::Window));
   lienzo_.Limpia(palette().color(QPalette::Window));
   show();
+  activateWindow();
   if (principal_) principal_->setEnabled(false);
   DibujaEscena(m);
   Muestra();
@@ -303,17 +307,21 @@ void TForm3::RotuloSitio(const Motor& m, int k, Rotulo r) {
 
 // A passenger ("8") steps through a door, one text row per step, and the
 // platform edge is drawn again below the door.
+// A passenger steps through a door cell by cell. Each cell gets back what was
+// under the passenger, so the bus and the platform edge stay whole (a blank
+// there would cut notches into them, and no glyph redraws the edge exactly).
 void TForm3::AnimaPuerta(int desde, int hasta, int paso, int k, int dx) {
   Lienzo& l = lienzo_;
   int x = PosSitio[k] + 8 * dx;
   l.pluma = kAzul;
   l.brocha = palette().color(QPalette::Window);
   for (int a = desde; a != hasta; a += paso) {
-    l.Texto(x, 16 * (17 - a), QStringLiteral("8"));
+    const QRect celda(x, 16 * (17 - a), Lienzo::kAnchoCelda, Lienzo::kAltoCelda);
+    const QImage debajo = l.Copia(celda);
+    l.Texto(x, celda.y(), QStringLiteral("8"));
     Pausa(velocidad_);
-    l.Texto(x, 16 * (17 - a), QStringLiteral(" "));
+    l.Pega(celda.topLeft(), debajo);
   }
-  l.Texto(x, 208, QStringLiteral("═"));
 }
 
 void TForm3::MuestraPuertas(const Motor& m, int k, int tipo) {

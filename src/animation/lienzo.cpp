@@ -99,6 +99,17 @@ void Lienzo::Texto(int x, int y, const QString& texto) {
   Marca(celdas);
 }
 
+QImage Lienzo::Copia(const QRect& r) const {
+  return imagen_.copy(r);
+}
+
+void Lienzo::Pega(QPoint donde, const QImage& trozo) {
+  QPainter p(&imagen_);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.drawImage(donde, trozo);
+  Marca(QRect(donde, trozo.size()));
+}
+
 QRegion Lienzo::TomaSucio() {
   QRegion r = sucio_;
   sucio_ = QRegion();

@@ -35,6 +35,9 @@ class Lienzo {
   // Fills the area in a colour without touching the pen or the brush.
   void Rellena(int x1, int y1, int x2, int y2, QColor c);
   void Texto(int x, int y, const QString& texto);
+  // What is drawn in an area, and putting it back as it was.
+  QImage Copia(const QRect& r) const;
+  void Pega(QPoint donde, const QImage& trozo);
 
   // The area drawn since the last call.
   QRegion TomaSucio();

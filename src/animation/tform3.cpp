@@ -1,6 +1,8 @@
 #include "animation/tform3.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -119,12 +121,24 @@ void TForm3::CreaControles() {
   memo1_->hide();
   comps_->Agrega(memo1_, T::Edicion);
 
+  // The viewer's own way out, for a desktop without a window manager (no
+  // close box there); not one of the window's numbered components.
+  BCerrar = new QPushButton(QStringLiteral("Cerrar"), this);
+  BCerrar->setObjectName(QStringLiteral("BCerrar"));
+  BCerrar->setStatusTip(QStringLiteral("Cerrar el archivo de resultados y volver a la ventana principal"));
+  BCerrar->setAutoDefault(true);
+  BCerrar->hide();
+  connect(BCerrar, &QPushButton::clicked, this, &QWidget::close);
+
   connect(BDetener, &QPushButton::clicked, this, &TForm3::BDetenerClick);
   connect(BContinuar, &QPushButton::clicked, this, &TForm3::BContinuarClick);
   connect(BTerminar, &QPushButton::clicked, this, &TForm3::BTerminarClick);
   connect(BInterrumpir, &QPushButton::clicked, this, &TForm3::BInterrumpirClick);
   connect(BSinAnimacion, &QPushButton::clicked, this, &TForm3::BSinAnimacionClick);
-  connect(SEVelocidad, qOverload<int>(&QSpinBox::valueChanged), this, [this](int v) { velocidad_ = v; });
+  connect(SEVelocidad, qOverload<int>(&QSpinBox::valueChanged), this, [this](int v) {
+    velocidad_ = v;
+    emit velocidadCambiada(v);
+  });
   ColocaControles();
 }
 
@@ -209,7 +223,15 @@ void TForm3::CierraAnimacion() {
   motor_ = nullptr;
   FijaBotonCerrar(true);
   hide();
-  if (principal_) principal_->setEnabled(true);
+  DevuelvePrincipal();
+}
+
+// The main window is usable again and has the keyboard: without a window
+// manager nobody else would give it back.
+void TForm3::DevuelvePrincipal() {
+  if (!principal_) return;
+  principal_->setEnabled(true);
+  principal_->activateWindow();
 }
 
 void TForm3::VerResultados(const QString& ruta) {
@@ -222,13 +244,17 @@ void TForm3::VerResultados(const QString& ruta) {
   ColocaSobrePrincipal(72);
   showNormal();
   memo1_->setEnabled(true);
-  memo1_->setGeometry(rect());
+  // Lines wider than the view scroll sideways.
+  memo1_->FijaScrollBars(TBigText::Barras::Ambas);
+  ColocaVisor();
+  BCerrar->show();
   try {
     memo1_->LoadFromFile(ruta, TBigText::Juego::Cp437);
   } catch (...) {
     visor_ = false;
+    BCerrar->hide();
     hide();
-    if (principal_) principal_->setEnabled(true);
+    DevuelvePrincipal();
     throw;
   }
   setWindowTitle(QFileInfo(ruta).fileName());
@@ -236,6 +262,7 @@ void TForm3::VerResultados(const QString& ruta) {
   for (int i = 0; i < memo1_->Count(); ++i) memo1_->SetLineColors(i, tinta, kAqua);
   memo1_->show();
   memo1_->raise();
+  activateWindow();
   memo1_->setFocus();
 }
 
@@ -247,7 +274,33 @@ void TForm3::Muestra() {
 
 void TForm3::Pausa(int v) {
   Muestra();
-  if (v < 6) QThread::msleep(static_cast<unsigned long>((6 - std::max(v, 0)) * kMsPorPaso));
+  if (v >= 6 || enPausa_.Alguno()) return;
+  const qint64 total = (6 - std::max(v, 0)) * kMsPorPaso;
+  QElapsedTimer reloj;
+  reloj.start();
+  pausando_ = true;
+  for (qint64 resta = total; resta > 0 && !enPausa_.Alguno(); resta = total - reloj.elapsed()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, kMsRebanada);
+    const qint64 queda = total - reloj.elapsed();
+    if (queda > 0 && !enPausa_.Alguno())
+      QThread::msleep(static_cast<unsigned long>(std::min<qint64>(queda, kMsRebanada)));
+  }
+  pausando_ = false;
+}
+
+void TForm3::ReponPedidos() {
+  if (!enPausa_.Alguno()) return;
+  if (ctl_) {
+    ctl_->PidDetener = ctl_->PidDetener || enPausa_.detener;
+    ctl_->PidTerminar = ctl_->PidTerminar || enPausa_.terminar;
+    ctl_->PidInterrumpir = ctl_->PidInterrumpir || enPausa_.interrumpir;
+    ctl_->PidSinAnim = ctl_->PidSinAnim || enPausa_.sinAnim;
+  }
+  enPausa_ = Pedidos();
+}
+
+void TForm3::FijaVelocidad(int v) {
+  SEVelocidad->setValue(v);
 }
 
 // The backing image holds the whole picture, static scene and moving parts
@@ -260,7 +313,24 @@ void TForm3::paintEvent(QPaintEvent* e) {
 void TForm3::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   lienzo_.Ajusta(width(), height(), palette().color(QPalette::Window));
-  if (visor_) memo1_->setGeometry(rect());
+  if (visor_) ColocaVisor();
+}
+
+// The text fills the window above a strip that holds the Cerrar button on the right.
+void TForm3::ColocaVisor() {
+  const QSize b = BCerrar->sizeHint().expandedTo(QSize(75, 25));
+  const int franja = b.height() + 12;
+  memo1_->setGeometry(0, 0, width(), std::max(0, height() - franja));
+  BCerrar->setGeometry(width() - b.width() - 8, height() - franja + 6, b.width(), b.height());
+}
+
+void TForm3::keyPressEvent(QKeyEvent* e) {
+  if (visor_ && e->key() == Qt::Key_Escape && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    close();
+    e->accept();
+    return;
+  }
+  QWidget::keyPressEvent(e);
 }
 
 void TForm3::closeEvent(QCloseEvent* e) {
@@ -270,8 +340,9 @@ void TForm3::closeEvent(QCloseEvent* e) {
     return;
   }
   visor_ = false;
+  BCerrar->hide();
   QWidget::closeEvent(e);
-  if (principal_) principal_->setEnabled(true);
+  DevuelvePrincipal();
   emit cerrada();
 }
 
@@ -294,6 +365,7 @@ void TForm3::keyReleaseEvent(QKeyEvent* e) {
 
 void TForm3::BDetenerClick() {
   if (ctl_) ctl_->PidDetener = true;
+  if (pausando_) enPausa_.detener = true;
   ModoBotones("DETENCION");
 }
 
@@ -306,10 +378,12 @@ void TForm3::BTerminarClick() {
   if (!ctl_) return;
   ctl_->PidTerminar = true;
   ctl_->NCorrida = 0;
+  if (pausando_) enPausa_.terminar = true;
 }
 
 void TForm3::BInterrumpirClick() {
   if (ctl_) ctl_->PidInterrumpir = true;
+  if (pausando_) enPausa_.interrumpir = true;
 }
 
 // The run goes on without pictures; the main window opens its run monitor
@@ -319,6 +393,7 @@ void TForm3::BSinAnimacionClick() {
     ctl_->SimAnim = false;
     ctl_->PidSinAnim = true;
   }
+  if (pausando_) enPausa_.sinAnim = true;
   repintaAnim_ = false;
   CierraAnimacion();
   emit sinAnimacion();

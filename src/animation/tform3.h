@@ -62,10 +62,20 @@ class TForm3 : public QWidget {
   void MuestraPuertas(const Motor& m, int k, int tipo);
   void SaleBus(const Motor& m, int bus, int k, char carril);
 
-  // Shows what was drawn and waits in proportion to 6 - v (v = 6: no wait).
-  // User input is not handled meanwhile.
+  // Shows what was drawn and waits in proportion to 6 - v (v = 6: no wait),
+  // in slices with the window's events handled between them, so a click on
+  // Detener is seen at once. A request made meanwhile ends this pause and
+  // skips the next ones, so the event's drawing ends quickly and the run's
+  // poll takes the request.
   void Pausa(int v);
   static constexpr int kMsPorPaso = 55;
+  static constexpr int kMsRebanada = 10;
+  // The run's poll clears the requests before it looks at the window's events:
+  // those made during a pause are set again here, from the poll.
+  void ReponPedidos();
+
+  // The speed, also as the main window sets it before a run.
+  void FijaVelocidad(int v);
 
   // Set while an animated repetition runs. The backing image already restores
   // the whole picture on every repaint, so the flag asks for nothing more.
@@ -74,6 +84,7 @@ class TForm3 : public QWidget {
   int Velocidad() const { return velocidad_; }
 
   TBigText* Memo1() const { return memo1_; }
+  QPushButton* BotonCerrar() const { return BCerrar; }
   // The picture as drawn so far.
   const QImage& Imagen() const { return lienzo_.Imagen(); }
 
@@ -83,17 +94,22 @@ class TForm3 : public QWidget {
   void sinAnimacion();
   // The window was closed (the main window is enabled again).
   void cerrada();
+  // The speed changed (by its spin edit or FijaVelocidad).
+  void velocidadCambiada(int v);
 
  protected:
   void paintEvent(QPaintEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   void CreaControles();
   void ColocaControles();
   void ColocaSobrePrincipal(int menosAlto);
+  void ColocaVisor();
+  void DevuelvePrincipal();
   void FijaBotonCerrar(bool si);
   void Muestra();
 
@@ -124,9 +140,17 @@ class TForm3 : public QWidget {
   QLabel* LVelocidad = nullptr;
   QSpinBox* SEVelocidad = nullptr;
   TBigText* memo1_ = nullptr;
+  QPushButton* BCerrar = nullptr;  // the results viewer's
 
   Lienzo lienzo_;
   int velocidad_ = 3;
+  // Requests made while a pause handled the window's events, for ReponPedidos.
+  struct Pedidos {
+    bool detener = false, terminar = false, interrumpir = false, sinAnim = false;
+    bool Alguno() const { return detener || terminar || interrumpir || sinAnim; }
+  };
+  Pedidos enPausa_;
+  bool pausando_ = false;
   bool repintaAnim_ = false;
   bool animando_ = false;
   bool visor_ = false;

@@ -290,8 +290,6 @@ void Escritura::CopiaEnSitio() {
 void Escritura::Confirma() {
   switch (modo_) {
     case Modo::Directo:
-      AlDisco(fd_);
-      break;
     case Modo::Anexo:
       AlDisco(fd_);
       break;

@@ -32,6 +32,11 @@ FalloEstandar FalloEstandar::RealInvalido(std::string_view txt) {
   return FalloEstandar("'" + std::string(txt) + "' is not a valid floating point value");
 }
 
+FalloEstandar FalloEstandar::CampoInvalido(std::string_view campo, std::string_view txt) {
+  if (txt.empty()) return FalloEstandar(std::string(campo) + ": falta el valor");
+  return FalloEstandar(std::string(campo) + ": '" + std::string(txt) + "' no es un número válido");
+}
+
 FalloEstandar FalloEstandar::DesdeErrno(int err) {
   switch (err) {
     case ENOENT:

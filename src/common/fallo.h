@@ -22,6 +22,9 @@ class FalloEstandar : public std::runtime_error {
   static FalloEstandar RealInvalido(std::string_view txt);    // "'%s' is not a valid floating point value"
   // Maps an errno value of a failed open, read or write to its wording.
   static FalloEstandar DesdeErrno(int err);
+  // A dialog field named for the user ("Página Demanda, campo «Duración»")
+  // that is empty or holds `txt`, which is not a number.
+  static FalloEstandar CampoInvalido(std::string_view campo, std::string_view txt);
 };
 
 // A value of a text file that cannot be read, with where it stands: the

@@ -104,7 +104,7 @@ void TBigText::RecalcRange() {
     recalcPendiente_ = false;
     visibleCols_ = viewport()->width() / anchoCar_;
     visibleLines_ = viewport()->height() / altoLinea_;
-    maxCol_ = std::max(0, kColumnas - visibleCols_);
+    maxCol_ = std::max(0, anchoMaximo_ - visibleCols_);
     maxTop_ = std::max(0, Count() - visibleLines_);
     int col = std::clamp(leftCol_, 0, maxCol_);
     int lin = std::clamp(topLine_, 0, maxTop_);
@@ -142,6 +142,13 @@ void TBigText::Purga() {
   atributos_.Delete(0, n);
   textos_.Pack();
   atributos_.Pack();
+  MideAnchoMaximo();
+}
+
+void TBigText::MideAnchoMaximo() {
+  anchoMaximo_ = 0;
+  for (int i = 0; i < Count(); ++i)
+    anchoMaximo_ = std::max(anchoMaximo_, static_cast<int>(textos_.Get(i).size()));
 }
 
 void TBigText::AgregaEnAlmacenes(const QString& texto, const TTextAttributes& a) {
@@ -152,6 +159,7 @@ void TBigText::AgregaEnAlmacenes(const QString& texto, const TTextAttributes& a)
     textos_.Delete(textos_.Count() - 1);
     throw;
   }
+  anchoMaximo_ = std::max(anchoMaximo_, static_cast<int>(texto.size()));
 }
 
 void TBigText::AddLine(const QString& texto, QColor colorTexto, QColor colorFondo, bool redibuja) {
@@ -207,6 +215,7 @@ void TBigText::LoadFromFile(const QString& nombre, Juego juego) {
 void TBigText::Clear() {
   textos_.Clear();
   atributos_.Clear();
+  anchoMaximo_ = 0;
   RecalcRange();
   viewport()->update();
 }

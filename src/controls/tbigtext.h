@@ -1,7 +1,7 @@
 #pragma once
 // A read-only scrolling view for long text files. Each line keeps its own text
-// colour, background, alignment and font style. Lines are at most 255
-// characters wide, so the view scrolls over 255 columns.
+// colour, background, alignment and font style. A file's lines are read 255
+// characters at most; the view scrolls sideways as far as its widest line.
 #include <QAbstractScrollArea>
 #include <QColor>
 #include <QFont>
@@ -77,6 +77,7 @@ class TBigText : public QAbstractScrollArea {
 
  private:
   void Purga();
+  void MideAnchoMaximo();
   void AgregaEnAlmacenes(const QString& texto, const TTextAttributes& a);
   void ActualizaFila(int indice);
 
@@ -100,6 +101,7 @@ class TBigText : public QAbstractScrollArea {
   int visibleLines_ = 0;
   int maxCol_ = 0;
   int maxTop_ = 0;
+  int anchoMaximo_ = 0;  // characters of the widest line
   int leftCol_ = 0;
   int topLine_ = 0;
   bool recalculando_ = false;

@@ -17,10 +17,6 @@ namespace vadro {
 
 namespace {
 
-void BorraPeticiones(ControlCorrida& ctl) {
-  ctl.PidDetener = ctl.PidContinuar = ctl.PidInterrumpir = ctl.PidTerminar = ctl.PidSinAnim = false;
-}
-
 // The run monitor, or the animation window, for the time of one repetition
 // on the calling thread.
 class VistaRepeticion {
@@ -151,7 +147,7 @@ DesenlaceCorrida EnTrabajadores(CorridaPreparada& c, ControlCorrida& ctl, Interf
   };
   // The user's requests, as the poll after every event would take them.
   auto atiende = [&](Compuerta& compuerta) {
-    BorraPeticiones(ctl);
+    ctl.BorraPeticiones();
     vista.AtenderUsuario();
     if (ctl.PidDetener) {
       compuerta.Cierra();
@@ -187,7 +183,7 @@ DesenlaceCorrida EnTrabajadores(CorridaPreparada& c, ControlCorrida& ctl, Interf
 }  // namespace
 
 bool PreparaCorrida(Configuracion& cfg, ControlCorrida& ctl, Interfaz& ui, CorridaPreparada& c) {
-  BorraPeticiones(ctl);
+  ctl.BorraPeticiones();
   c.cfg = &cfg;
   c.NRep = ctl.NRep;
   c.motor.ctl = &ctl;

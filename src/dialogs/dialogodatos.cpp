@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -42,14 +43,40 @@ void DialogoDatos::CargarTextos() {
 QTabWidget* DialogoDatos::CreaLibreta(const char* nombre) {
   libreta_ = new QTabWidget(this);
   libreta_->setObjectName(QString::fromLatin1(nombre));
-  libreta_->setUsesScrollButtons(false);
+  // All the pages' names show when the screen has room for them; a narrower
+  // screen gets arrows instead of a dialog wider than itself.
+  libreta_->setUsesScrollButtons(true);
   lista_.Agrega(libreta_, Tipo::Panel);
   return libreta_;
 }
 
+namespace {
+
+// A page that scrolls when the screen cannot hold the dialog at its full
+// size; its size hint is the whole page, so where there is room nothing
+// scrolls.
+class PaginaDesplazable : public QScrollArea {
+ public:
+  explicit PaginaDesplazable(QWidget* padre) : QScrollArea(padre) {
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    setWidgetResizable(true);
+    viewport()->setAutoFillBackground(false);
+  }
+  QSize sizeHint() const override {
+    return widget() ? widget()->sizeHint() + QSize(2 * frameWidth(), 2 * frameWidth())
+                    : QScrollArea::sizeHint();
+  }
+};
+
+}  // namespace
+
 QWidget* DialogoDatos::CreaPagina(const QString& titulo) {
-  auto* p = new QWidget(libreta_);
-  libreta_->addTab(p, titulo);
+  auto* marco = new PaginaDesplazable(libreta_);
+  auto* p = new QWidget;
+  p->setAutoFillBackground(false);
+  marco->setWidget(p);
+  libreta_->addTab(marco, titulo);
   return p;
 }
 
@@ -78,7 +105,13 @@ void DialogoDatos::CreaBotones() {
   fila->addWidget(help_);
   principal->addLayout(fila);
 
-  connect(ok_, &QPushButton::clicked, this, [this] { AlAceptar(); });
+  connect(ok_, &QPushButton::clicked, this, [this] {
+    // A field whose text was just refused on leaving it (pressing OK leaves
+    // it) is shown again rather than refused a second time.
+    for (TNumEdit* e : findChildren<TNumEdit*>())
+      if (e->Invalido()) return Senala(e);
+    AlAceptar();
+  });
   connect(cancel_, &QPushButton::clicked, this, [this] { CierraPorBoton(); });
   connect(help_, &QPushButton::clicked, this,
           [this] { ui_.Caja(TextoAyuda(libreta_->currentIndex()).toUtf8().toStdString(), 'I'); });
@@ -136,8 +169,12 @@ bool DialogoDatos::Tecla(QKeyEvent* e) {
   const Qt::KeyboardModifiers otros = e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
   if (otros != Qt::NoModifier) return false;
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-    // A push button with the focus is pressed by Enter as usual.
-    if (qobject_cast<QPushButton*>(focusWidget())) return false;
+    // Enter moves between the fields, so no button is the default one; a
+    // button with the focus is pressed.
+    if (auto* b = qobject_cast<QPushButton*>(focusWidget())) {
+      if (!shift) b->click();
+      return true;
+    }
     focusNextPrevChild(!shift);
     return true;
   }
@@ -145,7 +182,55 @@ bool DialogoDatos::Tecla(QKeyEvent* e) {
     Volcar(e->key() == Qt::Key_F1);
     return true;
   }
+  if (e->key() == Qt::Key_F1) {
+    help_->click();
+    return true;
+  }
   return false;
+}
+
+// A field that leaving the current one shows or enables (a mode above 1 and
+// its probability, the car flow and the turning share) comes next, as it
+// would have if it had always been there: the field is left before the focus
+// moves. A text that is not a number keeps the focus where it is.
+bool DialogoDatos::focusNextPrevChild(bool siguiente) {
+  if (auto* e = qobject_cast<TNumEdit*>(focusWidget()); e && !e->Sale()) return true;
+  return QDialog::focusNextPrevChild(siguiente);
+}
+
+// The dialog opens with the focus on the first field of its first page.
+void DialogoDatos::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  if (mostrado_ || !libreta_ || libreta_->count() == 0) return;
+  mostrado_ = true;
+  libreta_->setCurrentIndex(0);
+  QWidget* pagina = libreta_->widget(0);
+  for (QWidget* w = libreta_->nextInFocusChain(); w && w != libreta_; w = w->nextInFocusChain()) {
+    if (pagina->isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled() &&
+        (w->focusPolicy() & Qt::TabFocus)) {
+      w->setFocus(Qt::TabFocusReason);
+      return;
+    }
+  }
+}
+
+void DialogoDatos::Senala(QWidget* campo) {
+  if (!campo) return;
+  if (libreta_)
+    for (int i = 0; i < libreta_->count(); ++i)
+      if (libreta_->widget(i)->isAncestorOf(campo)) libreta_->setCurrentIndex(i);
+  campo->setFocus(Qt::OtherFocusReason);
+  if (auto* e = qobject_cast<QLineEdit*>(campo)) e->selectAll();
+}
+
+void DialogoDatos::MuestraFallo(const FalloEstandar& f) {
+  ui_.ErrorEstandar(f.what());
+  if (const auto* fc = dynamic_cast<const FalloNumEdit*>(&f)) Senala(fc->campo);
+}
+
+void DialogoDatos::Rotula(QLabel* etiqueta, QWidget* campo, const QString& columna) {
+  if (auto* e = qobject_cast<TNumEdit*>(campo)) e->FijaEtiqueta(etiqueta, columna);
+  if (!etiqueta->buddy()) etiqueta->setBuddy(campo);
 }
 
 void DialogoDatos::Volcar(bool hints) {
@@ -171,6 +256,7 @@ void DialogoDatos::reject() {
 void DialogoDatos::closeEvent(QCloseEvent* e) {
   if (!porBoton_) AlCerrarConCaja();
   e->accept();
+  emit cerrado();
 }
 
 }  // namespace vadro

@@ -15,6 +15,7 @@ class QTabWidget;
 
 namespace vadro {
 
+class FalloEstandar;
 class Interfaz;
 class TNumEdit;
 
@@ -39,6 +40,15 @@ class DialogoDatos : public QDialog {
 
   // The help of the notebook's current page.
   virtual QString TextoAyuda(int pagina) const = 0;
+
+  // Shows a field: its page, and the focus on it.
+  void Senala(QWidget* campo);
+  // A failure of OK: its box, and the field it names shown.
+  void MuestraFallo(const FalloEstandar& f);
+
+  // The label that names a field in the messages about it (`columna`: the
+  // heading of its column in a row of several fields).
+  static void Rotula(QLabel* etiqueta, QWidget* campo, const QString& columna = {});
 
  protected:
   // The notebook is the first component of every dialog.
@@ -66,6 +76,12 @@ class DialogoDatos : public QDialog {
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   void closeEvent(QCloseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  bool focusNextPrevChild(bool siguiente) override;
+
+ signals:
+  // Closed by a button or the close box (it is released next).
+  void cerrado();
 
  public slots:
   // Escape is the Cancel button.
@@ -83,6 +99,7 @@ class DialogoDatos : public QDialog {
   QPushButton* cancel_ = nullptr;
   QPushButton* help_ = nullptr;
   bool porBoton_ = false;
+  bool mostrado_ = false;
 };
 
 // A heading inside a page.

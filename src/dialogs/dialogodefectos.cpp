@@ -69,14 +69,14 @@ void DialogoDefectos::LlenaCampos() {
 void DialogoDefectos::Almacenar(Parametros& p) const {
   for (const Asociado& a : campos_) {
     const NumeroDefectos& n = *a.numero;
-    const std::string t = a.campo->text().toStdString();
+    const TNumEdit* e = a.campo;
     const LugarNumero l = Lugar(p, n);
     if (l.real)
-      *l.real = n.entero ? static_cast<double>(StrToInt(t)) : n.kmh ? StrToFloat(t) / kKmh : StrToFloat(t);
+      *l.real = n.entero ? static_cast<double>(e->Entero()) : n.kmh ? e->Real() / kKmh : e->Real();
     else if (l.entero)
-      *l.entero = AInt16(StrToInt(t));
+      *l.entero = AInt16(e->Entero());
     else
-      *l.byte = AByte(StrToInt(t));
+      *l.byte = AByte(e->Entero());
   }
 }
 
@@ -91,7 +91,7 @@ void DialogoDefectos::AlAceptar() {
   try {
     GuardarDefectos(cfg_, ui_, archivo_, *this);
   } catch (const FalloEstandar& f) {
-    ui_.ErrorEstandar(f.what());
+    MuestraFallo(f);
     return;
   }
   CierraPorBoton();

@@ -1,9 +1,12 @@
 #include "dialogs/dialogos.h"
 
 #include <QPointer>
+#include <QScreen>
+#include <algorithm>
 
 #include "common/archivos.h"
 #include "common/fallo.h"
+#include "dialogs/dialogodatos.h"
 #include "dialogs/tcalibrar.h"
 #include "dialogs/tconfig.h"
 #include "dialogs/tdefecto.h"
@@ -18,25 +21,45 @@ namespace vadro {
 void ColocaSobrePrincipal(QWidget* dialogo, QWidget* principal) {
   if (!principal) return;
   const QRect m = principal->frameGeometry();
-  // Never smaller than the dialog needs to show its fields.
-  const QSize minimo = dialogo->minimumSizeHint();
-  dialogo->resize(std::max(m.width() - 8, minimo.width()), std::max(m.height() - 72, minimo.height()));
-  dialogo->move(m.left() + 4, m.top() + 42);
+  // Large enough to show every field without scrolling, but never beyond the
+  // main window's screen: there the pages scroll instead.
+  const QSize lleno = dialogo->sizeHint().expandedTo(dialogo->minimumSizeHint());
+  QSize tam(std::max(m.width() - 8, lleno.width()), std::max(m.height() - 72, lleno.height()));
+  const QSize marco = principal->frameGeometry().size() - principal->size();
+  // A dialog taller than the design's rises rather than cover the main
+  // window's status line, which tells what leaving a field changed: its
+  // bottom stays where the design's would be.
+  QPoint donde(m.left() + 4, std::min(m.top() + 42, m.bottom() + 1 - 30 - tam.height()));
+  if (const QScreen* pantalla = principal->screen()) {
+    // The room the screen leaves for the window's client area.
+    const QRect libre = pantalla->availableGeometry();
+    tam = tam.boundedTo(libre.size() - marco);
+    donde.setX(std::clamp(donde.x(), libre.left(), libre.right() + 1 - tam.width() - marco.width()));
+    donde.setY(std::clamp(donde.y(), libre.top(), libre.bottom() + 1 - tam.height() - marco.height()));
+  }
+  dialogo->resize(tam);
+  dialogo->move(donde);
 }
 
 namespace {
 
 // The dialog window-modal over the disabled main window; the main window
-// comes back when the dialog is released, however it closes.
+// comes back when the dialog closes, however it closes. (Not when it is
+// destroyed: the main window's own destruction destroys an open dialog, and
+// must not be asked to show itself then.)
 void Muestra(QDialog* d, QWidget* principal) {
   ColocaSobrePrincipal(d, principal);
   if (principal) {
-    QPointer<QWidget> p(principal);
-    QObject::connect(d, &QObject::destroyed, [p] {
-      if (!p) return;
-      p->setEnabled(true);
-      p->show();
-    });
+    auto vuelve = [principal] {
+      principal->setEnabled(true);
+      principal->show();
+      // With the keyboard, which no window manager may be there to give back.
+      principal->activateWindow();
+    };
+    // A data-entry dialog closes itself; the others finish by accept or reject.
+    QObject::connect(d, &QDialog::finished, principal, vuelve);
+    if (auto* datos = qobject_cast<DialogoDatos*>(d))
+      QObject::connect(datos, &DialogoDatos::cerrado, principal, vuelve);
     principal->setEnabled(false);
     // A window is not disabled with its parent once it is enabled itself.
     d->setEnabled(true);

@@ -2,6 +2,8 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -66,6 +68,7 @@ void PaginaSemaforo(QWidget* pagina, QLabel* encabezado, const std::vector<Secci
     if (f > 0) g->setRowMinimumHeight(f++, 8);
     g->addWidget(s.titulo, f++, 0, 1, 2);
     for (auto [l, campo] : s.filas) {
+      DialogoDatos::Rotula(l, campo);
       l->setIndent(20);
       g->addWidget(l, f, 0);
       g->addWidget(campo, f++, 1);
@@ -161,6 +164,9 @@ void TConfig::CreaPaginaParadero() {
   TNumEdit* fsbus = Num(p, CtlConfig::fsbus, "fsbus", 0, 9999, 4, false, QStringLiteral("1111"));
   prox->setVisible(false);
   segr->setVisible(false);
+  for (auto [l, campo] :
+       {std::pair<QLabel*, QWidget*>{l2, fileId}, {l4, n}, {l21, fsbus}, {l5, lon}, {l6, lcrit}})
+    Rotula(l, campo);
 
   Centrado(l1);
   Negrita(l3);
@@ -268,6 +274,22 @@ void TConfig::CreaPaginaDemanda() {
 
   Centrado(l12);
   for (QLabel* l : {l9, l11, l19, l23}) Negrita(l);
+  // Each per-bus demand field sits in the place of its per-hour one, under the same label.
+  for (auto [l, campo] : {std::pair<QLabel*, QWidget*>{l13, tsim},
+                          {l14, linic},
+                          {l17, q},
+                          {l18, ppara},
+                          {l8, pbll},
+                          {l15, ddas},
+                          {l15, ddasbus},
+                          {l16, ddab},
+                          {l16, ddabbus},
+                          {l20, detxb},
+                          {l24, edsb1},
+                          {lp2sb1, p2sb1},
+                          {l25, edbs1},
+                          {lp2bs1, p2bs1}})
+    Rotula(l, campo);
 
   auto* v = new QVBoxLayout(p);
   v->addWidget(l12);
@@ -514,12 +536,32 @@ void TConfig::FijaTitulo(std::string_view titulo) {
   setWindowTitle(Q(TextoArchivoAUtf8(titulo)));
 }
 
+std::string TConfig::NombreCampo(CtlConfig c) const {
+  if (auto* e = qobject_cast<TNumEdit*>(Control(c))) return S(e->Nombre());
+  return S(Control(c)->objectName());
+}
+
+void TConfig::SenalaCampo(CtlConfig c) const {
+  const_cast<TConfig*>(this)->Senala(Control(c));
+}
+
 // --- Buttons ------------------------------------------------------------------
 
 void TConfig::AlAceptar() {
   bool ok = false;
   Ejecuta([&] { ok = AceptarDialogoConfig(*this, cfg_, ui_); });
-  if (ok) CierraPorBoton();
+  if (!ok) return;
+  ui_.Estado(TextoAceptada(cfg_));
+  CierraPorBoton();
+}
+
+std::string TextoAceptada(const Configuracion& cfg) {
+  std::string t = "Configuración aceptada";
+  const std::string id = TextoArchivoAUtf8(cfg.dp.FileId);
+  if (!id.empty()) t += ": «" + id + "»";
+  if (!cfg.ArchDat.empty())
+    t += " (" + S(QFileInfo(QFile::decodeName(QByteArray::fromStdString(cfg.ArchDat))).fileName()) + ")";
+  return t + ". Ejecútela con Ejecutar > Ejecutar.";
 }
 
 void TConfig::AlCerrarConCaja() {

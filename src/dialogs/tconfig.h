@@ -37,6 +37,8 @@ class TConfig : public DialogoDatos, public FormularioConfig {
   bool PorBus() const override;
   void FijaPorBus(bool si) override;
   void FijaTitulo(std::string_view titulo) override;
+  std::string NombreCampo(CtlConfig c) const override;
+  void SenalaCampo(CtlConfig c) const override;
 
   // The widget of a control (tests and the layout).
   QWidget* Control(CtlConfig c) const { return ctl_[static_cast<size_t>(c)]; }
@@ -73,5 +75,8 @@ class TConfig : public DialogoDatos, public FormularioConfig {
   QRadioButton* porBus_ = nullptr;
   QRadioButton* porHora_ = nullptr;
 };
+
+// What the status line says when a configuration is accepted.
+std::string TextoAceptada(const Configuracion& cfg);
 
 }  // namespace vadro

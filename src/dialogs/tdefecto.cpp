@@ -60,6 +60,7 @@ std::vector<TNumEdit*> TDefecto::CreaPaginaGenerales() {
     QLabel* l = Etiqueta(p, ln.c_str(), QString::fromUtf8(d.etiqueta));
     l->setFont(FuenteSimbolos(l->font()));
     TNumEdit* e = Numero(p, d.nombre, d.min, d.max, d.largo, d.real, QString::fromUtf8(d.texto));
+    Rotula(l, e);
     campos.push_back(e);
     g->addWidget(l, f, 0);
     g->addWidget(e, f++, 1);
@@ -76,8 +77,10 @@ void TDefecto::FilaTres(QGridLayout* g, const QString& simbolo, const std::array
   l->setFont(FuenteSimbolos(l->font()));
   const int f = g->rowCount();
   g->addWidget(l, f, 0);
+  const char* columnas[3] = {"formal segregado", "formal no segregado", "informal"};
   for (size_t i = 0; i < 3; ++i) {
     campos.push_back(Numero(p, nombres[i].c_str(), minimo, maximo, real ? 6 : 3, real, textos[i]));
+    Rotula(l, campos.back(), QString::fromLatin1(columnas[i]));
     g->addWidget(campos.back(), f, static_cast<int>(i) + 1);
   }
 }

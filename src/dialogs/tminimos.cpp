@@ -99,6 +99,7 @@ std::vector<TNumEdit*> TMinimos::CreaPaginaRango(bool maximos) {
     if (maximos && std::string(f.base) == "f_bus") minimo = 0;
     if (maximos && std::string(f.base) == "BETA2PP") real = true, largo = 6;
     TNumEdit* e = Numero(p, nombre.c_str(), minimo, f.max, largo, real, QString());
+    Rotula(l, e);
     campos.push_back(e);
     const int fila = i % 16, col = (i / 16) * 3;
     g->addWidget(l, fila, col);

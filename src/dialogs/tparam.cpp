@@ -81,14 +81,15 @@ QLabel* TParam::Formula(QWidget* padre, const char* nombre, const QString& texto
 }
 
 TNumEdit* TParam::Fila(QGridLayout* g, const char* nombre, const QString& etiqueta, bool real, int largo,
-                       const QString& texto) {
+                       const QString& texto, int fila) {
   QWidget* p = g->parentWidget();
   const std::string n(nombre);
   const std::string ln = "L" + n;
   QLabel* l = Etiqueta(p, ln.c_str(), etiqueta);
   l->setFont(FuenteSimbolos(l->font()));
   TNumEdit* e = Numero(p, nombre, 0, 100, largo, real, texto);
-  const int f = g->rowCount();
+  Rotula(l, e);
+  const int f = fila >= 0 ? fila : g->rowCount();
   g->addWidget(l, f, 0);
   g->addWidget(e, f, 1);
   campos_[n] = e;
@@ -208,18 +209,33 @@ void TParam::CreaPaginaPorcentajes() {
             "SS1, BB1: % de detenciones principales sólo de subida y sólo de bajada;  "
             "SSn, BBn: lo mismo en las detenciones secundarias;  DS, DB: demandas de subida y bajada")}});
   QWidget* p = g->parentWidget();
-  Fila(g, "AlfaS", QStringLiteral("αs :"), true, 6, QStringLiteral("0.157"));
-  Fila(g, "AlfaB", QStringLiteral("αb :"), true, 6, QStringLiteral("0.288"));
+  // The tick sits above the two rows it switches, each holding a coefficient
+  // or its share in turn, so ticking it moves nothing under the pointer.
+  const int r = g->rowCount();
+  TNumEdit* alfaS = Fila(g, "AlfaS", QStringLiteral("αs :"), true, 6, QStringLiteral("0.157"), r + 1);
+  TNumEdit* alfaB = Fila(g, "AlfaB", QStringLiteral("αb :"), true, 6, QStringLiteral("0.288"), r + 2);
   valorExplicito_ = new QCheckBox(QStringLiteral("Valor explícito de porcentajes"), p);
   valorExplicito_->setObjectName(QStringLiteral("ValorExplicito"));
   Componentes().Agrega(valorExplicito_, Tipo::Casilla);
-  g->addWidget(valorExplicito_, g->rowCount(), 0, 1, 2);
-  Fila(g, "PDSS", QStringLiteral("SS1 (%) :"), false, 3, QStringLiteral("0"));
-  Fila(g, "PDBB", QStringLiteral("BB1 (%) :"), false, 3, QStringLiteral("0"));
-  Fila(g, "PDSS2", QStringLiteral("SSn (%) :"), false, 3, QStringLiteral("90"));
+  g->addWidget(valorExplicito_, r, 0, 1, 2);
+  TNumEdit* pdss = Fila(g, "PDSS", QStringLiteral("SS1 (%) :"), false, 3, QStringLiteral("0"), r + 1);
+  TNumEdit* pdbb = Fila(g, "PDBB", QStringLiteral("BB1 (%) :"), false, 3, QStringLiteral("0"), r + 2);
+  TNumEdit* pdss2 = Fila(g, "PDSS2", QStringLiteral("SSn (%) :"), false, 3, QStringLiteral("90"));
   Fila(g, "PDBB2", QStringLiteral("BBn (%) :"), false, 3, QStringLiteral("5"));
+  // A hidden one of a pair keeps its size, so the columns keep their widths.
+  for (const char* n : {"AlfaS", "AlfaB", "PDSS", "PDBB"})
+    for (QWidget* w : {static_cast<QWidget*>(campos_.at(n)), etiquetas_.at(n)}) {
+      QSizePolicy sp = w->sizePolicy();
+      sp.setRetainSizeWhenHidden(true);
+      w->setSizePolicy(sp);
+    }
   MuestraCampo("PDSS", false);
   MuestraCampo("PDBB", false);
+  QWidget* antes = valorExplicito_;
+  for (QWidget* w : {alfaS, pdss, alfaB, pdbb, pdss2}) {
+    setTabOrder(antes, w);
+    antes = w;
+  }
   connect(valorExplicito_, &QCheckBox::clicked, this, [this] { AlClicValorExplicito(); });
 }
 
@@ -306,10 +322,10 @@ void TParam::LlenarTemporales() {
 
 namespace {
 double Real(const TNumEdit* e) {
-  return StrToFloat(e->text().toStdString());
+  return e->Real();
 }
 long long Entero(const TNumEdit* e) {
-  return StrToInt(e->text().toStdString());
+  return e->Entero();
 }
 }  // namespace
 
@@ -402,7 +418,7 @@ void TParam::AlAceptar() {
     if (!ValidarTemporales()) return;
     AceptarTemporales();
   } catch (const FalloEstandar& f) {
-    ui_.ErrorEstandar(f.what());
+    MuestraFallo(f);
     return;
   }
   CierraPorBoton();

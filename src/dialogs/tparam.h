@@ -51,9 +51,10 @@ class TParam : public DialogoDatos {
   void CreaPaginaRangos();
   void CreaPaginaPuertas();
   void CreaPaginaPorcentajes();
-  // A field with its label before it, both in the component list.
+  // A field with its label before it, both in the component list, on row
+  // `fila` of the grid (the next one when negative).
   TNumEdit* Fila(QGridLayout* g, const char* nombre, const QString& etiqueta, bool real, int largo,
-                 const QString& texto);
+                 const QString& texto, int fila = -1);
   // A page whose boxed panel holds its explanatory texts (name and text, in
   // order) above the grid of its fields; the grid.
   QGridLayout* PaginaConPanel(const QString& titulo,

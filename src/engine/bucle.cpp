@@ -95,17 +95,19 @@ namespace {
 // clock tick pending, no bus can ever move again.
 bool Atascada(const Motor& m) {
   if (m.LCola <= 0) return false;
-  for (int i = 1; i <= m.ultimoSlot; ++i) {
+  return !AlgunaRanura(m, 1, [&m](int i) {
     const int16_t t = m.Eventos[i].tipo;
-    if (t != evLibre && t != evReloj && t != evLlegada) return false;
-  }
-  return true;
+    return t != evReloj && t != evLlegada;
+  });
 }
-}  // namespace
 
-FinRepeticion SimularCorrida(Motor& m) {
-  ControlCorrida& ctl = *m.ctl;
-  Prologo(m);
+// The cycle, built for what the run shows. A repetition that starts without
+// animation never gets it back (the poll can only switch it off): no drawing
+// test. With the silent view nothing can set a request while the loop runs
+// (only a view's calls do), so its poll would only clear them: no call.
+// False when the clock went back (00560).
+template <bool Animada, bool ConVista>
+bool Ciclo(Motor& m) {
   const double fin = m.cfg->dp.tsim * 3600;
   const double limite = LimiteReloj(m);
   do {
@@ -118,13 +120,13 @@ FinRepeticion SimularCorrida(Motor& m) {
     if (m.reloj < previo) {
       m.vista->FijaRepintaAnim(false);
       m.ui->Mensaje(kMsgRelojAtras, 'E');
-      return FinRepeticion::Abortada;
+      return false;
     }
-    if (m.AnimOn()) m.vista->DibujaSemaforos(m, m.reloj);
+    if (Animada && m.AnimOn()) m.vista->DibujaSemaforos(m, m.reloj);
     const int16_t tipo = m.Eventos[i].tipo;
     Despachar(m, i);
     ++m.nEventos;
-    if (m.AnimOn()) {
+    if (Animada && m.AnimOn()) {
       m.vista->RelojAnim(16, 352, static_cast<long>(Round(m.reloj)));
       m.vista->ResumenAnim(m);
       m.vista->DibujaSitios(m);
@@ -135,7 +137,10 @@ FinRepeticion SimularCorrida(Motor& m) {
       m.LColaFin = m.LCola > 0 ? m.LCola : 0;
       m.ColaFinTomada = true;
     }
-    Sondear(m);
+    if (ConVista)
+      Sondear(m);
+    else
+      m.ctl->BorraPeticiones();
     LiberarEvento(m, i);
     if (!m.FinForzado && m.nSalidos != m.nBusObj) {
       // Nobody may be there to press Terminar: a repetition that cannot end
@@ -153,7 +158,19 @@ FinRepeticion SimularCorrida(Motor& m) {
       }
     }
   } while (m.nSalidos != m.nBusObj && !m.FinForzado);
+  return true;
+}
 
+}  // namespace
+
+FinRepeticion SimularCorrida(Motor& m) {
+  ControlCorrida& ctl = *m.ctl;
+  Prologo(m);
+  const bool vista = m.vista != &VistaMuda::Una();
+  const bool relojEnOrden = vista && m.AnimOn() ? Ciclo<true, true>(m)
+                            : vista             ? Ciclo<false, true>(m)
+                                                : Ciclo<false, false>(m);
+  if (!relojEnOrden) return FinRepeticion::Abortada;
   m.TMedido = m.reloj - m.T0Med;
   if (ctl.PidTerminar) return FinRepeticion::Terminada;
   if (m.FinForzado) return FinRepeticion::Interrumpida;
@@ -168,7 +185,7 @@ void MostrarReloj(Motor& m, double t) {
 
 void Sondear(Motor& m) {
   ControlCorrida& ctl = *m.ctl;
-  ctl.PidDetener = ctl.PidContinuar = ctl.PidInterrumpir = ctl.PidTerminar = ctl.PidSinAnim = false;
+  ctl.BorraPeticiones();
   // Whether the animation was on before this pass: Sin Animación pressed in
   // the same pass as Detener must still end the pause it asked for.
   const bool animada = ctl.SimAnim;

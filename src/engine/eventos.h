@@ -1,22 +1,87 @@
 #pragma once
-// The table of pending events: 20 fixed slots scanned in order, so that the
-// choice among simultaneous events depends only on slots and berths.
+// The table of pending events: 20 fixed slots in order, so that the choice
+// among simultaneous events depends only on slots and berths. The scans visit
+// the taken slots only, in slot order: those of the 20 through the bit mask,
+// then any of the reserve. Taking and freeing a slot happen at every event,
+// so their common path is inline.
+#include <cstdint>
+
+#include "common/numeros.h"
 #include "engine/motor.h"
 
 namespace vadro {
 
+namespace interno {
+// Bits 1..20: the working slots.
+inline constexpr uint32_t kRanuras20 = ((1u << (kMaxEventos + 1)) - 1) & ~1u;
+// AInt16's check, calling it only for a value that fails.
+inline int16_t A16(int v) {
+  return v >= INT16_MIN && v <= INT16_MAX ? static_cast<int16_t>(v) : AInt16(v);
+}
+// The highest slot of the 20 in the mask, or 0.
+inline int MasAlta(uint32_t b) {
+  return b != 0 ? 31 - __builtin_clz(b) : 0;
+}
+inline void Escribe(Evento& e, int16_t tipo, int16_t sitio, double tiempo, int bus) {
+  e.tipo = tipo;
+  e.sitio = sitio;
+  e.bus = bus;
+  e.marca = '0';
+  e.tiempo = tiempo;
+}
+// All 20 taken: the lowest free slot of the reserve, or 00540.
+bool ProgramarEnReserva(Motor& m, int16_t tipo, int16_t sitio, double tiempo, int bus);
+// The highest slot, one of the reserve, was freed.
+void BajarUltimo(Motor& m);
+}  // namespace interno
+
 // Puts the event into the lowest-numbered free slot. Returns false on success;
 // with every slot taken it shows 00540, schedules nothing, ends the repetition
 // after the event in progress and returns true.
-bool ProgramarEvento(Motor& m, int tipo, int sitio, double tiempo, int bus);
+inline bool ProgramarEvento(Motor& m, int tipo, int sitio, double tiempo, int bus) {
+  const int16_t t = interno::A16(tipo);
+  const int16_t k = interno::A16(sitio);
+  const uint32_t libres = ~m.ocupadas & interno::kRanuras20;
+  if (libres == 0) return interno::ProgramarEnReserva(m, t, k, tiempo, bus);
+  const int i = __builtin_ctz(libres);
+  interno::Escribe(m.Eventos[i], t, k, tiempo, bus);
+  // An event of type 0 leaves its slot free.
+  if (t == evLibre) return false;
+  m.ocupadas |= 1u << i;
+  if (i > m.ultimoSlot) m.ultimoSlot = i;
+  return false;
+}
 
 // The slot to process next, or 0 when two simultaneous events of one bus sit
-// in the wrong order (00550 shown, the repetition ends).
+// in the wrong order (00550 shown, the repetition ends). Slot 1 is the first
+// candidate even when free; an earlier time wins; on equal times the tie
+// rules decide (see eventos.cpp).
 int ProximoEvento(Motor& m);
 
-void LiberarEvento(Motor& m, int i);
+inline void LiberarEvento(Motor& m, int i) {
+  m.Eventos[i] = Evento{};
+  if (i > kMaxEventos) {
+    if (i == m.ultimoSlot) interno::BajarUltimo(m);
+    return;
+  }
+  m.ocupadas &= ~(1u << i);
+  if (i == m.ultimoSlot) m.ultimoSlot = interno::MasAlta(m.ocupadas);
+}
+
+// Frees every slot (the reset of a repetition).
 void LiberarEventos(Motor& m);
 
 bool HayEvento(const Motor& m, int tipo, int sitio, int bus);
+
+// Calls f(i) for every taken slot i from `desde` (1 or 2) up, in slot order,
+// until f returns true; true when it did.
+template <class F>
+bool AlgunaRanura(const Motor& m, int desde, F&& f) {
+  for (uint32_t b = m.ocupadas & (~0u << desde); b != 0; b &= b - 1)
+    if (f(__builtin_ctz(b))) return true;
+  for (int i = kMaxEventos + 1; i <= m.ultimoSlot; ++i)
+    if (m.Eventos[i].tipo != evLibre && f(i)) return true;
+  return false;
+}
 
 }  // namespace vadro

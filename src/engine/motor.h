@@ -23,7 +23,7 @@ inline constexpr int kMaxEventos = 20;
 // Slots beyond the 20 of the working table, taken only while all 20 are
 // held: a slow downstream signal with a long section keeps a crossing event
 // pending for every stored bus. Until the 20 fill, nothing changes: the lowest
-// free slot is always one of them and the scans stop at the highest slot used.
+// free slot is always one of them and the scans stop at the highest slot taken.
 inline constexpr int kReservaEventos = 2 * 255 + 4 * kMaxSitios;
 inline constexpr int kCapacidadEventos = kMaxEventos + kReservaEventos;
 inline constexpr double kTInfinito = 9.0e30;
@@ -108,6 +108,8 @@ struct ControlCorrida {
   bool PidInterrumpir = false;
   bool PidTerminar = false;
   bool PidSinAnim = false;
+  // What the poll does first: every request is read once.
+  void BorraPeticiones() { PidDetener = PidContinuar = PidInterrumpir = PidTerminar = PidSinAnim = false; }
   bool ConDetalle = false;
   bool AvisoAjuste = false;  // the generation's warning was shown in this run
   // The run seed: every repetition's stream derives from it. Taken from the
@@ -151,10 +153,13 @@ struct EstadoRepeticion {
   int32_t LCola = 0;
   Bus* PColaPrim = nullptr;
 
-  // Event table, slots 1..20 and the reserve (slot 0 unused); the scans run
-  // to ultimoSlot, the highest slot used since the table was last cleared.
+  // Event table, slots 1..20 and the reserve (slot 0 unused). Written only
+  // through engine/eventos.h, which keeps the two fields after it: bit i of
+  // ocupadas is set while slot i of the 20 is taken, and no slot above
+  // ultimoSlot is taken, so the scans visit only what is pending.
   Evento Eventos[kCapacidadEventos + 1];
-  int ultimoSlot = kMaxEventos;
+  uint32_t ocupadas = 0;
+  int ultimoSlot = 0;
   int EvActual = 0;
   double TUltEvento = 0;
   double reloj = 0;

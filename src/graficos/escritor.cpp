@@ -59,8 +59,9 @@ void Dibuja(const Figura& f, QPainter& p) {
   const qreal h = static_cast<qreal>(f.alto) / filas;
   for (int i = 0; i < n; ++i) {
     QChart* c = CreaQChart(f.graficos[static_cast<size_t>(i)]);
-    escena.addItem(c);  // the scene owns it
-    c->setGeometry(QRectF((i % columnas) * w, (i / columnas) * h, w, h));
+    escena.addItem(c);                                      // the scene owns it
+    const int columna = i % columnas, fila = i / columnas;  // the chart's place in the grid
+    c->setGeometry(QRectF(columna * w, fila * h, w, h));
   }
   p.setRenderHint(QPainter::Antialiasing);
   escena.render(&p, QRectF(0, 0, f.ancho, f.alto), escena.sceneRect());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "common/codificacion.h"
 #include "common/fallo.h"
@@ -93,9 +94,31 @@ void LimitesDetxb(FormularioConfig& f) {
   if (std::optional<double> n = Valor(f, C::N)) f.FijaLimites(C::Detxb, 1, static_cast<long>(Trunc(*n)));
 }
 
-// Conversions of the fields on OK, with the standard wordings.
+// A field whose text is not a number: named for the user when the form can
+// name it, else the standard wording; the field goes with it to be shown.
+class FalloCampo : public FalloEstandar {
+ public:
+  FalloCampo(const FormularioConfig& f, C c, const FalloEstandar& e)
+      : FalloEstandar(f.NombreCampo(c).empty() ? e.what()
+                                               : CampoInvalido(f.NombreCampo(c), f.Texto(c)).what()),
+        campo(c) {}
+  C campo;
+};
+
+// Shows a failure of OK; one about a field shows the field as well.
+bool Falla(const FormularioConfig& f, Interfaz& ui, const FalloEstandar& e) {
+  ui.ErrorEstandar(e.what());
+  if (const auto* fc = dynamic_cast<const FalloCampo*>(&e)) f.SenalaCampo(fc->campo);
+  return false;
+}
+
+// Conversions of the fields on OK.
 long long Entero(const FormularioConfig& f, C c) {
-  return StrToInt(f.Texto(c));
+  try {
+    return StrToInt(f.Texto(c));
+  } catch (const FalloEstandar& e) {
+    throw FalloCampo(f, c, e);
+  }
 }
 int16_t Int16(const FormularioConfig& f, C c) {
   return AInt16(Entero(f, c));
@@ -104,7 +127,11 @@ uint8_t Byte(const FormularioConfig& f, C c) {
   return AByte(Entero(f, c));
 }
 double Real(const FormularioConfig& f, C c) {
-  return StrToFloat(f.Texto(c));
+  try {
+    return StrToFloat(f.Texto(c));
+  } catch (const FalloEstandar& e) {
+    throw FalloCampo(f, c, e);
+  }
 }
 
 struct Demandas {
@@ -186,7 +213,11 @@ void AlSalirQa(FormularioConfig& f) {
   std::optional<double> v = Valor(f, C::qa);
   if (!v) return;
   if (*v == 0) f.FijaTexto(C::pctv, "0");
-  f.FijaHabilitado(C::pctv, *v != 0);
+  HabilitarPctv(f);
+}
+
+void HabilitarPctv(FormularioConfig& f) {
+  if (std::optional<double> v = Valor(f, C::qa)) f.FijaHabilitado(C::pctv, *v != 0);
 }
 
 void AlClicModelo(FormularioConfig& f, const Configuracion& cfg, Interfaz& ui) {
@@ -298,6 +329,7 @@ void LlenarConfig(FormularioConfig& f, const Configuracion& cfg, Interfaz& ui) {
   PonEntero(f, C::dpar, d.dpar);
   PonEntero(f, C::qa, d.qa);
   PonEntero(f, C::pctv, d.pctv);
+  HabilitarPctv(f);
   PonEntero(f, C::d_prom, d.d_prom);
   PonGeneral(f, C::f_vira, d.f_vira);
   PonGeneral(f, C::Uf_bus, d.Uf_bus);
@@ -324,18 +356,25 @@ void LlenarConfig(FormularioConfig& f, const Configuracion& cfg) {
 
 bool CamposLlenos(const FormularioConfig& f, Interfaz& ui) {
   const bool porBus = f.PorBus();
-  auto vacio = [&f](C c) { return f.Texto(c).empty(); };
-  bool falta = false;
-  for (C c : {C::q, porBus ? C::DdaSbus : C::DdaS, porBus ? C::DdaBbus : C::DdaB, C::PPara, C::PBLL, C::Detxb,
-              C::tsim})
-    falta = falta || vacio(c);
+  // In the order of the pages, so the first empty field is the one shown.
+  std::vector<C> obligatorios = {
+      C::tsim, C::q, C::PPara, C::PBLL, porBus ? C::DdaSbus : C::DdaS, porBus ? C::DdaBbus : C::DdaB,
+      C::Detxb};
+  // A mode above 1 asks for its probability.
+  if (MayorQueUno(f, C::ed_sb1)) obligatorios.push_back(C::p2_sb1);
+  if (MayorQueUno(f, C::ed_bs1)) obligatorios.push_back(C::p2_bs1);
   if (f.Marcado(C::HaySemUS))
-    for (C c : {C::tc, C::tv, C::dpar, C::qa, C::pctv, C::f_vira, C::d_prom, C::Uf_bus, C::Ufsbas})
-      falta = falta || vacio(c);
+    obligatorios.insert(obligatorios.end(),
+                        {C::tc, C::tv, C::dpar, C::qa, C::pctv, C::d_prom, C::Ufsbas, C::Uf_bus, C::f_vira});
   if (f.Marcado(C::HaySemDS))
-    for (C c : {C::tc2, C::tv2, C::Lpi, C::D_DS, C::D_PA, C::Df_bus, C::Dfsbas}) falta = falta || vacio(c);
-  if (falta) ui.Mensaje(kMsgFaltanDatos, 'E');
-  return !falta;
+    obligatorios.insert(obligatorios.end(), {C::tc2, C::tv2, C::D_DS, C::Lpi, C::D_PA, C::Df_bus, C::Dfsbas});
+  for (C c : obligatorios) {
+    if (!f.Texto(c).empty()) continue;
+    ui.Mensaje(kMsgFaltanDatos, 'E', f.NombreCampo(c));
+    f.SenalaCampo(c);
+    return false;
+  }
+  return true;
 }
 
 bool ValidarConfig(FormularioConfig& f, const Configuracion& cfg, Interfaz& ui) {
@@ -370,8 +409,7 @@ bool ValidarConfig(FormularioConfig& f, const Configuracion& cfg, Interfaz& ui) 
     if (alta && unica && !prox) return falla(kMsgFormalUnicaProximo);
     return true;
   } catch (const FalloEstandar& e) {
-    ui.ErrorEstandar(e.what());
-    return false;
+    return Falla(f, ui, e);
   }
 }
 
@@ -448,8 +486,7 @@ bool AceptarConfig(const FormularioConfig& f, Configuracion& cfg, Interfaz& ui) 
       d.D_PA = 0;
     }
   } catch (const FalloEstandar& e) {
-    ui.ErrorEstandar(e.what());
-    return false;
+    return Falla(f, ui, e);
   }
 
   // The formality ticks are stored with the choice of the parameter set.

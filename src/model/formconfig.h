@@ -51,6 +51,15 @@ class FormularioConfig {
   virtual bool PorBus() const = 0;
   virtual void FijaPorBus(bool si) = 0;
   virtual void FijaTitulo(std::string_view titulo) = 0;
+  // How a message names a field for the user ("Página Demanda, campo
+  // «Duración»"); empty where there is nobody to show it (the failure keeps
+  // its standard wording alone).
+  virtual std::string NombreCampo(CtlConfig c) const {
+    (void)c;
+    return {};
+  }
+  // Shows the field a failure is about: its page, and the focus on it.
+  virtual void SenalaCampo(CtlConfig c) const { (void)c; }
 };
 
 // Dependent fields (click and exit behaviours of the dialog).
@@ -61,6 +70,9 @@ void AlSalirEdSb1(FormularioConfig& f);
 void AlSalirEdBs1(FormularioConfig& f);  // the window puts the focus back itself
 void AlCambiarEdBs1(FormularioConfig& f);
 void AlSalirQa(FormularioConfig& f);
+// The turning cars' share can be typed only when there are cars; also when
+// the car flow was filled from a file or the stored configuration.
+void HabilitarPctv(FormularioConfig& f);
 void AlClicModelo(FormularioConfig& f, const Configuracion& cfg, Interfaz& ui);
 void AlClicRGPax(FormularioConfig& f);
 
@@ -85,6 +97,9 @@ void LlenarConfig(FormularioConfig& f, const Configuracion& cfg);
 
 // The three steps of OK; each returns false after showing its message (or,
 // for a text that is not a number, after ui.ErrorEstandar), with nothing stored.
+// A failure about one field names it and shows it (NombreCampo, SenalaCampo).
+// The completeness check covers the mode probabilities while their fields
+// are shown.
 bool CamposLlenos(const FormularioConfig& f, Interfaz& ui);
 bool ValidarConfig(FormularioConfig& f, const Configuracion& cfg, Interfaz& ui);
 bool AceptarConfig(const FormularioConfig& f, Configuracion& cfg, Interfaz& ui);

@@ -1,5 +1,6 @@
 // The menu commands of the main window, except the run.
 #include <QFile>
+#include <QFileInfo>
 
 #include "animation/tform3.h"
 #include "common/archivos.h"
@@ -9,6 +10,7 @@
 #include "model/formconfig.h"
 #include "model/limites.h"
 #include "shell/interfazqt.h"
+#include "shell/preferencias.h"
 #include "shell/taboutbox.h"
 #include "shell/tform1.h"
 #include "text/codigos.h"
@@ -24,6 +26,9 @@ QString Q(const std::string& s) {
 
 void TForm1::Nuevo1Click() {
   if (cfg_.ConfigValida && ui_->Mensaje(kMsgReemplazarConfig, 'C') == Boton::No) return;
+  // A new configuration has no file yet: saving it must not offer, and so
+  // replace, the file opened before.
+  cfg_.ArchDat.clear();
   AbreConfigNueva(this, cfg_, *ui_);
 }
 
@@ -40,23 +45,48 @@ void TForm1::Abrir1Click() {
   Estado(QString());
   std::optional<QString> nombre = Elige(DialogoOpenInput(), Q(cfg_.ArchDat));
   if (!nombre) return;
-  cfg_.ArchDat = RutaLocal(*nombre);
-  // A file edited by hand may hold values the dialogs would not take: say which.
-  if (auto* f = dynamic_cast<FormularioConfig*>(AbreConfigArchivo(this, cfg_, *ui_, cfg_.ArchDat)))
-    AvisaFueraDeLimites(*f, cfg_, *ui_);
+  AbreArchivoConfig(*nombre);
+}
+
+// A file edited by hand may hold values the dialogs would not take: opening
+// it says which.
+void TForm1::AbreArchivoConfig(const QString& nombre) {
+  cfg_.ArchDat = RutaLocal(nombre);
+  QDialog* d = AbreConfigArchivo(this, cfg_, *ui_, cfg_.ArchDat);
+  if (auto* f = dynamic_cast<FormularioConfig*>(d)) AvisaFueraDeLimites(*f, cfg_, *ui_);
+  if (d) preferencias::AgregaReciente(nombre);
+  ActualizaRecientes();
+}
+
+// A recent file, as Abrir with the name already chosen; one that is gone
+// shows its failure and leaves the list.
+void TForm1::AbreReciente(const QString& nombre) {
+  if (cfg_.ConfigValida && ui_->Mensaje(kMsgReemplazarConfig, 'C') == Boton::No) return;
+  Estado(QString());
+  if (!QFileInfo::exists(nombre)) preferencias::QuitaReciente(nombre);
+  AbreArchivoConfig(nombre);
 }
 
 void TForm1::Guardar1Click() {
   Estado(QString());
-  std::optional<QString> nombre = Elige(DialogoSaveInput(), Q(cfg_.ArchDat));
+  DialogoArchivo d = DialogoSaveInput();
+  d.confirmaReemplazo = [this](const QString& ruta) {
+    return ui_->Mensaje(kMsgReemplazarArchivo, 'C', ruta.toUtf8().toStdString()) == Boton::Si;
+  };
+  std::optional<QString> nombre = Elige(d, Q(cfg_.ArchDat));
   if (!nombre) return;
   cfg_.ArchDat = RutaLocal(*nombre);
   GuardarConfig(cfg_, cfg_.ArchDat);
+  preferencias::AgregaReciente(*nombre);
+  ActualizaRecientes();
+  Estado(QStringLiteral("Configuración guardada en %1").arg(*nombre));
 }
 
 void TForm1::Salir1Click() {
   Estado(QString());
-  if (ui_->Mensaje(kMsgSalir, 'C') == Boton::Si) close();
+  if (ui_->Mensaje(kMsgSalir, 'C') != Boton::Si) return;
+  salirConfirmado_ = true;
+  if (!close()) salirConfirmado_ = false;
 }
 
 void TForm1::Temporales1Click() {
@@ -88,7 +118,8 @@ void TForm1::Calibrar1Click() {
         QStringLiteral("csv"),
         {QStringLiteral("Observaciones (*.csv)"), QStringLiteral("Todos los archivos (*)")},
         false,
-        true};
+        true,
+        {}};
     return elegir_(padre, d, QString());
   });
 }
@@ -107,6 +138,7 @@ void TForm1::SimAnimMClick(bool marcado) {
     SNrep->setValue(1);
     cfg_.NRep = 1;
   }
+  MuestraActual();
 }
 
 void TForm1::Repeticiones1Click() {

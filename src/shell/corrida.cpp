@@ -70,7 +70,7 @@ void TForm1::Correr2Click() {
 void TForm1::EjecutaCorrida(const std::string& archivo, bool anexar) {
   ctl_.NRep = cfg_.NRep;
   ctl_.SimAnim = cfg_.SimAnim;
-  ctl_.PidDetener = ctl_.PidContinuar = ctl_.PidInterrumpir = ctl_.PidTerminar = ctl_.PidSinAnim = false;
+  ctl_.BorraPeticiones();
 
   // Whatever way the run ends, the window is left idle: panel closed,
   // animation hidden, default cursor, menus enabled.

@@ -15,7 +15,8 @@ DialogoArchivo DialogoOpenInput() {
           QStringLiteral("dat"),
           {QStringLiteral("Archivos de datos (*.dat)"), QString::fromUtf8(kTodos)},
           false,
-          true};
+          true,
+          {}};
 }
 
 DialogoArchivo DialogoSaveInput() {
@@ -27,20 +28,47 @@ DialogoArchivo DialogoSaveInput() {
 }
 
 DialogoArchivo DialogoOpenResult(bool debeExistir) {
+  // Choosing where a run writes is a save dialog: it takes new names.
   return {QStringLiteral("Abrir archivo de resultados"),
           QStringLiteral("res"),
           {QStringLiteral("Archivos resultados (*.res)"), QString::fromUtf8(kTodos)},
-          false,
-          debeExistir};
+          !debeExistir,
+          debeExistir,
+          {}};
 }
 
+namespace {
+
+// A save dialog that asks the command's question before it replaces a file,
+// and stays open when the answer is no.
+class DialogoGuardar : public QFileDialog {
+ public:
+  DialogoGuardar(QWidget* padre, const QString& titulo, std::function<bool(const QString&)> confirma)
+      : QFileDialog(padre, titulo), confirma_(std::move(confirma)) {}
+
+  void accept() override {
+    const QStringList elegidos = selectedFiles();
+    if (confirma_ && !elegidos.isEmpty()) {
+      const QFileInfo fi(elegidos.first());
+      if (fi.exists() && !fi.isDir() && !confirma_(elegidos.first())) return;
+    }
+    QFileDialog::accept();
+  }
+
+ private:
+  std::function<bool(const QString&)> confirma_;
+};
+
+}  // namespace
+
 std::optional<QString> ElegirConDialogo(QWidget* padre, const DialogoArchivo& d, const QString& inicial) {
-  QFileDialog dlg(padre, d.titulo);
+  DialogoGuardar dlg(padre, d.titulo, d.guardar ? d.confirmaReemplazo : nullptr);
+  dlg.setObjectName(QStringLiteral("DialogoArchivo"));
   dlg.setOption(QFileDialog::DontUseNativeDialog, true);
   dlg.setAcceptMode(d.guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dlg.setFileMode(d.debeExistir ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-  // The save command replaces a file without asking, and choosing a results
-  // file for a run asks its own question when the file exists.
+  // The question about an existing file is the command's own (above), or the
+  // run's choice of appending or replacing its results.
   dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
   dlg.setNameFilters(d.filtros);
   dlg.setDefaultSuffix(d.extension);

@@ -13,8 +13,12 @@ struct DialogoArchivo {
   QString titulo;
   QString extension;     // default extension, without the dot
   QStringList filtros;   // Qt name filters, the first one selected
-  bool guardar = false;  // a save dialog (asks nothing before replacing: the command decides)
+  bool guardar = false;  // a save dialog
   bool debeExistir = true;
+  // Asked when the name chosen in a save dialog is an existing file: false
+  // keeps the dialog open for another name. Without it nothing is asked (the
+  // command asks its own question, as the run does for its results file).
+  std::function<bool(const QString& ruta)> confirmaReemplazo;
 };
 
 // The three file dialogs of the main window.

@@ -1,6 +1,7 @@
 #include "shell/interfazqt.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QMessageBox>
 
 #include "shell/tform1.h"
@@ -33,10 +34,22 @@ Clase ClaseDe(char tipo) {
   }
 }
 
+// The window a box belongs to: the dialog or window the user is in, else the
+// main window. The box opens centred over it.
+QWidget* Duena(QWidget* principal) {
+  if (QWidget* w = QApplication::activeModalWidget()) return w;
+  if (QWidget* w = QApplication::activeWindow()) return w;
+  if (QWidget* w = QApplication::focusWidget()) return w->window();
+  return principal;
+}
+
 // A modal box owned by the application, with the buttons in Spanish.
-Boton MuestraCaja(const QString& texto, char tipo) {
+Boton MuestraCaja(QWidget* duena, const QString& texto, char tipo) {
   Clase c = ClaseDe(tipo);
-  QMessageBox box(c.icono, QString::fromUtf8(c.titulo), texto, c.botones);
+  // A disabled window would disable the box it owns: then the box is placed
+  // over it without being its child.
+  QMessageBox box(c.icono, QString::fromUtf8(c.titulo), texto, c.botones,
+                  duena && duena->isEnabled() ? duena : nullptr);
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
   const std::pair<QMessageBox::StandardButton, const char*> textos[] = {{QMessageBox::Ok, "Aceptar"},
@@ -45,6 +58,10 @@ Boton MuestraCaja(const QString& texto, char tipo) {
                                                                         {QMessageBox::Cancel, "Cancelar"}};
   for (const auto& [b, t] : textos) {
     if (QAbstractButton* w = box.button(b)) w->setText(QString::fromUtf8(t));
+  }
+  if (duena && !box.parentWidget()) {
+    box.adjustSize();
+    box.move(duena->frameGeometry().center() - box.rect().center());
   }
   box.exec();
   switch (box.standardButton(box.clickedButton())) {
@@ -74,17 +91,17 @@ Boton InterfazQt::Mensaje(std::string_view codigo, char tipo, std::string_view d
 
 Boton InterfazQt::Caja(std::string_view texto, char tipo) {
   if (respuestas_) return respuestas_->Caja(texto, tipo);
-  return MuestraCaja(Q(texto), tipo);
+  return MuestraCaja(Duena(&principal_), Q(texto), tipo);
 }
 
 void InterfazQt::ErrorSimple(std::string_view texto) {
   if (respuestas_) return respuestas_->ErrorSimple(texto);
-  MuestraCaja(Q(texto), 'E');
+  MuestraCaja(Duena(&principal_), Q(texto), 'E');
 }
 
 void InterfazQt::ErrorEstandar(std::string_view texto) {
   if (respuestas_) return respuestas_->ErrorEstandar(texto);
-  MuestraCaja(Q(texto), 'E');
+  MuestraCaja(Duena(&principal_), Q(texto), 'E');
 }
 
 void InterfazQt::Estado(std::string_view texto) {

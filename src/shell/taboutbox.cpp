@@ -143,8 +143,11 @@ void TAboutBox::showEvent(QShowEvent* e) {
     colocada_ = true;
     CargarCaps(comps_, 5, RutaLectura("VADRO.CAP"));
     if (principal_) move(principal_->x() + 123, principal_->y() + 98);
+    OKButton->setFocus(Qt::OtherFocusReason);
   }
   QDialog::showEvent(e);
+  // The keyboard comes here also without a window manager, which would otherwise give it.
+  activateWindow();
 }
 
 void TAboutBox::closeEvent(QCloseEvent* e) {
@@ -156,8 +159,15 @@ void TAboutBox::closeEvent(QCloseEvent* e) {
   QDialog::closeEvent(e);
 }
 
+// Escape closes the box, and Enter presses its button (which has the focus);
+// no other key has a meaning here.
 void TAboutBox::keyPressEvent(QKeyEvent* e) {
   e->accept();
+  if ((e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return;
+  if (e->key() == Qt::Key_Escape)
+    close();
+  else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+    OKButton->click();
 }
 
 void TAboutBox::BTextoClick() {

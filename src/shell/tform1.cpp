@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QMenu>
 #include <QShortcut>
@@ -13,8 +14,10 @@
 #include "common/fallo.h"
 #include "model/valores.h"
 #include "shell/interfazqt.h"
+#include "shell/preferencias.h"
 #include "shell/taboutbox.h"
 #include "shell/vistaqt.h"
+#include "text/codigos.h"
 #include "text/componentes.h"
 
 namespace vadro {
@@ -44,6 +47,9 @@ TForm1::TForm1(Configuracion& cfg, Interfaz* respuestas)
   columna->addWidget(area, 1);
   setCentralWidget(central);
 
+  // What is current, above the places of the panels that appear on demand.
+  Actual = new PanelActual(area);
+  Actual->setGeometry(16, 12, 659, 136);
   CreaPanelRepeticiones(area);
   comps_.Agrega(Panel1, T::Panel);
   comps_.Agrega(Label1, T::Etiqueta);
@@ -61,8 +67,10 @@ TForm1::TForm1(Configuracion& cfg, Interfaz* respuestas)
   times.setPixelSize(14);
   StatusLine->setFont(times);
   StatusLine->setMinimumHeight(22);
-  // A long hint must not widen the window.
-  StatusLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  // A long hint must not widen the window, nor be cut: it wraps, and the
+  // line grows to hold it.
+  StatusLine->setWordWrap(true);
+  StatusLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Minimum);
   columna->addWidget(StatusLine);
   comps_.Agrega(StatusLine, T::Panel);
 
@@ -90,6 +98,16 @@ TForm1::TForm1(Configuracion& cfg, Interfaz* respuestas)
     setEnabled(true);
     show();
   });
+  // The speed chosen last, here or in the animation window, stays chosen.
+  form3_->FijaVelocidad(preferencias::Velocidad());
+  connect(form3_.get(), &TForm3::velocidadCambiada, this, [this](int v) {
+    preferencias::FijaVelocidad(v);
+    for (QAction* a : Velocidad1->actions()) a->setChecked(a->data().toInt() == v);
+    MuestraActual();
+  });
+  for (QAction* a : Velocidad1->actions()) a->setChecked(a->data().toInt() == form3_->Velocidad());
+  ActualizaRecientes();
+  MuestraActual();
 }
 
 TForm1::~TForm1() {
@@ -126,7 +144,7 @@ void TForm1::CreaPanelRepeticiones(QWidget* area) {
   connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
 
   // Button1 is both the default and the cancel button while the panel is open.
-  for (QKeySequence k :
+  for (const QKeySequence& k :
        {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Escape)}) {
     auto* s = new QShortcut(k, Panel1);
     s->setContext(Qt::WidgetWithChildrenShortcut);
@@ -163,6 +181,10 @@ void TForm1::CreaMenus() {
   Abrir1 =
       accion(datos, "&Abrir...", "Abrir un archivo de datos con una configuración de paradero ya existente");
   Guardar1 = accion(datos, "&Guardar...", "Guardar la presente configuración de paradero");
+  Recientes1 = datos->addMenu(QStringLiteral("Archivos &recientes"));
+  Recientes1->setObjectName(QStringLiteral("Recientes1"));
+  Recientes1->menuAction()->setStatusTip(
+      QStringLiteral("Abrir una de las últimas configuraciones abiertas o guardadas"));
   N1 = separador(datos);
   Salir1 = accion(datos, "&Salir", "Salir de VADRO");
 
@@ -190,6 +212,7 @@ void TForm1::CreaMenus() {
   SimAnimM = accion(correr, "&Simulación animada       ",
                     "Al marcar esta opción se permite visualizar el comportamiento del paradero a simular");
   SimAnimM->setCheckable(true);
+  CreaMenuVelocidad(correr);
   Repeticiones1 =
       accion(correr, "&Repeticiones...",
              "Indicar el número de veces que se correrá la simulación acumulando resultados. Si es "
@@ -237,8 +260,57 @@ void TForm1::CreaMenus() {
   connect(SimAnimM, &QAction::triggered, this, &TForm1::SimAnimMClick);
 }
 
+// The animation's speed chosen before a run, as its spin edit chooses it during one.
+void TForm1::CreaMenuVelocidad(QMenu* correr) {
+  Velocidad1 = correr->addMenu(QStringLiteral("&Velocidad de animación"));
+  Velocidad1->setObjectName(QStringLiteral("Velocidad1"));
+  Velocidad1->menuAction()->setStatusTip(
+      QStringLiteral("Velocidad de la simulación animada: 0 la más lenta, 6 la más rápida"));
+  auto* grupo = new QActionGroup(Velocidad1);
+  for (int v = 0; v <= 6; ++v) {
+    const QString texto = v == 0   ? QStringLiteral("&0  (mínima)")
+                          : v == 6 ? QStringLiteral("&6  (máxima)")
+                                   : QStringLiteral("&%1").arg(v);
+    QAction* a = Velocidad1->addAction(texto);
+    a->setCheckable(true);
+    a->setData(v);
+    grupo->addAction(a);
+    connect(a, &QAction::triggered, this, [this, v] { form3_->FijaVelocidad(v); });
+  }
+}
+
+// The list's items are made once and only relabelled, so the one being
+// chosen is never deleted under its own signal.
+void TForm1::ActualizaRecientes() {
+  if (Recientes1->actions().isEmpty()) {
+    for (int i = 0; i < preferencias::kMaxRecientes; ++i) {
+      QAction* a = Recientes1->addAction(QString());
+      connect(a, &QAction::triggered, this, [this, a] {
+        const QString ruta = a->data().toString();
+        Comando([&] { AbreReciente(ruta); });
+      });
+    }
+  }
+  const QStringList l = preferencias::Recientes();
+  const QList<QAction*> items = Recientes1->actions();
+  for (int i = 0; i < items.size(); ++i) {
+    QAction* a = items[i];
+    const QString ruta = l.value(i);
+    a->setText(QStringLiteral("&%1  %2").arg(i + 1).arg(QFileInfo(ruta).fileName()));
+    a->setStatusTip(ruta);
+    a->setData(ruta);
+    a->setVisible(i < l.size());
+  }
+  Recientes1->setEnabled(!l.isEmpty());
+}
+
+void TForm1::MuestraActual() {
+  Actual->Muestra(cfg_, form3_ ? form3_->Velocidad() : preferencias::kVelocidadInicial,
+                  huboCorrida_ ? std::optional<uint32_t>(ctl_.semillaCorrida) : std::nullopt);
+}
+
 void TForm1::CreaTeclas() {
-  auto volcado = [this](QKeySequence k, bool hints) {
+  auto volcado = [this](const QKeySequence& k, bool hints) {
     auto* s = new QShortcut(k, this);
     s->setContext(Qt::WindowShortcut);
     connect(s, &QShortcut::activated, this, [this, hints] {
@@ -264,6 +336,7 @@ void TForm1::Comando(F&& f) {
     // Nothing may leave a command through the event loop; the window goes on.
     ui_->ErrorEstandar(e.what());
   }
+  MuestraActual();
 }
 
 bool TForm1::event(QEvent* e) {
@@ -291,8 +364,25 @@ void TForm1::closeEvent(QCloseEvent* e) {
     e->ignore();
     return;
   }
+  // The close box asks as Datos > Salir does: an unsaved set-up is not lost
+  // by one click.
+  if (!salirConfirmado_) {
+    bool si = false;
+    Comando([&] { si = ui_->Mensaje(kMsgSalir, 'C') == Boton::Si; });
+    if (!si) {
+      e->ignore();
+      return;
+    }
+  }
   if (form3_) form3_->hide();
   QMainWindow::closeEvent(e);
+}
+
+// The window is enabled again when a dialog or the viewer closes: whatever
+// it accepted shows at once.
+void TForm1::changeEvent(QEvent* e) {
+  QMainWindow::changeEvent(e);
+  if (e->type() == QEvent::EnabledChange && isEnabled() && Actual) MuestraActual();
 }
 
 void TForm1::Estado(const QString& texto) {
@@ -301,16 +391,21 @@ void TForm1::Estado(const QString& texto) {
 
 void TForm1::HabilitarMenus(bool si) {
   for (QAction* a : {Entrada1, Parmetros1, Correr1, Resultados1, N2}) a->setEnabled(si);
+  // A run disables the menus while it lasts; it has taken its seed by the end.
+  if (!si && enCorrida_) huboCorrida_ = true;
+  if (si) MuestraActual();
 }
 
 void TForm1::MarcaAnimacion(bool si) {
   SimAnimM->setChecked(si);
   cfg_.SimAnim = si;
+  MuestraActual();
 }
 
 void TForm1::FijaRepeticiones(int n) {
   SNrep->setValue(n);
   cfg_.NRep = static_cast<int16_t>(SNrep->value());
+  MuestraActual();
 }
 
 void TForm1::PonCursor(Cursor c) {

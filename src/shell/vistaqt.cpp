@@ -38,6 +38,8 @@ void VistaQt::HabilitarMenus(bool si) {
 // run, so it happens only every few milliseconds; without animation the clock
 // is read only every 64 events.
 void VistaQt::ProcesarEventos() {
+  // Requests made during an animation step's pause, which the poll has just cleared.
+  if (form3_) form3_->ReponPedidos();
   if (!principal_.Control().SimAnim && (++llamadas_ & 63u) != 0) return;
   if (desdeSondeo_.elapsed() < msEntreSondeos_) return;
   principal_.Pantalla_rep->Refresca();

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QtTest>
@@ -332,12 +333,17 @@ class TForm3Test : public QObject {
     e.f->MueveBus(e.m, 1, 1, '0', 0);
     e.f->RotuloSitio(e.m, 1, Rotulo::Espera);
     QVERIFY(HayTexto(e.f->Imagen(), 236, 198, "ESPERA", e.Ventana()));
+    // The passengers step through both doors and leave the bus and the
+    // platform edge exactly as they were.
+    const QImage antes = e.f->Imagen().copy();
     e.f->MuestraPuertas(e.m, 1, 3);
     QVERIFY(HayTexto(e.f->Imagen(), 235, 198, " FINAL ", e.Ventana()));
-    // Both doors: the platform edge redrawn below them, the passengers gone.
+    const QRect bus(252 - 24, 176, 48, 198 - 176);  // above the label
+    QCOMPARE(e.f->Imagen().copy(bus), antes.copy(bus));
+    for (int y : {215, 216, 217, 224 + 8})
+      for (int x = 200; x < 300; ++x) QCOMPARE(e.f->Imagen().pixel(x, y), antes.pixel(x, y));
     for (int x : {252 - 16, 252 + 16}) QCOMPARE(BordeAnden(e.f->Imagen(), x), 8);
     QVERIFY(!HayTexto(e.f->Imagen(), 252 + 16, 224, "8", e.Ventana()));
-    QVERIFY(HayTexto(e.f->Imagen(), 252 + 16, 224, " ", e.Ventana()));
     // Pulling out blanks the label.
     e.f->BorraBus(e.m, 1, '0', false);
     QVERIFY(HayTexto(e.f->Imagen(), 236, 198, "      ", e.Ventana()));
@@ -465,24 +471,37 @@ class TForm3Test : public QObject {
     QCOMPARE(nueva.Velocidad(), 4);
   }
 
-  // The pause waits and lets no click through; the click is handled after it.
-  void pausaSinAtenderAlUsuario() {
+  // The pause waits in slices and handles a click at once: Detener ends it
+  // and the pauses after it until the run's poll, which gets the request back
+  // after clearing its flags.
+  void pausaAtiendeAlUsuario() {
     Escenario e(2);
     e.Abre();
+    auto ms = [](auto desde) {
+      return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - desde)
+          .count();
+    };
+    auto t0 = std::chrono::steady_clock::now();
+    e.f->Pausa(4);
+    QVERIFY(ms(t0) >= 2 * TForm3::kMsPorPaso);
     QPushButton* b = e.f->findChild<QPushButton*>("BDetener");
     const QPoint c = b->rect().center();
     QCoreApplication::postEvent(b, new QMouseEvent(QEvent::MouseButtonPress, c, b->mapToGlobal(c),
                                                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
     QCoreApplication::postEvent(b, new QMouseEvent(QEvent::MouseButtonRelease, c, b->mapToGlobal(c),
                                                    Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
-    auto t0 = std::chrono::steady_clock::now();
-    e.f->Pausa(4);
-    auto ms =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count();
-    QVERIFY(ms >= 2 * TForm3::kMsPorPaso);
-    QVERIFY(!e.ctl.PidDetener);
-    QCoreApplication::processEvents();
+    t0 = std::chrono::steady_clock::now();
+    e.f->Pausa(0);
+    e.f->Pausa(0);
+    QVERIFY(ms(t0) < 100);
     QVERIFY(e.ctl.PidDetener);
+    e.ctl.PidDetener = false;  // as the poll does, before the window's events
+    e.f->ReponPedidos();
+    QVERIFY(e.ctl.PidDetener);
+    // Taken: the next pause waits in full again.
+    t0 = std::chrono::steady_clock::now();
+    e.f->Pausa(5);
+    QVERIFY(ms(t0) >= TForm3::kMsPorPaso);
   }
 
   // What is drawn is on screen at once, and a repaint brings all of it back.
@@ -569,6 +588,7 @@ class TForm3Test : public QObject {
         << "\xB3 Demora    \xB3   12.00 \xB3  \xF9 s\xFD\r\n"
         << "\xC0" << std::string(11, '\xC4') << "\xC1" << std::string(9, '\xC4') << "\xD9\r\n";
       for (int i = 0; i < 60; ++i) f << "l\xA1nea " << i << "\r\n";
+      f << std::string(150, '=') << "\r\n";
     }
     e.f->VerResultados(QString::fromStdString(ruta));
     QVERIFY(e.f->isVisible());
@@ -578,9 +598,18 @@ class TForm3Test : public QObject {
       QVERIFY2(!e.f->findChild<QWidget*>(n)->isVisible(), n);
     vadro::TBigText* memo = e.f->Memo1();
     QVERIFY(memo->isVisible());
-    QCOMPARE(memo->geometry(), e.f->rect());
+    // The text fills the window above its Cerrar button.
+    QPushButton* cerrar = e.f->BotonCerrar();
+    QVERIFY(cerrar->isVisible());
+    QCOMPARE(memo->geometry().topLeft(), QPoint(0, 0));
+    QCOMPARE(memo->width(), e.f->width());
+    QVERIFY(cerrar->geometry().top() >= memo->geometry().bottom());
+    QVERIFY(e.f->rect().contains(cerrar->geometry()));
     QTRY_VERIFY(memo->hasFocus());
-    QCOMPARE(memo->LineCount(), 68);
+    QCOMPARE(memo->LineCount(), 69);
+    // The widest line scrolls sideways, and no further.
+    QVERIFY(memo->horizontalScrollBar()->isVisible());
+    QCOMPARE(memo->MaxCol(), 150 - memo->VisibleCols());
     QCOMPARE(memo->Linea(0), "╔" + QString(25, QChar(0x2550)) + "╗");
     QCOMPARE(memo->Linea(4), "┌" + QString(11, QChar(0x2500)) + "┬" + QString(9, QChar(0x2500)) + "┐");
     QCOMPARE(memo->Linea(1), QString::fromUtf8("║ Simulación de paraderos ║"));
@@ -601,7 +630,15 @@ class TForm3Test : public QObject {
       for (int y = fr; y < fr + h; ++y) tinta += img.pixelColor(x, y).lightness() < 128;
     QVERIFY(tinta > 18 * w);
     QCOMPARE(img.pixelColor(fr + 60 * w, fr + 3 * h + h / 2), kAqua);
-    e.f->close();
+    // Without a window manager there is no close box: Cerrar, or Escape.
+    e.principal.setEnabled(false);
+    cerrar->click();
+    QVERIFY(!e.f->isVisible());
+    QVERIFY(e.principal.isEnabled());
+    e.principal.setEnabled(false);
+    e.f->VerResultados(QString::fromStdString(ruta));
+    QTest::keyClick(memo, Qt::Key_Escape);
+    QVERIFY(!e.f->isVisible());
     QVERIFY(e.principal.isEnabled());
   }
 
@@ -623,6 +660,11 @@ class TForm3Test : public QObject {
     }
     QVERIFY(recuadros > 0);
     QVERIFY(memo->Linea(0).startsWith(QString::fromUtf8("VADRO Versión")));
+    // Its lines fit: no sideways scrolling into blank columns.
+    QCOMPARE(memo->MaxCol(), 0);
+    QTRY_VERIFY(!memo->horizontalScrollBar()->isVisible());
+    QTest::keyClick(memo, Qt::Key_End);
+    QCOMPARE(memo->LeftCol(), 0);
     vadro::prueba::GuardaCaptura(e.f.get(), "visor-informe");
     // Page down twice: the rules of the stop-data table are drawn unbroken.
     QTest::keyClick(memo, Qt::Key_PageDown);
@@ -654,6 +696,7 @@ class TForm3Test : public QObject {
     e.Abre();
     QCOMPARE(e.f->windowTitle(), QStringLiteral("Simulación Animada"));
     QVERIFY(!e.f->Memo1()->isVisible());
+    QVERIFY(!e.f->BotonCerrar()->isVisible());
     QVERIFY(e.f->findChild<QWidget*>("BDetener")->isVisible());
     QCOMPARE(e.f->pos(), e.principal.frameGeometry().topLeft() + QPoint(4, 42));
   }

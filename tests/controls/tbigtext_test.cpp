@@ -35,8 +35,11 @@ QString Falla(const std::function<void()>& f) {
 }
 
 // Lines added without redrawing; the ranges follow once, as after a load.
-void Llena(TBigText& v, int n) {
-  for (int i = 0; i < n; ++i) v.AddLine(QString::number(i), Qt::black, Qt::white, false);
+// Lines numbered from 0, padded to `ancho` characters (a file's can be 255,
+// and the view then scrolls over all of them).
+void Llena(TBigText& v, int n, int ancho = 0) {
+  for (int i = 0; i < n; ++i)
+    v.AddLine(QString::number(i).leftJustified(ancho, QLatin1Char('.')), Qt::black, Qt::white, false);
   v.RecalcRange();
 }
 
@@ -249,7 +252,7 @@ class TBigTextTest : public QObject {
     TBigText v;
     v.resize(320, 200);
     v.show();
-    Llena(v, 200);
+    Llena(v, 200, TBigText::kColumnas);
     v.ScrollTo(10, 20);
     QCOMPARE(v.LeftCol(), 10);
     QCOMPARE(v.TopLine(), 20);
@@ -290,7 +293,7 @@ class TBigTextTest : public QObject {
     v.FijaScrollBars(TBigText::Barras::Ambas);
     v.resize(320, 200);
     v.show();
-    Llena(v, 200);
+    Llena(v, 200, TBigText::kColumnas);
     v.ScrollTo(10, 20);
     QMap<QString, int> valores{
         {"20-p", 20 - v.VisibleLines()}, {"10+m", 10 + v.VisibleCols() / 2}, {"MaxTop", v.MaxTop()}};
@@ -301,8 +304,31 @@ class TBigTextTest : public QObject {
     QCOMPARE(vertical ? v.LeftCol() : v.TopLine(), vertical ? 10 : 20);
   }
 
+  // The sideways range is the widest line's: the bar shows only when a line
+  // is wider than the view, and End goes no further than that line's end.
+  void anchoDesplazable() {
+    TBigText v;
+    v.FijaScrollBars(TBigText::Barras::Ambas);
+    v.resize(320, 200);
+    v.show();
+    for (int i = 0; i < 3; ++i) v.AddLine(QStringLiteral("corta"), Qt::black, Qt::white, false);
+    v.RecalcRange();
+    QCOMPARE(v.MaxCol(), 0);
+    QVERIFY(!v.horizontalScrollBar()->isVisible());
+    QTest::keyClick(&v, Qt::Key_End);
+    QCOMPARE(v.LeftCol(), 0);
+    v.AddLine(QString(100, QLatin1Char('x')), Qt::black, Qt::white, true);
+    QCOMPARE(v.MaxCol(), 100 - v.VisibleCols());
+    QTRY_VERIFY(v.horizontalScrollBar()->isVisible());
+    QTest::keyClick(&v, Qt::Key_End);
+    QCOMPARE(v.LeftCol(), v.MaxCol());
+    v.Clear();
+    QCOMPARE(v.MaxCol(), 0);
+    QCOMPARE(v.LeftCol(), 0);
+  }
+
   // Each line's background fills its row across the whole width it can scroll
-  // over; a right-aligned line ends at column 255.
+  // over; a right-aligned line ends where the widest line does.
   void pintaFondosYAlineacion() {
     TBigText v;
     v.FijaScrollBars(TBigText::Barras::Ninguna);
@@ -310,8 +336,9 @@ class TBigTextTest : public QObject {
     v.FijaColor(Qt::cyan);
     v.resize(320, 200);
     v.show();
-    v.AddLine(QStringLiteral("roja"), Qt::black, Qt::red, false);
+    v.AddLine(QStringLiteral("roja").leftJustified(100), Qt::black, Qt::red, false);
     v.AddLine(QStringLiteral("X"), Qt::black, Qt::green, false);
+    v.RecalcRange();
     v.FijaAlineacion(1, 2);
     const int h = v.AltoLinea();
     const int w = v.AnchoCaracter();
@@ -330,7 +357,7 @@ class TBigTextTest : public QObject {
     const int ultima = (v.VisibleCols() - 1) * w;
     QVERIFY(!tinta(ultima));
     v.ScrollTo(v.MaxCol(), 0);
-    QCOMPARE(v.LeftCol(), TBigText::kColumnas - v.VisibleCols());
+    QCOMPARE(v.LeftCol(), 100 - v.VisibleCols());
     QVERIFY(tinta(ultima));
     QCOMPARE(pixel(2, h / 2), QColor(Qt::red));
   }

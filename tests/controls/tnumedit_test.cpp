@@ -2,6 +2,7 @@
 // normalisation when the focus leaves, and a text that is not a number.
 #include "controls/tnumedit.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QVBoxLayout>
@@ -233,6 +234,57 @@ class TNumEditTest : public QObject {
     QCOMPARE(QString::fromStdString(ui_.errores[0]),
              QString("'%1' is not a valid floating point value").arg(tecleo));
     QTRY_VERIFY(v_->edit->hasFocus());
+  }
+
+  // A value that leaving the field changes is said on the status line, by the
+  // field's label without its unit; a mere rewriting is not. With a label, a
+  // text that is not a number names the field in Spanish.
+  void avisoDelCambio_data() {
+    QTest::addColumn<int>("minimo");
+    QTest::addColumn<int>("maximo");
+    QTest::addColumn<int>("tag");
+    QTest::addColumn<QString>("tecleo");
+    QTest::addColumn<QString>("aviso");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("bajo el mínimo") << 15 << 90 << 0 << "5"
+                                    << "Duración: 5 fuera de 15..90, se usa 15"
+                                    << "";
+    QTest::newRow("sobre el máximo, real") << 0 << 1 << 1 << "1.5"
+                                           << "Duración: 1.5 fuera de 0..1, se usa 1"
+                                           << "";
+    QTest::newRow("vacío") << 15 << 90 << 0 << ""
+                           << "Duración: vacío, se usa 15"
+                           << "";
+    QTest::newRow("sólo reescrito") << 0 << 10 << 1 << ".5"
+                                    << ""
+                                    << "";
+    QTest::newRow("dentro de los límites") << 0 << 100 << 0 << "007"
+                                           << ""
+                                           << "";
+    QTest::newRow("no es un número") << 0 << 100 << 0 << "5-"
+                                     << ""
+                                     << "campo «Duración»: '5-' no es un número válido";
+  }
+  void avisoDelCambio() {
+    QFETCH(int, minimo);
+    QFETCH(int, maximo);
+    QFETCH(int, tag);
+    QFETCH(QString, tecleo);
+    QFETCH(QString, aviso);
+    QFETCH(QString, error);
+    QLabel etiqueta(QStringLiteral("Duración (min) :"));
+    v_->edit->FijaEtiqueta(&etiqueta);
+    v_->edit->FijaLimites(minimo, maximo);
+    v_->edit->FijaTag(tag);
+    ui_.estados.clear();
+    Entra();
+    QTest::keyClicks(v_->edit, tecleo);
+    Sale();
+    QCOMPARE(ui_.estados,
+             aviso.isEmpty() ? std::vector<std::string>{} : std::vector<std::string>{aviso.toStdString()});
+    QCOMPARE(ui_.errores,
+             error.isEmpty() ? std::vector<std::string>{} : std::vector<std::string>{error.toStdString()});
+    v_->edit->FijaEtiqueta(nullptr);
   }
 
   // Another window taking the activation is not leaving the field.

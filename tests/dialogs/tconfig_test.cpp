@@ -75,11 +75,15 @@ class TConfigTest : public QObject {
     MuestraPagina(d_->Libreta(), W(nombre));
     Pulsa(qobject_cast<QAbstractButton*>(W(nombre)));
   }
-  // "campo=texto" types, "+casilla" clicks.
+  // "campo=texto" types and leaves by Enter, "campo:texto" only types (the
+  // next action takes the focus elsewhere), "+casilla" clicks.
   void Haz(const QStringList& acciones) {
     for (const QString& a : acciones) {
       if (a.startsWith('+')) {
         Clic(a.mid(1));
+      } else if (const qsizetype dp = a.indexOf(':'); dp > 0) {
+        MuestraPagina(d_->Libreta(), W(a.left(dp)));
+        Teclea(W(a.left(dp)), a.mid(dp + 1));
       } else {
         const qsizetype i = a.indexOf('=');
         Escribe(a.left(i), a.mid(i + 1));
@@ -222,6 +226,7 @@ class TConfigTest : public QObject {
     const std::string antes = TextoConfig(cfg_);
     Acepta();
     QCOMPARE(ui_.Codigos(), Codigos({"00100"}));
+    QCOMPARE(ui_.mensajes[0].detalle, std::string("Página Demanda, campo «Duración»"));
     // Jumping from field to field never enters Linic, which Enter would.
     for (auto [c, t] : {std::pair{"N", "2"},
                         {"tsim", "60"},
@@ -235,7 +240,8 @@ class TConfigTest : public QObject {
       Teclea(W(c), t);
     }
     Acepta();
-    QCOMPARE(ui_.errores, std::vector<std::string>{"'' is not a valid integer value"});
+    QCOMPARE(ui_.errores,
+             std::vector<std::string>{"Página Demanda, campo «Long. cola inicial»: falta el valor"});
     QVERIFY(d_ && d_->isVisible());
     QVERIFY(!cfg_.ConfigValida);
     QCOMPARE(TextoConfig(cfg_), antes);
@@ -288,6 +294,66 @@ class TConfigTest : public QObject {
     QVERIFY(d_->PorBus());
     QVERIFY(!W("DdaBbus")->isHidden() && W("DdaB")->isHidden());
     QCOMPARE(Num("DdaBbus")->text(), QString("3"));
+  }
+
+  // A field left empty or holding what is not a number: named by its page
+  // and label, its page shown and the focus on it, from whatever page OK was
+  // pressed on. A mode above 1 makes its probability required.
+  void errorDeCampo_data() {
+    QTest::addColumn<QStringList>("acciones");
+    QTest::addColumn<bool>("aceptar");
+    QTest::addColumn<QString>("codigo");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("campo");
+    // Enter on Duración would enter Linic, and leaving it would fill it.
+    QStringList sinCola = Valida();
+    sinCola.removeAll("Linic=0");
+    sinCola.replaceInStrings("tsim=60", "tsim:60");
+    QTest::newRow("probabilidad de la moda vacía") << (QStringList{"ed_sb1:3"} + Valida()) << true << "00100"
+                                                   << "Página Demanda, campo «Probabilidad moda subida»"
+                                                   << "p2_sb1";
+    QTest::newRow("viraje vacío con automóviles")
+        << (Valida() << "+HaySemUS"
+                     << "tc=60"
+                     << "tv=30"
+                     << "dpar=50"
+                     << "qa:100"
+                     << "f_vira=1.5"
+                     << "d_prom=0")
+        << true << "00100"
+        << "Página Semáforo Arriba, campo «% de automóviles que viran»"
+        << "pctv";
+    QTest::newRow("campo que el control no cubre, vacío")
+        << sinCola << true << ""
+        << "Página Demanda, campo «Long. cola inicial»: falta el valor"
+        << "Linic";
+    QTest::newRow("no es un número al salir")
+        << (Valida() << "tsim=5-") << false << ""
+        << "Página Demanda, campo «Duración»: '5-' no es un número válido"
+        << "tsim";
+  }
+  void errorDeCampo() {
+    QFETCH(QStringList, acciones);
+    QFETCH(bool, aceptar);
+    QFETCH(QString, codigo);
+    QFETCH(QString, texto);
+    QFETCH(QString, campo);
+    Nueva();
+    Haz(acciones);
+    if (aceptar) {
+      d_->Libreta()->setCurrentIndex(3);
+      Acepta();
+    }
+    if (codigo.isEmpty()) {
+      QVERIFY(ui_.Codigos().empty());
+      QCOMPARE(ui_.errores, std::vector<std::string>{texto.toStdString()});
+    } else {
+      QCOMPARE(ui_.Codigos(), std::vector<std::string>{codigo.toStdString()});
+      QCOMPARE(QString::fromStdString(ui_.mensajes[0].detalle), texto);
+    }
+    QVERIFY(d_->Libreta()->currentWidget()->isAncestorOf(W(campo)));
+    QTRY_VERIFY(W(campo)->hasFocus());
+    QVERIFY(!cfg_.ConfigValida);
   }
 
   // The behaviours of the fields that depend on others.
@@ -434,9 +500,15 @@ class TConfigTest : public QObject {
     QCOMPARE(Num("Detxb")->text(), QString("1.50"));
     QCOMPARE(Num("p2_sb1")->text(), QString("0.35"));
     QVERIFY(!W("p2_sb1")->isHidden());
+    // A car flow read from the file lets the turning share be typed at once.
+    QVERIFY(W("pctv")->isEnabled());
     QCOMPARE(qobject_cast<QLineEdit*>(W("FileId"))->text(), QString("Paradero de prueba ñandú"));
     Acepta();
     EsperaCierre();
+    // Accepting says so, with the identification.
+    QCOMPARE(ui_.estados.back(),
+             std::string(
+                 "Configuración aceptada: «Paradero de prueba ñandú». Ejecútela con Ejecutar > Ejecutar."));
     const std::string dos = dir_ + "/dos.dat";
     GuardarConfig(cfg_, dos);
     QCOMPARE(LeeArchivo(dos), LeeArchivo(uno));
@@ -444,10 +516,13 @@ class TConfigTest : public QObject {
     QCOMPARE(d_->windowTitle(), QString("Paradero de prueba ñandú"));
     QCOMPARE(Num("tsim")->text(), QString("60"));
     QCOMPARE(Num("D_PA")->text(), QString("1.25"));
+    QVERIFY(W("pctv")->isEnabled());
   }
 
   void teclas() {
     Nueva();
+    // The first field has the focus, so typing goes somewhere at once.
+    QTRY_VERIFY(W("FileId")->hasFocus());
     Teclea(W("FileId"), "x");
     QTest::keyClick(W("FileId"), Qt::Key_Return);
     QVERIFY(W("N")->hasFocus());
@@ -458,6 +533,27 @@ class TConfigTest : public QObject {
     QVERIFY(LeeArchivo("config.hnt").rfind("1    0", 0) == 0);
     QCOMPARE(PartirLineas(LeeArchivo("config.cap")).at(0), Utf8AWin1252("1  101Nueva Configuración"));
     QVERIFY(d_->isVisible());
+
+    // A field that leaving its neighbour shows or enables is the next one,
+    // by Enter as by Tab.
+    Escribe("ed_sb1", "3");
+    QTRY_VERIFY(W("p2_sb1")->hasFocus());
+    Teclea(W("ed_bs1"), "2");
+    QTest::keyClick(W("ed_bs1"), Qt::Key_Tab);
+    QTRY_VERIFY(W("p2_bs1")->hasFocus());
+    Escribe("qa", "100");
+    QTRY_VERIFY(W("pctv")->hasFocus());
+
+    // F1 is the help of the page shown; Enter presses the button with the focus.
+    QTest::keyClick(W("pctv"), Qt::Key_F1);
+    QCOMPARE(ui_.cajas.size(), size_t{1});
+    QVERIFY(ui_.cajas[0].find("aguas arriba") != std::string::npos);
+    d_->OKBtn()->setFocus();
+    QTest::keyClick(d_->OKBtn(), Qt::Key_Return);
+    QCOMPARE(ui_.Codigos(), Codigos({"00100"}));
+    d_->CancelBtn()->setFocus();
+    QTest::keyClick(d_->CancelBtn(), Qt::Key_Enter);
+    EsperaCierre();
   }
 
   // The shipped hint and caption files reach the controls.

@@ -3,6 +3,8 @@
 #include "dialogs/tdefecto.h"
 
 #include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
 #include <memory>
 
 #include "controls/tnumedit.h"
@@ -233,7 +235,10 @@ class TDefectoTest : public QObject {
     ui_.errores.clear();
     ui_.respuestas = {Boton::Si};
     Pulsa(d->OKBtn());
-    QCOMPARE(ui_.errores, std::vector<std::string>{"'-' is not a valid floating point value"});
+    const char* nombre = rangos ? "Página Valores Mínimos, campo «β1»"
+                                : "Página Según tipo paradero, campo «β1 (formal no segregado)»";
+    QCOMPARE(ui_.errores, std::vector<std::string>{std::string(nombre) + ": '-' no es un número válido"});
+    QTRY_VERIFY(d->focusWidget() && d->focusWidget()->objectName() == (rangos ? "NBETA1min" : "NBETA1"));
     QVERIFY(d_ && d_->isVisible());
     QCOMPARE(LeeArchivo("VADRO.DEF"), antes);
     QCOMPARE(cfg_.par.BETA1.formal, par.BETA1.formal);
@@ -321,6 +326,49 @@ class TDefectoTest : public QObject {
       QTest::keyClick(t->Campo("BETA1"), Qt::Key_Return);
       QCOMPARE(t->Campo("BETA1")->text(), QString(queda));
     }
+  }
+
+  // Wherever the main window is, the dialog opens whole on its screen, as
+  // large as its fields need.
+  void dentroDeLaPantalla_data() {
+    QTest::addColumn<QRect>("principal");
+    const QRect pantalla = QGuiApplication::primaryScreen()->availableGeometry();
+    QTest::newRow("pequeña, en la esquina")
+        << QRect(pantalla.bottomRight() - QPoint(300, 200), QSize(300, 200));
+    QTest::newRow("mayor que la pantalla") << QRect(pantalla.topLeft(), pantalla.size() + QSize(200, 200));
+  }
+  void dentroDeLaPantalla() {
+    QFETCH(QRect, principal);
+    principal_->setGeometry(principal);
+    for (bool rangos : {true, false}) {
+      DialogoDatos* d = rangos ? static_cast<DialogoDatos*>(Rangos()) : Defectos();
+      const QRect pantalla = principal_->screen()->availableGeometry();
+      QVERIFY2(pantalla.contains(d->frameGeometry()), qPrintable(d->objectName()));
+      QVERIFY(d->width() >= std::min(d->sizeHint().width(), pantalla.width()));
+      QVERIFY(d->height() >= std::min(d->sizeHint().height(), pantalla.height()));
+      d->CancelBtn()->click();
+      QTRY_VERIFY(!d_);
+    }
+  }
+
+  // A dialog taller than the main window allows rises over it, so that the
+  // main window's status line stays in sight; one that fits takes the
+  // design's place.
+  void colocacionSobreLaPrincipal() {
+    principal_->setGeometry(50, 200, 400, 300);
+    QDialog alto, bajo;
+    for (auto [d, h] : {std::pair{&alto, 350}, {&bajo, 100}}) {
+      auto* contenido = new QWidget;
+      contenido->setFixedSize(300, h);
+      (new QVBoxLayout(d))->addWidget(contenido);
+      ColocaSobrePrincipal(d, principal_.get());
+    }
+    const QRect m = principal_->frameGeometry();
+    QVERIFY(alto.height() >= 350);
+    QVERIFY(alto.y() < m.top() + 42);
+    QCOMPARE(alto.geometry().bottom(), m.bottom() - 30);
+    QCOMPARE(bajo.pos(), m.topLeft() + QPoint(4, 42));
+    QCOMPARE(bajo.size(), QSize(m.width() - 8, m.height() - 72));
   }
 
   void teclas_data() {

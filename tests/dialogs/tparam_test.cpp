@@ -144,13 +144,26 @@ class TParamTest : public QObject {
     QCOMPARE(C("AlfaS")->isHidden(), demandaNula);
   }
 
+  // The tick swaps the coefficients for the shares in the same places: the
+  // box stays under the pointer and the rows below it do not move.
   void clicEnValorExplicito() {
     Abre();
+    QCheckBox* caja = d_->ValorExplicito();
+    MuestraPagina(d_->Libreta(), caja);
+    QApplication::processEvents();
+    const QPoint lugar = caja->mapTo(d_, QPoint(0, 0));
+    const QPoint sn = C("PDSS2")->mapTo(d_, QPoint(0, 0));
+    const QPoint alfa = C("AlfaS")->mapTo(d_, QPoint(0, 0));
     Explicito();
+    QApplication::processEvents();
     QVERIFY(C("AlfaS")->isHidden() && C("AlfaB")->isHidden());
     QVERIFY(!C("PDSS")->isHidden() && !C("PDBB")->isHidden());
-    Pulsa(d_->ValorExplicito());
+    QCOMPARE(caja->mapTo(d_, QPoint(0, 0)), lugar);
+    QCOMPARE(C("PDSS2")->mapTo(d_, QPoint(0, 0)), sn);
+    QCOMPARE(C("PDSS")->mapTo(d_, QPoint(0, 0)), alfa);
+    Pulsa(caja);
     QVERIFY(!C("AlfaS")->isHidden() && C("PDSS")->isHidden());
+    QCOMPARE(caja->mapTo(d_, QPoint(0, 0)), lugar);
   }
 
   // Each check of OK reached by typing; the dialog stays and nothing is stored.
@@ -275,7 +288,10 @@ class TParamTest : public QObject {
     Escribe("BETA2", "-");
     Pulsa(d_->OKBtn());
     QVERIFY(!ui_.errores.empty());
-    QCOMPARE(QString::fromStdString(ui_.errores.back()), QString("'-' is not a valid floating point value"));
+    // Named by its page and label, and shown again for mending.
+    QCOMPARE(QString::fromStdString(ui_.errores.back()),
+             QString("Página Modelo duración, campo «β2 tiempo de bajada»: '-' no es un número válido"));
+    QTRY_VERIFY(C("BETA2")->hasFocus());
     QVERIFY(d_ && d_->isVisible());
     QCOMPARE(TextoConfig(cfg_), antes);
   }

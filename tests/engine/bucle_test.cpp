@@ -139,6 +139,22 @@ void ExpectMismoResultado(Motor& a, Motor& b) {
   }
 }
 
+// The silent view gets a loop without polls: the same repetition, and a
+// request left from before the loop is cleared as the first poll clears it.
+TEST(Sondeo, ConLaVistaMudaLaMismaRepeticionSinSondeos) {
+  Concurrido conVista, muda;
+  muda.m.vista = &VistaMuda::Una();
+  for (Concurrido* e : {&conVista, &muda}) {
+    e->ctl.PidTerminar = true;
+    EXPECT_EQ(e->Corre(), FinRepeticion::Completa);
+    EXPECT_FALSE(e->ctl.PidTerminar);
+  }
+  EXPECT_GT(conVista.ui.sondeos, 100);
+  EXPECT_EQ(muda.ui.sondeos, 0);
+  EXPECT_EQ(muda.m.nEventos, conVista.m.nEventos);
+  ExpectMismoResultado(conVista.m, muda.m);
+}
+
 TEST(Sondeo, DetenerYContinuarNoCambiaElResultado) {
   Concurrido sola;
   EXPECT_EQ(sola.Corre(), FinRepeticion::Completa);
@@ -270,13 +286,7 @@ TEST(Fin, DosEventosDeUnBusEnMalOrdenTerminanLaRepeticion) {
   e.Reinicia();
   // Out of the way of the prologue's slots; the check fires when the scan
   // meets them at the earliest time.
-  for (int i : {5, 6}) {
-    Evento& ev = e.m.Eventos[i];
-    ev.tipo = 3;
-    ev.sitio = static_cast<int16_t>(i - 3);
-    ev.tiempo = 30;
-    ev.bus = 5;
-  }
+  PonEnRanuras(e.m, {{5, 3, 2, 30, 5}, {6, 3, 3, 30, 5}});
   EXPECT_EQ(e.Corre(), FinRepeticion::Interrumpida);
   EXPECT_EQ(e.ui.Codigos(), std::vector<std::string>{"00550"});
   EXPECT_EQ(e.m.falla, Falla::OrdenEventos);
@@ -304,7 +314,7 @@ TEST(Fin, SinEventosPendientesConBusesDentroTermina) {
   e.B(1).nSuben[1] = 1;
   e.ui.alSondear = [&e](ControlCorrida&, int) {
     for (int i = 1; i <= kMaxEventos; ++i)
-      if (e.m.Eventos[i].tipo == evFinTransf) e.m.Eventos[i] = Evento{};
+      if (e.m.Eventos[i].tipo == evFinTransf) LiberarEvento(e.m, i);
   };
   EXPECT_EQ(e.Corre(), FinRepeticion::Interrumpida);
   ASSERT_FALSE(e.ui.Codigos().empty());

@@ -7,6 +7,7 @@
 //   MU = 1, fo = fb = 1 m/s2              -> lost time at a lone stop 2.5 + 2.5 s
 //   BETA0 = 5 s, BETA1 = 2 s/pax, BETA2 = 1.5 s/pax, two doors, no door model
 //   so a lone boarding stop of n passengers lasts 10 + 2 n s.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -63,6 +64,31 @@ class InterfazGuion : public InterfazGrabadora, public VistaCorrida {
     if (ctl && !ctl->SimAnim) ++dibujosDespuesDeApagar;
   }
 };
+
+// An event put at a chosen slot of an empty table.
+struct EnRanura {
+  int slot, tipo, sitio;
+  double tiempo;
+  int bus;
+};
+
+// Puts the events at their slots through the table's own operations (which
+// keep its bookkeeping): the slots in between are taken by fillers, freed
+// again at the end.
+inline void PonEnRanuras(Motor& m, std::vector<EnRanura> v) {
+  std::sort(v.begin(), v.end(), [](const EnRanura& a, const EnRanura& b) { return a.slot < b.slot; });
+  std::vector<int> relleno;
+  int siguiente = 1;
+  for (const EnRanura& p : v) {
+    for (; siguiente < p.slot; ++siguiente) {
+      ProgramarEvento(m, evReloj, 0, kTInfinito, 0);
+      relleno.push_back(siguiente);
+    }
+    ProgramarEvento(m, p.tipo, p.sitio, p.tiempo, p.bus);
+    ++siguiente;
+  }
+  for (int i : relleno) LiberarEvento(m, i);
+}
 
 struct Escenario {
   Configuracion cfg;

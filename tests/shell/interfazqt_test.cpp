@@ -4,11 +4,15 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QtTest>
 
 #include "common/archivos.h"
+#include "dialogs/dialogos.h"
+#include "dialogs/tconfig.h"
 #include "guisupport/capturas.h"
 #include "shell/elegirarchivo.h"
+#include "shell/taboutbox.h"
 #include "shell/tform1.h"
 #include "support/grabadora.h"
 
@@ -147,6 +151,98 @@ class InterfazQtTest : public QObject {
       if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) d->reject();
     });
     QVERIFY(!ElegirConDialogo(nullptr, DialogoOpenResult(true), QString()).has_value());
+  }
+
+  // A field error in its real box, over the dialog it is about and centred
+  // on it; the field keeps the focus to be mended.
+  void errorDeCampoSobreSuDialogo() {
+    QDir::setCurrent(QString::fromStdString(prueba::CarpetaTemporal()));
+    Configuracion cfg;
+    TForm1 principal(cfg);
+    principal.show();
+    principal.activateWindow();
+    QTRY_VERIFY(principal.Acerca());
+    principal.Acerca()->close();
+    QTRY_VERIFY(principal.isEnabled());
+    QPointer<QDialog> d = AbreConfigNueva(&principal, cfg, principal.Ui());
+    QVERIFY(QTest::qWaitForWindowExposed(d));
+    auto* tconfig = static_cast<TConfig*>(d.data());
+    auto* tsim = qobject_cast<QLineEdit*>(tconfig->Control(CtlConfig::tsim));
+    tconfig->Libreta()->setCurrentIndex(1);
+    tsim->setFocus();
+    QTest::keyClicks(tsim, QStringLiteral("5-"));
+    QString texto;
+    bool centrada = false;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      texto = box->text();
+      centrada = box->parentWidget() == d.data() &&
+                 (box->frameGeometry().center() - d->frameGeometry().center()).manhattanLength() < 8;
+      // The dialog with its box on it, as the user sees them.
+      QPixmap junto = d->grab();
+      QPainter p(&junto);
+      const QPoint donde = box->frameGeometry().topLeft() - d->frameGeometry().topLeft();
+      p.drawPixmap(donde, box->grab());
+      p.setPen(Qt::darkGray);
+      p.drawRect(QRect(donde, box->size()).adjusted(0, 0, -1, -1));
+      p.end();
+      junto.save(QStringLiteral(VADRO_SHOTS_DIR "/error-de-campo.png"));
+      box->button(QMessageBox::Ok)->click();
+    });
+    QTest::keyClick(tsim, Qt::Key_Return);
+    QCOMPARE(texto, QStringLiteral("Página Demanda, campo «Duración»: '5-' no es un número válido"));
+    QVERIFY(centrada);
+    QTRY_COMPARE(d->focusWidget(), tsim);
+    // The main window goes while the dialog is open, as when the program ends with it.
+  }
+
+  // Saving over an existing file asks the command's question, in a box
+  // centred over the file dialog; No keeps the dialog open for another name,
+  // Yes takes the name.
+  void reemplazoPreguntado() {
+    const QString carpeta = QString::fromStdString(prueba::CarpetaTemporal());
+    const QString viejo = carpeta + "/viejo.dat";
+    QFile f(viejo);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    Configuracion cfg;
+    TForm1 principal(cfg);
+    DialogoArchivo d = DialogoSaveInput();
+    QStringList respuestas = {QStringLiteral("No"), QStringLiteral("Sí")};
+    QStringList textos;
+    bool centrada = false, siguioAbierto = false;
+    d.confirmaReemplazo = [&](const QString& ruta) {
+      QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        textos << box->text();
+        QWidget* duena = box->parentWidget();
+        centrada =
+            duena && (box->frameGeometry().center() - duena->frameGeometry().center()).manhattanLength() < 8;
+        if (textos.size() == 1) prueba::GuardaCaptura(box, QStringLiteral("pregunta-reemplazo"));
+        const QString pulsa = respuestas.takeFirst();
+        for (QAbstractButton* b : box->buttons())
+          if (b->text() == pulsa) b->click();
+      });
+      return principal.Ui().Mensaje("00060", 'C', ruta.toUtf8().toStdString()) == Boton::Si;
+    };
+    QTimer::singleShot(0, [&] {
+      auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!dlg) return;
+      auto* nombre = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      nombre->setText(QStringLiteral("viejo"));
+      QTest::keyClick(nombre, Qt::Key_Return);
+      siguioAbierto = dlg->isVisible();
+      QTest::keyClick(nombre, Qt::Key_Return);
+    });
+    std::optional<QString> r = ElegirConDialogo(&principal, d, carpeta + "/otro.dat");
+    QVERIFY(siguioAbierto);
+    QCOMPARE(textos.size(), 2);
+    QVERIFY(textos[0].contains(QStringLiteral("Ya existe un archivo con ese nombre")));
+    QVERIFY(textos[0].endsWith(viejo));
+    QVERIFY(centrada);
+    QCOMPARE(r.value_or(QString()), viejo);
   }
 };
 

@@ -5,7 +5,10 @@
 
 #include "animation/tform3.h"
 #include "common/codificacion.h"
+#include "dialogs/dialogodatos.h"
 #include "guisupport/capturas.h"
+#include "shell/panelactual.h"
+#include "shell/preferencias.h"
 #include "shell/ventana.h"
 #include "shell/vistaqt.h"
 
@@ -215,13 +218,16 @@ class TForm1Test : public QObject {
     v.cfg.ArchDat = VADRO_SOURCE_DIR "/examples/paradero-aislado.dat";  // as the open command leaves it
     const QString destino = carpeta_ + "/copia.dat";
     prueba::EscribeBytes(destino, "viejo");
-    v.archivos = {destino};
+    // An existing file is replaced only after a question naming it: No goes
+    // back to the dialog, and the next name is taken.
+    v.archivos = {destino, destino};
+    v.g.respuestas = {Boton::No, Boton::Si};
     v.f->Guardar1->trigger();
     QCOMPARE(v.pedidos.at(0).first.titulo, QStringLiteral("Guardar archivo de configuración"));
     QVERIFY(v.pedidos.at(0).first.guardar);
     QCOMPARE(v.pedidos.at(0).second, QStringLiteral(VADRO_SOURCE_DIR "/examples/paradero-aislado.dat"));
-    // Replaced without a question, with the stored configuration.
-    QVERIFY(v.g.Codigos().empty());
+    QCOMPARE(v.g.Codigos(), (std::vector<std::string>{"00060", "00060"}));
+    QCOMPARE(QString::fromStdString(v.g.mensajes[0].detalle), destino);
     QCOMPARE(Lineas(destino).size(), kLineasConfig);
     QCOMPARE(prueba::LeeBytes(destino).toStdString(), TextoConfig(v.cfg));
     QCOMPARE(QString::fromStdString(v.cfg.ArchDat), destino);
@@ -231,6 +237,154 @@ class TForm1Test : public QObject {
     v.f->Guardar1->trigger();
     QCOMPARE(v.g.errores.size(), size_t(1));
     QVERIFY(v.f->isEnabled());
+  }
+
+  // Open, accept, then a new configuration: saving it offers no name, and
+  // the file opened before is replaced only after the question.
+  void nuevaNoSeGuardaSobreLaAbierta() {
+    Ventana v;
+    const QString abierta = carpeta_ + "/semaforos.dat";
+    QVERIFY(QFile::copy(QStringLiteral(VADRO_SOURCE_DIR "/examples/paradero-con-semaforos.dat"), abierta));
+    const QByteArray antes = prueba::LeeBytes(abierta);
+    v.archivos = {abierta};
+    v.f->Abrir1->trigger();
+    auto* d = qobject_cast<DialogoDatos*>(prueba::OtrasVentanas(v.f.get()).value(0));
+    QVERIFY(d);
+    d->OKBtn()->click();
+    QTRY_VERIFY(v.f->isEnabled());
+    QVERIFY(v.cfg.ConfigValida);
+
+    v.g.respuestas = {Boton::Si};  // 00030
+    v.f->Nuevo1->trigger();
+    QVERIFY(v.cfg.ArchDat.empty());
+    CierraOtras(v.f.get());
+    QTRY_VERIFY(v.f->isEnabled());
+    v.archivos = {abierta, std::nullopt};
+    v.g.respuestas = {Boton::No};  // 00060
+    v.f->Guardar1->trigger();
+    QCOMPARE(v.pedidos.back().second, QString());
+    QCOMPARE(v.g.Codigos().back(), std::string("00060"));
+    QCOMPARE(prueba::LeeBytes(abierta), antes);
+  }
+
+  // The close box asks as Salir does; No keeps the window.
+  void cajaDeCierre() {
+    Ventana v;
+    v.g.respuestas = {Boton::No};
+    QVERIFY(!v.f->close());
+    QVERIFY(v.f->isVisible());
+    QCOMPARE(v.g.Codigos(), std::vector<std::string>{"00020"});
+    v.g.respuestas = {Boton::Si};
+    QVERIFY(v.f->close());
+    QVERIFY(!v.f->isVisible());
+  }
+
+  // The window shows what is current, and keeps it up to date through the
+  // commands, the dialogs and a run.
+  void loQueEstaEnCurso() {
+    Ventana v;
+    TForm1& f = *v.f;
+    PanelActual* p = f.Actual;
+    QCOMPARE(p->LConfiguracion->Texto(), QStringLiteral("ninguna"));
+    QCOMPARE(p->LResultados->Texto(), QStringLiteral("se pedirá al ejecutar"));
+    QCOMPARE(p->LSemilla->Texto(), QStringLiteral("ninguna ejecución todavía"));
+
+    const QString ejemplo = carpeta_ + "/aislado.dat";
+    QVERIFY(QFile::copy(QStringLiteral(VADRO_SOURCE_DIR "/examples/paradero-aislado.dat"), ejemplo));
+    v.archivos = {ejemplo};
+    f.Abrir1->trigger();
+    QVERIFY(p->LConfiguracion->Texto().startsWith(QStringLiteral("aislado.dat, sin aceptar — «Paradero")));
+    QVERIFY(p->LConfiguracion->toolTip().startsWith(ejemplo));
+    qobject_cast<DialogoDatos*>(prueba::OtrasVentanas(&f).value(0))->OKBtn()->click();
+    QTRY_VERIFY(p->LConfiguracion->Texto().startsWith(QStringLiteral("aislado.dat, aceptada — «")));
+    // A long identification is cut at the end, never the file or its state.
+    QVERIFY(p->LConfiguracion->text().startsWith(QStringLiteral("aislado.dat, aceptada")));
+    QVERIFY(p->LConfiguracion->sizeHint().width() <= p->LConfiguracion->width() + 1);
+
+    v.archivos = {carpeta_ + "/salida.res"};
+    f.Abrirsalida1->trigger();
+    QCOMPARE(p->LResultados->Texto(), QStringLiteral("salida.res"));
+    f.Repeticiones1->trigger();
+    f.SNrep->setValue(2);
+    f.Button1->click();
+    QCOMPARE(p->LRepeticiones->Texto(), QStringLiteral("2"));
+    f.Velocidad1->actions().at(5)->trigger();
+    QCOMPARE(p->LAnimacion->Texto(), QStringLiteral("no (velocidad 5 de 0 a 6)"));
+    prueba::GuardaCaptura(&f, QStringLiteral("principal-actual"));
+
+    f.Vista().FijaMsEntreSondeos(0);
+    f.Correr2->trigger();
+    QVERIFY(QFile::exists(carpeta_ + "/salida.res"));
+    QCOMPARE(p->LSemilla->Texto(), QString::number(f.Control().semillaCorrida));
+    f.SimAnimM->trigger();
+    QCOMPARE(p->LAnimacion->Texto(), QStringLiteral("sí, velocidad 5 (0 a 6)"));
+    QCOMPARE(p->LRepeticiones->Texto(), QStringLiteral("1"));
+    // A new configuration not accepted yet is none: no file, nothing stored of it.
+    v.g.respuestas = {Boton::Si};
+    f.Nuevo1->trigger();
+    CierraOtras(&f);
+    QTRY_VERIFY(f.isEnabled());
+    QCOMPARE(p->LConfiguracion->Texto(), QStringLiteral("ninguna"));
+  }
+
+  // The speed chosen before a run is the animation window's, and the next
+  // session starts with it; the window's own spin edit chooses it as well.
+  void velocidadRecordada() {
+    Ventana v;
+    TForm1& f = *v.f;
+    QCOMPARE(f.Velocidad1->actions().size(), 7);
+    QVERIFY(f.Velocidad1->actions().at(3)->isChecked());
+    f.Velocidad1->actions().at(0)->trigger();
+    QCOMPARE(f.Form3()->Velocidad(), 0);
+    QCOMPARE(preferencias::Velocidad(), 0);
+    f.Form3()->findChild<QSpinBox*>(QStringLiteral("SEVelocidad"))->setValue(4);
+    QVERIFY(f.Velocidad1->actions().at(4)->isChecked());
+    Configuracion cfg;
+    TForm1 otra(cfg, &v.g);
+    QCOMPARE(otra.Form3()->Velocidad(), 4);
+    QVERIFY(otra.Velocidad1->actions().at(4)->isChecked());
+  }
+
+  // The last six configuration files opened or saved, newest first, under
+  // Datos; one of them opens as Abrir would, and one that is gone leaves.
+  void archivosRecientes() {
+    Ventana v;
+    TForm1& f = *v.f;
+    QVERIFY(!f.Recientes1->isEnabled());
+    QStringList rutas;
+    for (int i = 0; i < 7; ++i) {
+      rutas << carpeta_ + QStringLiteral("/p%1.dat").arg(i);
+      QVERIFY(QFile::copy(QStringLiteral(VADRO_SOURCE_DIR "/examples/paradero-aislado.dat"), rutas.back()));
+      v.archivos = {rutas.back()};
+      f.Abrir1->trigger();
+      CierraOtras(&f);
+      QTRY_VERIFY(f.isEnabled());
+    }
+    auto visibles = [&f] {
+      QList<QAction*> l;
+      for (QAction* x : f.Recientes1->actions())
+        if (x->isVisible()) l << x;
+      return l;
+    };
+    QList<QAction*> a = visibles();
+    QCOMPARE(a.size(), 6);
+    QCOMPARE(a.first()->text(), QStringLiteral("&1  p6.dat"));
+    QCOMPARE(a.first()->statusTip(), rutas[6]);
+    QCOMPARE(a.last()->statusTip(), rutas[1]);
+
+    a.at(2)->trigger();  // p4
+    QCOMPARE(QString::fromStdString(v.cfg.ArchDat), rutas[4]);
+    QCOMPARE(prueba::OtrasVentanas(&f).size(), 1);
+    CierraOtras(&f);
+    QTRY_VERIFY(f.isEnabled());
+    QCOMPARE(visibles().first()->statusTip(), rutas[4]);
+
+    QFile::remove(rutas[5]);
+    for (QAction* x : visibles())
+      if (x->statusTip() == rutas[5]) x->trigger();
+    QCOMPARE(v.g.errores.size(), size_t(1));
+    QVERIFY(prueba::OtrasVentanas(&f).isEmpty());
+    QCOMPARE(visibles().size(), 5);
   }
 
   void archivoDeResultados() {
@@ -243,6 +397,8 @@ class TForm1Test : public QObject {
     QCOMPARE(d.extension, QStringLiteral("res"));
     QCOMPARE(d.filtros.value(0), QStringLiteral("Archivos resultados (*.res)"));
     QVERIFY(!d.debeExistir);  // a new name is accepted
+    // A save dialog, with no question of its own: the run asks 00530.
+    QVERIFY(d.guardar && !d.confirmaReemplazo);
     QCOMPARE(QString::fromStdString(v.cfg.ArchRes), nuevo);
     // Cancelled: the name stays, and it is offered again.
     v.f->Abrirsalida1->trigger();
@@ -383,6 +539,27 @@ class TForm1Test : public QObject {
     QCOMPARE(f.StatusLine->text(), QStringLiteral(" "));
   }
 
+  // The longest texts of the line are shown whole: it wraps them and grows.
+  void lineaDeEstadoSinCortes() {
+    Ventana v;
+    TForm1& f = *v.f;
+    f.Estado(QStringLiteral("corto"));
+    QApplication::processEvents();
+    const int alto = f.StatusLine->height();
+    const QString pausa = QStringLiteral(
+        "Seleccione <Terminar> para ignorar resultados,<Interrumpir> para considerarlos,o <Continuar> para "
+        "proseguir ejecución");
+    for (const QString& t : {pausa, f.Repeticiones1->statusTip()}) {
+      f.Estado(t);
+      QTRY_VERIFY(f.StatusLine->height() >= f.StatusLine->heightForWidth(f.StatusLine->width()));
+      QVERIFY(f.StatusLine->heightForWidth(f.StatusLine->width()) > alto);
+      QVERIFY(f.StatusLine->geometry().bottom() < f.centralWidget()->height());
+    }
+    prueba::GuardaCaptura(&f, QStringLiteral("principal-estado-largo"));
+    f.Estado(QStringLiteral("corto"));
+    QTRY_COMPARE(f.StatusLine->height(), alto);
+  }
+
   void acercaDe() {
     Ventana v(false);
     TForm1& f = *v.f;
@@ -423,10 +600,11 @@ class TForm1Test : public QObject {
     QVERIFY(cap.contains(QStringLiteral("5    3Versión 4.2")));
     QVERIFY(cap.contains(QStringLiteral("5   13Aceptar")));
 
-    // Keys do nothing; the close box closes it and enables the main window.
-    QTest::keyClick(a, Qt::Key_Escape);
+    // Other keys do nothing; Escape closes it and enables the main window.
+    QTest::keyClick(a, Qt::Key_A);
+    QTest::keyClick(a, Qt::Key_Escape, Qt::ShiftModifier);
     QVERIFY(a->isVisible());
-    a->close();
+    QTest::keyClick(a, Qt::Key_Escape);
     QTRY_VERIFY(f.Acerca() == nullptr);
     QVERIFY(f.isEnabled());
 
@@ -439,9 +617,11 @@ class TForm1Test : public QObject {
     QTRY_VERIFY(f.isActiveWindow());
     QVERIFY(f.Acerca() == nullptr);
 
+    // Enter presses its button, which has the focus.
     f.AcercadeVADRO1->trigger();
     QVERIFY(f.Acerca() && !f.isEnabled());
-    f.Acerca()->OKButton->click();
+    QVERIFY(f.Acerca()->OKButton->hasFocus() || f.Acerca()->focusWidget() == f.Acerca()->OKButton);
+    QTest::keyClick(f.Acerca(), Qt::Key_Return);
     QTRY_VERIFY(f.Acerca() == nullptr);
     QVERIFY(f.isEnabled());
   }

@@ -11,6 +11,7 @@
 #include "common/archivos.h"
 #include "model/configfile.h"
 #include "model/formconfig.h"
+#include "shell/preferencias.h"
 #include "shell/taboutbox.h"
 #include "shell/tform1.h"
 #include "support/grabadora.h"
@@ -27,15 +28,19 @@ struct Ventana {
 
   explicit Ventana(bool mostrar = true) {
     FijarDirectorioDatos(VADRO_BIN_DIR);
+    // Remembered settings of this window only: none at first.
+    preferencias::FijaArchivo(QString::fromStdString(CarpetaTemporal()) + "/vadro.ini");
     f = std::make_unique<TForm1>(cfg, &g);
+    // As the dialog does, a name of an existing file in a save dialog is
+    // confirmed first; refused, the next answer is the next name typed.
     f->FijaElegirArchivo([this](QWidget*, const DialogoArchivo& d, const QString& inicial) {
       pedidos.emplace_back(d, inicial);
-      std::optional<QString> r;
-      if (!archivos.empty()) {
-        r = archivos.front();
+      while (!archivos.empty()) {
+        std::optional<QString> r = archivos.front();
         archivos.pop_front();
+        if (!r || !d.confirmaReemplazo || !QFileInfo::exists(*r) || d.confirmaReemplazo(*r)) return r;
       }
-      return r;
+      return std::optional<QString>();
     });
     if (mostrar) Muestra();
   }
