@@ -93,16 +93,16 @@ Paralelo::~Paralelo() {
   for (auto& h : hilos_) h.join();
 }
 
-int Paralelo::Agrega(TrabajoParalelo& t, int hasta) {
+int Paralelo::Agrega(TrabajoParalelo& t) {
   int id;
   {
     std::lock_guard<std::mutex> l(mtx_);
     id = ++ultimoId_;
     Estado& e = trabajos_[id];
     e.t = &t;
-    e.hasta = hasta;
     e.porPreparar = static_cast<bool>(t.prepara);
     e.preparado = !e.porPreparar;
+    e.hasta = e.porPreparar ? 0 : t.ctl.NRep;
     e.entregar = e.porPreparar ? 0 : 1;
   }
   cvTrabajo_.notify_all();
@@ -176,6 +176,7 @@ void Paralelo::Trabaja() {
       e.preparando = false;
       e.preparado = true;
       e.aceptado = ok;
+      if (ok) e.hasta = std::max(e.hasta, static_cast<int>(t.ctl.NRep));
     } else {
       puesto.Para(id, t);
       RepeticionHecha h = puesto.Corre(t, r, nrep);
@@ -227,7 +228,7 @@ void CorrerEnParalelo(TrabajoParalelo& t, int hilos, const std::function<bool(in
                       const std::function<bool(Compuerta&)>& atiende) {
   const int NRep = t.ctl.NRep;
   Paralelo p(std::min(hilos, NRep));
-  p.Agrega(t, NRep);
+  p.Agrega(t);
   // The calling thread takes the repetitions in order as they are ready, and
   // lets its user in meanwhile.
   for (int r = 1; r <= NRep; ++r) {

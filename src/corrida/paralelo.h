@@ -64,8 +64,8 @@ struct TrabajoParalelo {
   ControlCorrida ctl;  // each worker runs with a copy
   uint32_t semilla = 0;
   // When set, one worker calls it before any repetition begins; it fills the
-  // fields above and returns false when the run is refused (then none of its
-  // repetitions runs). It must not throw.
+  // fields above (ctl.NRep: the repetitions to run) and returns false when
+  // the run is refused (then none of its repetitions runs). It must not throw.
   std::function<bool()> prepara;
 };
 
@@ -86,9 +86,10 @@ class Paralelo final : public Compuerta {
   Paralelo(const Paralelo&) = delete;
   Paralelo& operator=(const Paralelo&) = delete;
 
-  // Adds a run with repetitions 1..hasta; the workers take the work of the
-  // runs in the order they were added. `t` must stay until Termina returns.
-  int Agrega(TrabajoParalelo& t, int hasta);
+  // Adds a run with repetitions 1..t.ctl.NRep (as its preparation leaves it);
+  // the workers take the work of the runs in the order they were added. `t`
+  // must stay until Termina returns.
+  int Agrega(TrabajoParalelo& t);
   // Asks for repetitions up to `hasta` of a run.
   void Amplia(int id, int hasta);
   // No further work of the run begins and what it has not handed over is

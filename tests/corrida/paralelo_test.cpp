@@ -96,7 +96,7 @@ TEST(Paralelo, CadaCorridaEnOrdenYConElInformeDeUnHilo) {
   std::map<int, int> preparaciones;
   {
     Paralelo p(4);
-    for (auto& r : runs) porId[p.Agrega(r->t, r->NRep)] = r.get();
+    for (auto& r : runs) porId[p.Agrega(r->t)] = r.get();
     const int aislado = 1, multiple = 4;
     size_t abiertas = runs.size();
     while (abiertas > 0) {
