@@ -1,0 +1,111 @@
+#pragma once
+// One design of a study: the base file with its varied lines replaced, made
+// runnable as the batch runner makes a file runnable, its repetitions taken
+// in order, in steps until the precision asked for is reached, and its row.
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/consola.h"
+#include "cli/estudio/tabla.h"
+#include "cli/estudio/variar.h"
+#include "cli/opciones.h"
+#include "corrida/acumulador.h"
+#include "corrida/corrida.h"
+#include "corrida/paralelo.h"
+#include "results/modelo.h"
+
+namespace vadro {
+
+// A figure's 95 % interval half-width asked for.
+struct Objetivo {
+  std::string figura;
+  double semiAmplitud = 0;
+  std::string dado;  // FIG=OBJ as given
+};
+
+// What every design of a study shares, read once before the first.
+struct BaseEstudio {
+  OpcionesLote op;                  // the base file and the options of a run
+  Configuracion inicial;            // the start values with the defaults file
+  std::vector<std::string> lineas;  // the base file's lines
+  Rejilla rejilla;
+  uint32_t semilla = 0;
+  std::vector<Objetivo> precision;
+};
+
+// A design's messages go to its own text, as vadro-lote would print them;
+// the one that explains how it ended is kept for its row.
+class InterfazDiseno : public InterfazConsola {
+ public:
+  InterfazDiseno();
+  Boton Mensaje(std::string_view codigo, char tipo, std::string_view detalle = {}) override;
+  void ErrorEstandar(std::string_view texto) override;
+  std::ostream& Salida() { return texto_; }
+  std::string Texto() const { return texto_.str(); }
+  // The last error shown, or the last message when none was an error: its
+  // code (none for a failure's standard wording) and its text.
+  const std::string& Codigo() const { return codigo_; }
+  const std::string& Explicacion() const { return explicacion_; }
+
+ private:
+  std::ostringstream texto_;
+  std::string codigo_, explicacion_;
+  bool error_ = false;
+};
+
+class Diseno {
+ public:
+  Diseno(const BaseEstudio& base, int numero);
+  Diseno(const Diseno&) = delete;
+  Diseno& operator=(const Diseno&) = delete;
+
+  int Numero() const { return numero_; }
+  // The job for the pool: a worker prepares it (reads, accepts, checks).
+  TrabajoParalelo& Trabajo() { return trabajo_; }
+  // Repetitions of the step in progress: the pool is to run 1..Pedidas().
+  int Pedidas() const { return pedidas_; }
+
+  enum class Paso {
+    Sigue,   // more repetitions of this step to come
+    Amplia,  // the step did not reach the precision: the pool is to run up to Pedidas()
+    Hecho,   // the design is over: its row is ready
+  };
+  // The pool's handover of its preparation.
+  Paso Preparado(bool aceptado);
+  // The next repetition in order.
+  Paso Toma(const RepeticionHecha& h);
+
+  FilaEstudio Fila() const;
+  // What it printed, as vadro-lote would have (messages, warnings).
+  std::string Mensajes() const { return ui_.Texto(); }
+  // Its results, when it has them.
+  const std::optional<ModeloResultados>& Modelo() const { return modelo_; }
+  DatosCorrida Datos() const;
+
+ private:
+  bool Prepara();  // on a worker
+  bool Preciso() const;
+  Paso Final(int estado);
+
+  const BaseEstudio& base_;
+  int numero_;
+  TrabajoParalelo trabajo_;
+  InterfazDiseno ui_;
+  Configuracion cfg_;
+  CorridaPreparada c_;
+  ControlCorrida ctl_;
+  std::unique_ptr<AcumuladorCorridas> ac_;
+  std::vector<ResultadoCorrida> contadas_;  // the complete repetitions, in order
+  Motor ultima_;                            // the engine state of the last one taken
+  DesenlaceCorrida desenlace_;
+  bool avisoAjuste_ = false;
+  int pedidas_ = 0;
+  int estado_ = 0;
+  std::string mensaje_;  // a refusal of the study's own (not a message of the program)
+  std::optional<ModeloResultados> modelo_;
+};
+
+}  // namespace vadro
