@@ -46,19 +46,20 @@ struct Puesto {
     m->ui = &ui;
   }
 
-  RepeticionHecha Corre(const TrabajoParalelo& t, int r, int NRep) {
-    RepeticionHecha h;
+  std::unique_ptr<RepeticionHecha> Corre(const TrabajoParalelo& t, int r, int NRep) {
+    FinRepeticion fin = FinRepeticion::Completa;
+    ResultadoCorrida res;
     ctl.NRep = static_cast<int16_t>(NRep);
     try {
-      h.fin = CorrerRepeticion(*m, t.semilla, r);
-      if (CuentaRepeticion(h.fin, NRep)) CalculaCorrida(*m, m->reloj, m->busUlt, h.res);
+      fin = CorrerRepeticion(*m, t.semilla, r);
+      if (CuentaRepeticion(fin, NRep)) CalculaCorrida(*m, m->reloj, m->busUlt, res);
     } catch (const FalloEstandar& f) {
-      h.fin = FinRepeticion::Abortada;
+      fin = FinRepeticion::Abortada;
       ui.falla = f.what();
     }
-    h.estado = *m;
-    h.avisos = std::move(ui.avisos);
-    h.falla = std::move(ui.falla);
+    // The engine state copied once, straight into the handover.
+    auto h = std::unique_ptr<RepeticionHecha>(
+        new RepeticionHecha{fin, res, *m, std::move(ui.avisos), std::move(ui.falla)});
     ui.avisos.clear();
     ui.falla.clear();
     return h;
@@ -104,8 +105,13 @@ int Paralelo::Agrega(TrabajoParalelo& t) {
     e.preparado = !e.porPreparar;
     e.hasta = e.porPreparar ? 0 : t.ctl.NRep;
     e.entregar = e.porPreparar ? 0 : 1;
+    Revisa(id, e);
   }
-  cvTrabajo_.notify_all();
+  // A preparation is one piece of work; repetitions are many.
+  if (t.prepara)
+    cvTrabajo_.notify_one();
+  else
+    cvTrabajo_.notify_all();
   return id;
 }
 
@@ -115,6 +121,7 @@ void Paralelo::Amplia(int id, int hasta) {
     auto it = trabajos_.find(id);
     if (it == trabajos_.end()) return;
     it->second.hasta = std::max(it->second.hasta, hasta);
+    Revisa(id, it->second);
   }
   cvTrabajo_.notify_all();
 }
@@ -124,8 +131,11 @@ void Paralelo::Termina(int id) {
   auto it = trabajos_.find(id);
   if (it == trabajos_.end()) return;
   it->second.cerrado = true;
+  conTrabajo_.erase(id);
   cvEntrega_.wait(l, [&] { return it->second.enCurso == 0; });
+  aviso_ = !entregables_.empty();  // the wake-up Termina took may have been for others
   trabajos_.erase(it);
+  entregables_.erase(id);
 }
 
 void Paralelo::Cierra() {
@@ -141,87 +151,144 @@ void Paralelo::Abre() {
   cvTrabajo_.notify_all();
 }
 
-bool Paralelo::Tarea(int& id, int& r, int& nrep) {
-  if (cerrada_) return false;
-  for (auto& [k, e] : trabajos_) {
-    if (e.cerrado) continue;
-    if (e.porPreparar) {
-      e.porPreparar = false;
-      e.preparando = true;
-      id = k, r = 0, nrep = 0;
-      return true;
-    }
-    if (e.preparado && e.aceptado && e.siguiente <= e.hasta) {
-      id = k, r = e.siguiente++, nrep = e.hasta;
-      return true;
-    }
+void Paralelo::Revisa(int id, Estado& e) {
+  const bool trabajo = !e.cerrado && (e.porPreparar || (e.preparado && e.aceptado && e.siguiente <= e.hasta));
+  if (trabajo)
+    conTrabajo_.insert(id);
+  else
+    conTrabajo_.erase(id);
+  const bool entrega = e.entregar == 0 ? e.preparado : e.Hecha(e.entregar) != nullptr;
+  if (entrega) entregables_.insert(id);
+}
+
+bool Paralelo::Tarea(int preferido, Pieza& p) {
+  if (cerrada_ || conTrabajo_.empty()) return false;
+  // A worker stays with its run while it has work (its engine state is
+  // sized for it); then it takes the earliest run no other worker is busy
+  // with, or else the earliest. So many short runs go one to a worker and a
+  // few long ones are shared.
+  if (conTrabajo_.count(preferido)) {
+    p.id = preferido;
+  } else {
+    p.id = *conTrabajo_.begin();
+    for (int k : conTrabajo_)
+      if (trabajos_.at(k).enCurso == 0) {
+        p.id = k;
+        break;
+      }
   }
-  return false;
+  Estado& e = trabajos_.at(p.id);
+  if (e.porPreparar) {
+    e.porPreparar = false;
+    p.r = 0, p.cuantas = 0, p.NRep = 0;
+  } else {
+    // Repetitions of a millisecond or so at a time, once one has been timed:
+    // handing over each of many short ones would keep the workers waiting on
+    // one another for the lock.
+    const int quedan = e.hasta - e.siguiente + 1;
+    int cuantas = 1;
+    if (e.medidas > 0) {
+      const double media = e.segundos / e.medidas;
+      cuantas = static_cast<int>(std::clamp(1e-3 / std::max(media, 1e-9), 1.0, 1000.0));
+    }
+    p.r = e.siguiente, p.cuantas = std::min(cuantas, quedan), p.NRep = e.hasta;
+    e.siguiente += p.cuantas;
+  }
+  Revisa(p.id, e);
+  return true;
 }
 
 void Paralelo::Trabaja() {
   Puesto puesto;
+  std::vector<std::unique_ptr<RepeticionHecha>> hechas;
   std::unique_lock<std::mutex> l(mtx_);
   for (;;) {
-    int id = 0, r = 0, nrep = 0;
-    cvTrabajo_.wait(l, [&] { return parar_ || Tarea(id, r, nrep); });
-    if (parar_ && id == 0) return;
-    Estado& e = trabajos_.at(id);  // map nodes stay where they are
+    Pieza p;
+    cvTrabajo_.wait(l, [&] { return parar_ || Tarea(puesto.trabajo, p); });
+    if (parar_ && p.id == 0) return;
+    Estado& e = trabajos_.at(p.id);  // map nodes stay where they are
     TrabajoParalelo& t = *e.t;
     ++e.enCurso;
     l.unlock();
-    if (r == 0) {
+    if (p.r == 0) {
       const bool ok = t.prepara();
       l.lock();
-      e.preparando = false;
       e.preparado = true;
       e.aceptado = ok;
       if (ok) e.hasta = std::max(e.hasta, static_cast<int>(t.ctl.NRep));
     } else {
-      puesto.Para(id, t);
-      RepeticionHecha h = puesto.Corre(t, r, nrep);
+      puesto.Para(p.id, t);
+      const auto ini = std::chrono::steady_clock::now();
+      for (int r = p.r; r < p.r + p.cuantas; ++r) {
+        hechas.push_back(puesto.Corre(t, r, p.NRep));
+        // A repetition that does not end complete ends the run.
+        if (hechas.back()->fin != FinRepeticion::Completa) break;
+      }
+      const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - ini).count();
       l.lock();
-      // A repetition that does not end complete ends the run.
-      if (h.fin != FinRepeticion::Completa) e.cerrado = true;
-      e.hechas.emplace(r, std::move(h));
+      e.segundos += segundos;
+      e.medidas += static_cast<int>(hechas.size());
+      segundos_ += segundos;
+      if (hechas.back()->fin != FinRepeticion::Completa) e.cerrado = true;
+      if (e.hechas.size() <= static_cast<size_t>(p.r) + hechas.size())
+        e.hechas.resize(static_cast<size_t>(std::max(e.hasta, p.r + static_cast<int>(hechas.size()))) + 1);
+      for (size_t i = 0; i < hechas.size(); ++i)
+        e.hechas[static_cast<size_t>(p.r) + i] = std::move(hechas[i]);
+      listas_ += static_cast<int>(hechas.size());
+      hechas.clear();
     }
     --e.enCurso;
-    cvEntrega_.notify_all();
-    cvTrabajo_.notify_all();
-  }
-}
-
-bool Paralelo::Entregable(int& id) {
-  for (auto& [k, e] : trabajos_) {
-    const bool listo = e.entregar == 0 ? e.preparado : e.hechas.count(e.entregar) > 0;
-    if (listo) {
-      id = k;
-      return true;
+    Revisa(p.id, e);
+    // The calling thread is woken when a handful of handovers are ready, not
+    // for each: waking it costs more than a short repetition. Also when the
+    // work runs out, a preparation is done, or a run is left alone for
+    // Termina.
+    const bool avisa = listas_ >= static_cast<int>(hilos_.size()) || conTrabajo_.empty() || p.r == 0 ||
+                       (e.cerrado && e.enCurso == 0);
+    if (avisa) aviso_ = true;
+    if (avisa || p.r == 0) {
+      l.unlock();
+      if (avisa) cvEntrega_.notify_all();
+      // Only a preparation gives the others new work.
+      if (p.r == 0) cvTrabajo_.notify_all();
+      l.lock();
     }
   }
-  return false;
 }
 
-bool Paralelo::Siguiente(Entrega& en, std::chrono::milliseconds espera) {
+bool Paralelo::Siguientes(std::vector<Entrega>& lote, std::chrono::milliseconds espera) {
   std::unique_lock<std::mutex> l(mtx_);
-  int id = 0;
-  if (!cvEntrega_.wait_for(l, espera, [&] { return Entregable(id); })) return false;
-  Estado& e = trabajos_.at(id);
-  en.trabajo = id;
-  en.r = e.entregar;
-  if (e.entregar == 0) {
-    en.aceptado = e.aceptado;
-    en.hecha = RepeticionHecha{};
-    // A refused run hands over nothing more.
-    e.entregar = e.aceptado ? 1 : e.hasta + 1;
-  } else {
-    auto it = e.hechas.find(e.entregar);
-    en.aceptado = true;
-    en.hecha = std::move(it->second);
-    e.hechas.erase(it);
-    ++e.entregar;
+  if (entregables_.empty() || !aviso_) cvEntrega_.wait_for(l, espera, [&] { return aviso_; });
+  aviso_ = false;
+  listas_ = 0;
+  const size_t antes = lote.size();
+  for (int id : entregables_) {
+    auto te = trabajos_.find(id);
+    if (te == trabajos_.end()) continue;
+    Estado& e = te->second;
+    if (e.entregar == 0) {
+      Entrega en;
+      en.trabajo = id;
+      en.aceptado = e.aceptado;
+      // A refused run hands over nothing more.
+      e.entregar = e.aceptado ? 1 : e.hasta + 1;
+      lote.push_back(std::move(en));
+    }
+    for (; e.Hecha(e.entregar); ++e.entregar) {
+      Entrega en;
+      en.trabajo = id;
+      en.r = e.entregar;
+      en.hecha = std::move(e.hechas[static_cast<size_t>(e.entregar)]);
+      lote.push_back(std::move(en));
+    }
   }
-  return true;
+  entregables_.clear();
+  return lote.size() > antes;
+}
+
+double Paralelo::SegundosRepeticiones() {
+  std::lock_guard<std::mutex> l(mtx_);
+  return segundos_;
 }
 
 void CorrerEnParalelo(TrabajoParalelo& t, int hilos, const std::function<bool(int r, RepeticionHecha&)>& toma,
@@ -231,17 +298,18 @@ void CorrerEnParalelo(TrabajoParalelo& t, int hilos, const std::function<bool(in
   p.Agrega(t);
   // The calling thread takes the repetitions in order as they are ready, and
   // lets its user in meanwhile.
+  std::vector<Entrega> lote;
+  size_t i = 0;
   for (int r = 1; r <= NRep; ++r) {
-    Entrega e;
-    bool sigue = true;
-    for (;;) {
-      if (atiende && !atiende(p)) {
-        sigue = false;
-        break;
-      }
-      if (p.Siguiente(e, std::chrono::milliseconds(10))) break;
+    bool sigue = !atiende || atiende(p);
+    while (sigue && i == lote.size()) {
+      lote.clear();
+      i = 0;
+      if (!p.Siguientes(lote, std::chrono::milliseconds(10))) sigue = !atiende || atiende(p);
     }
-    if (!sigue || !toma(r, e.hecha) || e.hecha.fin != FinRepeticion::Completa) break;
+    if (!sigue) break;
+    RepeticionHecha& h = *lote[i++].hecha;
+    if (!toma(r, h) || h.fin != FinRepeticion::Completa) break;
   }
 }
 

@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -70,12 +72,14 @@ struct TrabajoParalelo {
 };
 
 // What the calling thread takes from the pool: a run's preparation (r = 0)
-// or its next repetition in order.
+// or its next repetition in order. The repetition is handed over as it
+// was made, never copied: its engine state is large and the calling thread
+// takes many of them a second.
 struct Entrega {
   int trabajo = 0;
   int r = 0;
-  bool aceptado = true;  // r = 0: the preparation accepted the run
-  RepeticionHecha hecha;
+  bool aceptado = true;                    // r = 0: the preparation accepted the run
+  std::unique_ptr<RepeticionHecha> hecha;  // r >= 1
 };
 
 class Paralelo final : public Compuerta {
@@ -95,11 +99,17 @@ class Paralelo final : public Compuerta {
   // No further work of the run begins and what it has not handed over is
   // dropped; returns when no worker is busy with it, so its job may go.
   void Termina(int id);
-  // The next handover of any run, the earliest added first; false when none
-  // is ready within `espera`. A run hands over its preparation, then its
-  // repetitions in order; after one that does not end complete it begins
-  // no further one.
-  bool Siguiente(Entrega& e, std::chrono::milliseconds espera);
+  // The handovers ready, of every run (the earliest added first), appended
+  // to `lote`; false when there was none. It waits up to `espera` for the
+  // workers to have a few ready (or all their work done) before it looks. A run hands over its
+  // preparation, then its repetitions in order; after one that does not end
+  // complete it begins no further one. Taking them together keeps the
+  // calling thread off the lock while the workers hand over thousands a
+  // second.
+  bool Siguientes(std::vector<Entrega>& lote, std::chrono::milliseconds espera);
+
+  // The time the workers spent in repetitions so far, all added.
+  double SegundosRepeticiones();
 
   // The gate: while closed no work begins.
   void Cierra() override;
@@ -108,27 +118,44 @@ class Paralelo final : public Compuerta {
  private:
   struct Estado {
     TrabajoParalelo* t = nullptr;
-    bool porPreparar = false, preparando = false, preparado = false, aceptado = true;
+    bool porPreparar = false, preparado = false, aceptado = true;
     bool cerrado = false;  // no further work begins
     int hasta = 0;         // repetitions asked for
     int siguiente = 1;     // the next one to begin
     int entregar = 1;      // the next handover (0: the preparation)
     int enCurso = 0;       // workers busy with it
-    std::map<int, RepeticionHecha> hechas;
+    double segundos = 0;   // spent in its repetitions so far
+    int medidas = 0;       // repetitions that time covers
+    // The repetitions done and not handed over yet, by number.
+    std::vector<std::unique_ptr<RepeticionHecha>> hechas;
+    const RepeticionHecha* Hecha(int r) const {
+      return r > 0 && static_cast<size_t>(r) < hechas.size() ? hechas[static_cast<size_t>(r)].get() : nullptr;
+    }
+  };
+  // A worker's next work: a run's preparation (r = 0) or its repetitions
+  // r .. r + cuantas - 1, run as if there were NRep.
+  struct Pieza {
+    int id = 0, r = 0, cuantas = 0, NRep = 0;
   };
   void Trabaja();
-  // The next work for a worker, under the lock: a run and a repetition (0:
-  // its preparation); false when there is none.
-  bool Tarea(int& id, int& r, int& nrep);
-  bool Entregable(int& id);
+  // The next work for a worker busy with run `preferido`, under the lock;
+  // false when there is none.
+  bool Tarea(int preferido, Pieza& p);
+  // Files the run under the runs with work to begin and with a handover ready.
+  void Revisa(int id, Estado& e);
 
   std::mutex mtx_;
   std::condition_variable cvTrabajo_;  // workers: work, the gate, the end
   std::condition_variable cvEntrega_;  // the calling thread: a handover, a run left alone
   std::map<int, Estado> trabajos_;     // by id, in the order added
+  std::set<int> conTrabajo_;           // runs with work to begin
+  std::set<int> entregables_;          // runs with a handover ready
   int ultimoId_ = 0;
   bool cerrada_ = false;
   bool parar_ = false;
+  int listas_ = 0;       // handovers made since the calling thread last took them
+  double segundos_ = 0;  // spent in repetitions by all workers
+  bool aviso_ = false;   // the calling thread is to look
   std::vector<std::thread> hilos_;
 };
 

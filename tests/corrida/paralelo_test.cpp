@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "common/archivos.h"
@@ -22,7 +23,13 @@
 namespace vadro::prueba {
 namespace {
 
-const FechaHora kCuando{"01/02/2003", "04:05:06"};
+FechaHora Cuando() {
+  FechaHora f;
+  f.fecha = "01/02/2003";
+  f.hora = "04:05:06";
+  return f;
+}
+const FechaHora kCuando = Cuando();
 
 // A run of one of the examples, loaded and checked when its preparation asks.
 struct Corrida {
@@ -99,42 +106,49 @@ TEST(Paralelo, CadaCorridaEnOrdenYConElInformeDeUnHilo) {
     for (auto& r : runs) porId[p.Agrega(r->t)] = r.get();
     const int aislado = 1, multiple = 4;
     size_t abiertas = runs.size();
+    std::set<int> terminados;
     while (abiertas > 0) {
-      Entrega e;
-      if (!p.Siguiente(e, std::chrono::seconds(60))) FAIL() << "sin entregas";
-      Corrida& run = *porId.at(e.trabajo);
-      if (e.r == 0) {
-        ++preparaciones[e.trabajo];
-        ASSERT_TRUE(hechas[e.trabajo].empty());
-        EXPECT_EQ(e.aceptado, !run.rechazar);
-        if (!e.aceptado) {
-          EXPECT_EQ(run.ui.Codigos(), std::vector<std::string>{"00653"});
+      std::vector<Entrega> lote;
+      if (!p.Siguientes(lote, std::chrono::seconds(60))) FAIL() << "sin entregas";
+      for (Entrega& e : lote) {
+        if (terminados.count(e.trabajo)) continue;
+        Corrida& run = *porId.at(e.trabajo);
+        if (e.r == 0) {
+          ++preparaciones[e.trabajo];
+          ASSERT_TRUE(hechas[e.trabajo].empty());
+          EXPECT_EQ(e.aceptado, !run.rechazar);
+          if (!e.aceptado) {
+            EXPECT_EQ(run.ui.Codigos(), std::vector<std::string>{"00653"});
+            p.Termina(e.trabajo);
+            terminados.insert(e.trabajo);
+            --abiertas;
+          }
+          continue;
+        }
+        std::vector<RepeticionHecha>& v = hechas[e.trabajo];
+        ASSERT_EQ(e.r, static_cast<int>(v.size()) + 1);
+        v.push_back(std::move(*e.hecha));
+        // The first run is asked for three more once its two are in; the
+        // long one is ended after its third (what it had ready is dropped).
+        if (e.trabajo == aislado && e.r == 2) {
+          p.Amplia(aislado, 5);
+          continue;
+        }
+        if (e.trabajo == multiple && e.r == 3) {
+          p.Termina(multiple);
+          terminados.insert(multiple);
+          --abiertas;
+          continue;
+        }
+        if (e.r == (e.trabajo == aislado ? 5 : run.NRep)) {
           p.Termina(e.trabajo);
+          terminados.insert(e.trabajo);
           --abiertas;
         }
-        continue;
-      }
-      std::vector<RepeticionHecha>& v = hechas[e.trabajo];
-      ASSERT_EQ(e.r, static_cast<int>(v.size()) + 1);
-      v.push_back(std::move(e.hecha));
-      // The first run is asked for three more once its two are in; the long
-      // one is ended after its third.
-      if (e.trabajo == aislado && e.r == 2) {
-        p.Amplia(aislado, 5);
-        continue;
-      }
-      if (e.trabajo == multiple && e.r == 3) {
-        p.Termina(multiple);
-        --abiertas;
-        continue;
-      }
-      if (e.r == (e.trabajo == aislado ? 5 : run.NRep)) {
-        p.Termina(e.trabajo);
-        --abiertas;
       }
     }
-    Entrega e;
-    EXPECT_FALSE(p.Siguiente(e, std::chrono::milliseconds(50)));
+    std::vector<Entrega> lote;
+    EXPECT_FALSE(p.Siguientes(lote, std::chrono::milliseconds(50)));
   }
   for (auto& [id, run] : porId) EXPECT_EQ(preparaciones[id], 1) << id;
   EXPECT_EQ(hechas[4].size(), 3u);

@@ -108,9 +108,11 @@ Diseno::Paso Diseno::Preparado(bool aceptado) {
   return aceptado ? Paso::Sigue : Paso::Hecho;
 }
 
-Diseno::Paso Diseno::Toma(const RepeticionHecha& h) {
+Diseno::Paso Diseno::Toma(std::unique_ptr<RepeticionHecha> hecha) {
+  ultimaHecha_ = std::move(hecha);
+  ++tomadas_;
+  const RepeticionHecha& h = *ultimaHecha_;
   MuestraAvisos(h, ui_, avisoAjuste_);
-  static_cast<EstadoRepeticion&>(ultima_) = h.estado;
   desenlace_.fin = h.fin;
   desenlace_.falla = h.estado.falla;
   if (h.fin == FinRepeticion::Completa) contadas_.push_back(h.res);
@@ -128,6 +130,7 @@ Diseno::Paso Diseno::Toma(const RepeticionHecha& h) {
     ui_.Salida() << base_.op.programa << ": la corrida terminó sin informe.\n";
     return Final(kSalidaRechazo);
   }
+  static_cast<EstadoRepeticion&>(ultima_) = h.estado;
   modelo_ = ModeloDeCorrida(cfg_, c_.prep, ac_->Estad(), ultima_, ctl_, FechaHoraActual());
   const bool corta = ac_->Contadas() < pedidas_ || (pedidas_ == 1 && h.fin == FinRepeticion::Interrumpida);
   if (corta) return Final(kSalidaCorta);
@@ -172,8 +175,8 @@ FilaEstudio Diseno::Fila() const {
   return f;
 }
 
-DatosCorrida Diseno::Datos() const {
-  return DatosDeCorrida(c_, desenlace_, 1, base_.op.programa);
+DatosCorrida Diseno::Datos(int hilos) const {
+  return DatosDeCorrida(c_, desenlace_, hilos, base_.op.programa);
 }
 
 }  // namespace vadro

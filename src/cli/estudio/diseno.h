@@ -67,6 +67,8 @@ class Diseno {
   TrabajoParalelo& Trabajo() { return trabajo_; }
   // Repetitions of the step in progress: the pool is to run 1..Pedidas().
   int Pedidas() const { return pedidas_; }
+  // Repetitions taken so far.
+  int Tomadas() const { return tomadas_; }
 
   enum class Paso {
     Sigue,   // more repetitions of this step to come
@@ -76,14 +78,15 @@ class Diseno {
   // The pool's handover of its preparation.
   Paso Preparado(bool aceptado);
   // The next repetition in order.
-  Paso Toma(const RepeticionHecha& h);
+  Paso Toma(std::unique_ptr<RepeticionHecha> h);
 
   FilaEstudio Fila() const;
   // What it printed, as vadro-lote would have (messages, warnings).
   std::string Mensajes() const { return ui_.Texto(); }
   // Its results, when it has them.
   const std::optional<ModeloResultados>& Modelo() const { return modelo_; }
-  DatosCorrida Datos() const;
+  // What the results' JSON says of its run, the study running on `hilos` threads.
+  DatosCorrida Datos(int hilos) const;
 
  private:
   bool Prepara();  // on a worker
@@ -98,11 +101,13 @@ class Diseno {
   CorridaPreparada c_;
   ControlCorrida ctl_;
   std::unique_ptr<AcumuladorCorridas> ac_;
-  std::vector<ResultadoCorrida> contadas_;  // the complete repetitions, in order
-  Motor ultima_;                            // the engine state of the last one taken
+  std::vector<ResultadoCorrida> contadas_;        // the complete repetitions, in order
+  std::unique_ptr<RepeticionHecha> ultimaHecha_;  // the last one taken
+  Motor ultima_;                                  // its engine state, for the results
   DesenlaceCorrida desenlace_;
   bool avisoAjuste_ = false;
   int pedidas_ = 0;
+  int tomadas_ = 0;
   int estado_ = 0;
   std::string mensaje_;  // a refusal of the study's own (not a message of the program)
   std::optional<ModeloResultados> modelo_;

@@ -19,6 +19,7 @@
 #include "common/archivos.h"
 #include "common/escritura.h"
 #include "common/fallo.h"
+#include "common/numeros.h"
 #include "corrida/paralelo.h"
 #include "model/configfile.h"
 #include "model/formconfig.h"
@@ -177,218 +178,279 @@ Json ValorDiseno(const std::string& texto) {
   return v.is_number() ? v : Json(texto);
 }
 
-}  // namespace
+// One run of a study, from its options to its outputs.
+class Estudio {
+ public:
+  Estudio(const OpcionesEstudio& op, std::ostream& err) : op_(op), err_(err), ui_(err, false) {
+    ui_.FijarArchivoMensajes(RutaMensajes(op.lote));
+  }
+  int Ejecuta() {
+    if (auto s = Prepara()) return *s;
+    if (auto s = Corre()) return *s;
+    return Termina();
+  }
 
-int EjecutaEstudio(const OpcionesEstudio& op, std::ostream& err) {
-  const std::string& programa = op.lote.programa;
-  InterfazConsola ui(err, false);
-  ui.FijarArchivoMensajes(RutaMensajes(op.lote));
-  if (auto s = CompruebaSalidas(op, err)) return *s;
+ private:
+  std::optional<int> Prepara();
+  std::optional<int> Corre();
+  int Termina();
+  void Completa(const Diseno& d);
+  void Avanza(bool siempre);
 
-  BaseEstudio b;
-  b.op = op.lote;
-  b.precision = op.precision;
-  if (auto s = CargaDefectos(b.op, b.inicial, ui, err)) return *s;
+  const OpcionesEstudio& op_;
+  std::ostream& err_;
+  InterfazConsola ui_;
+  BaseEstudio b_;
+  CabeceraEstudio cab_;
+  std::unique_ptr<ArchivoTabla> tabla_;
+  std::vector<int> pendientes_;  // the designs to run, in order
+  size_t siguiente_ = 0;         // the next of them to open
+  size_t conservadas_ = 0;
+  std::map<int, std::unique_ptr<Diseno>> abiertos_;  // by the pool's id
+  std::map<int, std::string> json_;                  // each design's object, by number
+  // The progress: repetitions taken, those of the designs done, a design
+  // not prepared yet counting as many as the first step.
+  int estimadas_ = 1;
+  long hechas_ = 0, deDisenosHechos_ = 0;
+  int disenosHechos_ = 0, conResultados_ = 0;
+  std::unique_ptr<Progreso> progreso_;
+  Reloj::time_point inicio_, mostrado_;
+  double segundosRepeticiones_ = 0;
+};
+
+std::optional<int> Estudio::Prepara() {
+  const std::string& programa = op_.lote.programa;
+  if (auto s = CompruebaSalidas(op_, err_)) return s;
+  b_.op = op_.lote;
+  b_.precision = op_.precision;
+  if (auto s = CargaDefectos(b_.op, b_.inicial, ui_, err_)) return s;
   try {
-    b.lineas = LineasConfig(op.lote.configuracion);
+    b_.lineas = LineasConfig(op_.lote.configuracion);
   } catch (const FalloLectura& e) {
-    err << programa << ": " << e.Explicacion() << '\n';
+    err_ << programa << ": " << e.Explicacion() << '\n';
     return kSalidaError;
   } catch (const FalloEstandar& e) {
-    err << programa << ": no se puede leer la configuración base '" << op.lote.configuracion
-        << "': " << e.what() << '\n';
+    err_ << programa << ": no se puede leer la configuración base '" << op_.lote.configuracion
+         << "': " << e.what() << '\n';
     return kSalidaError;
   }
-  b.rejilla = Rejilla(op.campos);
-  if (auto s = CompruebaValores(op, b, err)) return *s;
+  b_.rejilla = Rejilla(op_.campos);
+  if (auto s = CompruebaValores(op_, b_, err_)) return s;
 
   // The rows kept from an earlier run of the same study, and its seed.
   std::map<int, std::string> guardadas;
-  std::optional<uint32_t> semilla = op.lote.semilla;
+  std::optional<uint32_t> semilla = op_.lote.semilla;
   std::string cabeceraLeida;
-  if (op.reanudar && ExisteArchivo(op.salida)) {
+  if (op_.reanudar && ExisteArchivo(op_.salida)) {
     try {
-      TablaLeida t = LeeTabla(op.salida);
+      TablaLeida t = LeeTabla(op_.salida);
       guardadas = std::move(t.filas);
       cabeceraLeida = t.cabecera;
       if (!semilla) semilla = SemillaDeCabecera(t.cabecera);
-      if (t.parcial) err << "Se descarta la última línea de '" << op.salida << "', incompleta.\n";
+      if (t.parcial) err_ << "Se descarta la última línea de '" << op_.salida << "', incompleta.\n";
     } catch (const FalloEstandar& f) {
-      err << programa << ": no se puede reanudar: " << f.what() << '\n';
+      err_ << programa << ": no se puede reanudar: " << f.what() << '\n';
       return kSalidaError;
     }
   }
-  b.semilla = semilla ? *semilla : SemillaNueva();
-  err << "Semilla del estudio: " << b.semilla << '\n';
+  b_.semilla = semilla ? *semilla : SemillaNueva();
+  err_ << "Semilla del estudio: " << b_.semilla << '\n';
 
-  CabeceraEstudio cab;
-  cab.programa = programa + " " + VADRO_VERSION;
-  cab.semilla = b.semilla;
-  cab.orden = OrdenDelEstudio(op, b.semilla);
-  cab.disenos = b.rejilla.Disenos();
-  cab.columnas = {"diseno"};
-  for (const Variacion& v : op.campos) cab.columnas.push_back(v.campo);
-  for (const char* c : {"estado", "codigo", "mensaje", "repeticiones", "semilla"}) cab.columnas.push_back(c);
-  for (const std::string& c : ColumnasFiguras()) cab.columnas.push_back(c);
-  const std::string cabecera = TextoCabecera(cab);
+  cab_.programa = programa + " " + VADRO_VERSION;
+  cab_.semilla = b_.semilla;
+  cab_.orden = OrdenDelEstudio(op_, b_.semilla);
+  cab_.disenos = b_.rejilla.Disenos();
+  cab_.columnas = {"diseno"};
+  for (const Variacion& v : op_.campos) cab_.columnas.push_back(v.campo);
+  for (const char* c : {"estado", "codigo", "mensaje", "repeticiones", "semilla"}) cab_.columnas.push_back(c);
+  for (const std::string& c : ColumnasFiguras()) cab_.columnas.push_back(c);
+  const std::string cabecera = TextoCabecera(cab_);
   if (!cabeceraLeida.empty() && cabeceraLeida != cabecera) {
-    err << programa << ": '" << op.salida
-        << "' es la tabla de otro estudio (otra base, otros campos, otra semilla, otras repeticiones o "
-           "precisión, u otra versión); no se reanuda.\n";
+    err_ << programa << ": '" << op_.salida
+         << "' es la tabla de otro estudio (otra base, otros campos, otra semilla, otras repeticiones o "
+            "precisión, u otra versión); no se reanuda.\n";
     return kSalidaError;
   }
 
-  std::vector<int> pendientes;
-  for (int d = 1; d <= b.rejilla.Disenos(); ++d)
-    if ((d - 1) % op.partes == op.parte - 1 && !guardadas.count(d)) pendientes.push_back(d);
-  const size_t conservadas = guardadas.size();
-  ArchivoTabla tabla(op.salida, cabecera, std::move(guardadas));
+  for (int d = 1; d <= b_.rejilla.Disenos(); ++d)
+    if ((d - 1) % op_.partes == op_.parte - 1 && !guardadas.count(d)) pendientes_.push_back(d);
+  conservadas_ = guardadas.size();
+  tabla_ = std::make_unique<ArchivoTabla>(op_.salida, cabecera, std::move(guardadas));
   try {
-    tabla.Empieza();
+    tabla_->Empieza();
   } catch (const FalloEstandar& f) {
-    err << "Error: " << f.what() << " (" << op.salida << ")\n";
+    err_ << "Error: " << f.what() << " (" << op_.salida << ")\n";
     return kSalidaError;
   }
-
-  // What the progress bar counts: repetitions done, and those to come as far
-  // as they are known (a design not prepared yet counts the first step).
-  int estimadas = op.lote.repeticiones.value_or(0);
-  if (estimadas == 0) {
-    Configuracion cfg = b.inicial;
+  estimadas_ = op_.lote.repeticiones.value_or(0);
+  if (estimadas_ == 0) {
+    Configuracion cfg = b_.inicial;
     FormularioConfigMemoria f;
     InterfazDiseno mudo;
-    LeerConfig(cfg, op.lote.configuracion, b.lineas, f, mudo);
-    estimadas = std::max(1, std::min(999, static_cast<int>(cfg.NRep)));
+    LeerConfig(cfg, op_.lote.configuracion, b_.lineas, f, mudo);
+    estimadas_ = std::max(1, std::min(999, static_cast<int>(cfg.NRep)));
   }
-  const Reloj::time_point inicio = Reloj::now();
-  Progreso progreso(err, ::isatty(STDERR_FILENO) == 1, 0);
-  long hechas = 0, deDisenosHechos = 0;
-  int disenosHechos = 0, gravedad = 0, conResultados = 0;
-  std::map<int, std::string> json;
+  return std::nullopt;
+}
 
-  std::map<int, std::unique_ptr<Diseno>> abiertos;  // by the pool's id; outlives the pool
+std::optional<int> Estudio::Corre() {
+  progreso_ = std::make_unique<Progreso>(err_, ::isatty(STDERR_FILENO) == 1, 0);
+  inicio_ = Reloj::now();
   try {
-    Paralelo pool(op.lote.hilos);
-    const size_t ventana = 2 * static_cast<size_t>(op.lote.hilos) + 2;
-    size_t siguiente = 0;
-    auto avanza = [&] {
-      long total = deDisenosHechos + static_cast<long>(pendientes.size() - siguiente) * estimadas;
-      for (const auto& [id, d] : abiertos) total += d->Pedidas() > 0 ? d->Pedidas() : estimadas;
-      const double s = std::chrono::duration<double>(Reloj::now() - inicio).count();
-      std::string detalle =
-          "diseños " + std::to_string(disenosHechos) + " de " + std::to_string(pendientes.size());
-      if (hechas > 0 && total > hechas)
-        detalle +=
-            ", quedan " + Tiempo(s * static_cast<double>(total - hechas) / static_cast<double>(hechas));
-      progreso.Avanza(static_cast<int>(hechas), static_cast<int>(std::max(total, hechas)), detalle);
-    };
-    while (siguiente < pendientes.size() || !abiertos.empty()) {
-      while (abiertos.size() < ventana && siguiente < pendientes.size()) {
-        auto d = std::make_unique<Diseno>(b, pendientes[siguiente++]);
+    // The designs' jobs outlive the pool, which stops first.
+    Paralelo pool(op_.lote.hilos);
+    // Enough designs open that the workers never wait for the calling thread.
+    const size_t ventana = 8 * static_cast<size_t>(op_.lote.hilos) + 8;
+    std::vector<Entrega> lote;
+    while (siguiente_ < pendientes_.size() || !abiertos_.empty()) {
+      while (abiertos_.size() < ventana && siguiente_ < pendientes_.size()) {
+        auto d = std::make_unique<Diseno>(b_, pendientes_[siguiente_++]);
         const int id = pool.Agrega(d->Trabajo());
-        abiertos.emplace(id, std::move(d));
+        abiertos_.emplace(id, std::move(d));
       }
-      Entrega e;
-      if (!pool.Siguiente(e, std::chrono::milliseconds(200))) {
-        tabla.Vacia();
-        avanza();
+      lote.clear();
+      if (!pool.Siguientes(lote, std::chrono::milliseconds(200))) {
+        tabla_->Vacia();
+        Avanza(true);
         continue;
       }
-      Diseno& d = *abiertos.at(e.trabajo);
-      const Diseno::Paso paso = e.r == 0 ? d.Preparado(e.aceptado) : d.Toma(e.hecha);
-      if (e.r > 0) ++hechas;
-      if (paso == Diseno::Paso::Amplia) pool.Amplia(e.trabajo, d.Pedidas());
-      if (paso == Diseno::Paso::Hecho) {
-        pool.Termina(e.trabajo);
-        const FilaEstudio fila = d.Fila();
-        if (!d.Mensajes().empty()) {
-          progreso.Termina();
-          err << "Diseño " << d.Numero() << " (" << Valores(b.rejilla, d.Numero()) << "):\n";
-          for (const std::string& l : PartirLineas(d.Mensajes())) err << "  " << l << '\n';
+      for (Entrega& e : lote) {
+        auto it = abiertos_.find(e.trabajo);
+        if (it == abiertos_.end()) continue;  // ended by an earlier handover of this batch
+        Diseno& d = *it->second;
+        const Diseno::Paso paso = e.r == 0 ? d.Preparado(e.aceptado) : d.Toma(std::move(e.hecha));
+        if (e.r > 0) ++hechas_;
+        if (paso == Diseno::Paso::Amplia) pool.Amplia(e.trabajo, d.Pedidas());
+        if (paso == Diseno::Paso::Hecho) {
+          pool.Termina(e.trabajo);
+          Completa(d);
+          abiertos_.erase(it);
         }
-        if (!op.json.empty()) {
-          Json j;
-          j["diseno"] = d.Numero();
-          Json valores = Json::object();
-          for (size_t i = 0; i < op.campos.size(); ++i)
-            valores[op.campos[i].campo] = ValorDiseno(fila.valores[i]);
-          j["valores"] = valores;
-          j["estado"] = fila.estado;
-          j["codigo"] = fila.codigo.empty() ? Json(nullptr) : Json(fila.codigo);
-          j["mensaje"] = fila.mensaje.empty() ? Json(nullptr) : Json(fila.mensaje);
-          j["resultados"] =
-              d.Modelo() ? Json::parse(TextoJson(*d.Modelo(), d.Datos(op.lote.hilos))) : Json(nullptr);
-          json[d.Numero()] = j.dump();
-        }
-        deDisenosHechos += std::max(0, d.Pedidas());
-        ++disenosHechos;
-        conResultados += d.Modelo() ? 1 : 0;
-        gravedad = std::max(gravedad, Gravedad(fila.estado));
-        tabla.Agrega(d.Numero(), TextoFila(fila));
-        abiertos.erase(e.trabajo);
       }
-      avanza();
+      Avanza(false);
     }
-    progreso.Termina();
-    tabla.Termina();
+    Avanza(true);
+    progreso_->Termina();
+    tabla_->Termina();
+    segundosRepeticiones_ = pool.SegundosRepeticiones();
   } catch (const FalloEstandar& f) {
-    progreso.Termina();
-    err << "Error: " << f.what() << " (" << op.salida << ")\n";
+    progreso_->Termina();
+    err_ << "Error: " << f.what() << " (" << op_.salida << ")\n";
     return kSalidaError;
   }
-  err << "Tabla del estudio escrita en " << NombreSalida(op.salida) << ": " << disenosHechos
-      << " diseños corridos (" << conResultados << " con resultados)";
-  if (conservadas > 0) err << " y " << conservadas << " conservados";
-  err << ".\n";
+  return std::nullopt;
+}
 
-  // Gravity of the kept rows too: they are part of the study's outcome.
+void Estudio::Completa(const Diseno& d) {
+  const FilaEstudio fila = d.Fila();
+  if (!d.Mensajes().empty()) {
+    progreso_->Termina();
+    err_ << "Diseño " << d.Numero() << " (" << Valores(b_.rejilla, d.Numero()) << "):\n";
+    for (const std::string& l : PartirLineas(d.Mensajes())) err_ << "  " << l << '\n';
+  }
+  if (!op_.json.empty()) {
+    Json j;
+    j["diseno"] = d.Numero();
+    Json valores = Json::object();
+    for (size_t i = 0; i < op_.campos.size(); ++i)
+      valores[op_.campos[i].campo] = ValorDiseno(fila.valores[i]);
+    j["valores"] = valores;
+    j["estado"] = fila.estado;
+    j["codigo"] = fila.codigo.empty() ? Json(nullptr) : Json(fila.codigo);
+    j["mensaje"] = fila.mensaje.empty() ? Json(nullptr) : Json(fila.mensaje);
+    j["resultados"] =
+        d.Modelo() ? Json::parse(TextoJson(*d.Modelo(), d.Datos(op_.lote.hilos))) : Json(nullptr);
+    json_[d.Numero()] = j.dump();
+  }
+  deDisenosHechos_ += d.Tomadas();
+  ++disenosHechos_;
+  conResultados_ += d.Modelo() ? 1 : 0;
+  tabla_->Agrega(d.Numero(), TextoFila(fila));
+}
+
+void Estudio::Avanza(bool siempre) {
+  // The text is made a few times a second at most: the loop takes many
+  // thousands of repetitions a second.
+  const Reloj::time_point ahora = Reloj::now();
+  if (!siempre && ahora - mostrado_ < std::chrono::milliseconds(100)) return;
+  mostrado_ = ahora;
+  long total = deDisenosHechos_ + static_cast<long>(pendientes_.size() - siguiente_) * estimadas_;
+  for (const auto& [id, d] : abiertos_)
+    total += d->Pedidas() > 0 ? std::max(d->Pedidas(), d->Tomadas()) : estimadas_;
+  const double s = std::chrono::duration<double>(ahora - inicio_).count();
+  std::string detalle =
+      "diseños " + std::to_string(disenosHechos_) + " de " + std::to_string(pendientes_.size());
+  if (hechas_ > 0 && total > hechas_)
+    detalle += ", quedan " + Tiempo(s * static_cast<double>(total - hechas_) / static_cast<double>(hechas_));
+  progreso_->Avanza(static_cast<int>(hechas_), static_cast<int>(std::max(total, hechas_)), detalle);
+}
+
+int Estudio::Termina() {
+  const std::string& programa = op_.lote.programa;
+  err_ << "Tabla del estudio escrita en " << NombreSalida(op_.salida) << ": " << disenosHechos_
+       << " diseños corridos (" << conResultados_ << " con resultados)";
+  if (conservadas_ > 0) err_ << " y " << conservadas_ << " conservados";
+  // What the study took against what its repetitions alone would on these
+  // threads: the cost of the rest (reading, checking, writing) shows.
+  char tiempos[160];
+  std::snprintf(tiempos, sizeof tiempos, "; %.3f s, las repeticiones %.3f s de cálculo en %d hilos",
+                std::chrono::duration<double>(Reloj::now() - inicio_).count(), segundosRepeticiones_,
+                op_.lote.hilos);
+  err_ << tiempos << ".\n";
+
+  // The exit status over every row, those kept included.
+  int gravedad = 0;
   std::vector<std::string> celdas;
   std::vector<std::vector<std::string>> filas;
-  const size_t cEstado = op.campos.size() + 1;
-  for (const auto& [n, f] : tabla.Filas()) {
-    std::string l = f.substr(0, f.size() - 2);
-    if (!CeldasCsv(l, celdas)) continue;
+  const size_t cEstado = op_.campos.size() + 1;
+  for (const auto& [n, f] : tabla_->Filas()) {
+    if (!CeldasCsv(f.substr(0, f.size() - 2), celdas)) continue;
     long long estado = 0;
     if (TryStrToInt(celdas[cEstado], estado))
       gravedad = std::max(gravedad, Gravedad(static_cast<int>(estado)));
     filas.push_back(celdas);
   }
 
-  if (!op.json.empty()) {
+  if (!op_.json.empty()) {
     Json doc;
     doc["formato"] = "vadro-estudio";
     doc["version"] = 1;
-    doc["programa"] = programa;
-    doc["version_programa"] = VADRO_VERSION;
-    doc["semilla"] = b.semilla;
-    doc["orden"] = cab.orden;
-    doc["disenos_estudio"] = cab.disenos;
+    doc["programa"] = Json{{"nombre", programa}, {"version", VADRO_VERSION}};
+    doc["semilla"] = b_.semilla;
+    doc["orden"] = cab_.orden;
+    doc["disenos_estudio"] = cab_.disenos;
     Json lista = Json::array();
-    for (const auto& [n, texto] : json) lista.push_back(Json::parse(texto));
+    for (const auto& [n, texto] : json_) lista.push_back(Json::parse(texto));
     doc["disenos"] = std::move(lista);
     try {
-      EscribeArchivo(op.json, doc.dump(2) + "\n");
+      EscribeArchivo(op_.json, doc.dump(2) + "\n");
     } catch (const FalloEstandar& f) {
-      err << "Error: " << f.what() << " (" << op.json << ")\n";
+      err_ << "Error: " << f.what() << " (" << op_.json << ")\n";
       return kSalidaError;
     }
   }
-  if (!op.grafico.empty()) {
+  if (!op_.grafico.empty()) {
 #if VADRO_GRAFICOS
     try {
-      EscribeFigura(GraficoEstudio(op.campos, cab.columnas, filas), op.grafico);
+      EscribeFigura(GraficoEstudio(op_.campos, cab_.columnas, filas), op_.grafico);
     } catch (const FalloEstandar& f) {
-      err << "Error: " << f.what() << " (" << op.grafico << ")\n";
+      err_ << "Error: " << f.what() << " (" << op_.grafico << ")\n";
       return kSalidaError;
     }
 #else
-    err << programa << ": esta compilación no dibuja gráficos (sin Qt); no se escribe " << op.grafico
-        << ".\n";
+    err_ << programa << ": esta compilación no dibuja gráficos (sin Qt); no se escribe " << op_.grafico
+         << ".\n";
     return kSalidaError;
 #endif
   }
   constexpr int kSalidas[] = {kSalidaInforme, kSalidaCorta, kSalidaRechazo, kSalidaError};
   return kSalidas[gravedad];
+}
+
+}  // namespace
+
+int EjecutaEstudio(const OpcionesEstudio& op, std::ostream& err) {
+  return Estudio(op, err).Ejecuta();
 }
 
 int EjecutaUnir(const OpcionesEstudio& op, std::ostream& err) {
