@@ -46,7 +46,9 @@ struct Puesto {
     m->ui = &ui;
   }
 
-  std::unique_ptr<RepeticionHecha> Corre(const TrabajoParalelo& t, int r, int NRep) {
+  // Runs repetition r into `h` (a new one when null).
+  std::unique_ptr<RepeticionHecha> Corre(const TrabajoParalelo& t, int r, int NRep,
+                                         std::unique_ptr<RepeticionHecha> h) {
     FinRepeticion fin = FinRepeticion::Completa;
     ResultadoCorrida res;
     ctl.NRep = static_cast<int16_t>(NRep);
@@ -58,8 +60,12 @@ struct Puesto {
       ui.falla = f.what();
     }
     // The engine state copied once, straight into the handover.
-    auto h = std::unique_ptr<RepeticionHecha>(
-        new RepeticionHecha{fin, res, *m, std::move(ui.avisos), std::move(ui.falla)});
+    if (!h) h = std::make_unique<RepeticionHecha>();
+    h->fin = fin;
+    h->res = res;
+    h->estado = *m;
+    h->avisos = std::move(ui.avisos);
+    h->falla = std::move(ui.falla);
     ui.avisos.clear();
     ui.falla.clear();
     return h;
@@ -95,24 +101,33 @@ Paralelo::~Paralelo() {
 }
 
 int Paralelo::Agrega(TrabajoParalelo& t) {
-  int id;
+  return Agrega(std::vector<TrabajoParalelo*>{&t}).front();
+}
+
+std::vector<int> Paralelo::Agrega(const std::vector<TrabajoParalelo*>& ts) {
+  std::vector<int> ids;
+  bool repeticiones = false;
   {
     std::lock_guard<std::mutex> l(mtx_);
-    id = ++ultimoId_;
-    Estado& e = trabajos_[id];
-    e.t = &t;
-    e.porPreparar = static_cast<bool>(t.prepara);
-    e.preparado = !e.porPreparar;
-    e.hasta = e.porPreparar ? 0 : t.ctl.NRep;
-    e.entregar = e.porPreparar ? 0 : 1;
-    Revisa(id, e);
+    for (TrabajoParalelo* t : ts) {
+      const int id = ++ultimoId_;
+      Estado& e = trabajos_[id];
+      e.t = t;
+      e.porPreparar = static_cast<bool>(t->prepara);
+      e.preparado = !e.porPreparar;
+      e.hasta = e.porPreparar ? 0 : t->ctl.NRep;
+      e.entregar = e.porPreparar ? 0 : 1;
+      repeticiones = repeticiones || !e.porPreparar;
+      Revisa(id, e);
+      ids.push_back(id);
+    }
   }
   // A preparation is one piece of work; repetitions are many.
-  if (t.prepara)
-    cvTrabajo_.notify_one();
-  else
+  if (repeticiones || ts.size() > 1)
     cvTrabajo_.notify_all();
-  return id;
+  else
+    cvTrabajo_.notify_one();
+  return ids;
 }
 
 void Paralelo::Amplia(int id, int hasta) {
@@ -157,7 +172,10 @@ void Paralelo::Revisa(int id, Estado& e) {
     conTrabajo_.insert(id);
   else
     conTrabajo_.erase(id);
-  const bool entrega = e.entregar == 0 ? e.preparado : e.Hecha(e.entregar) != nullptr;
+  // A run its workers take hands over its refusal or its end, once no worker
+  // is busy with it any more (its job may then go at once).
+  const bool entrega = e.t->toma ? (e.preparado && !e.aceptado) || (e.acabado && e.enCurso == 0)
+                                 : (e.entregar == 0 && e.preparado) || e.Hecha(e.entregar) != nullptr;
   if (entrega) entregables_.insert(id);
 }
 
@@ -182,17 +200,22 @@ bool Paralelo::Tarea(int preferido, Pieza& p) {
     e.porPreparar = false;
     p.r = 0, p.cuantas = 0, p.NRep = 0;
   } else {
-    // Repetitions of a millisecond or so at a time, once one has been timed:
-    // handing over each of many short ones would keep the workers waiting on
-    // one another for the lock.
+    // Repetitions of a third of a millisecond or so at a time, once one has
+    // been timed: handing over each of many short ones would keep the workers
+    // waiting on one another for the lock, and longer pieces would leave
+    // workers idle at the end.
     const int quedan = e.hasta - e.siguiente + 1;
     int cuantas = 1;
     if (e.medidas > 0) {
       const double media = e.segundos / e.medidas;
-      cuantas = static_cast<int>(std::clamp(1e-3 / std::max(media, 1e-9), 1.0, 1000.0));
+      cuantas = static_cast<int>(std::clamp(3e-4 / std::max(media, 1e-9), 1.0, 1000.0));
     }
     p.r = e.siguiente, p.cuantas = std::min(cuantas, quedan), p.NRep = e.hasta;
     e.siguiente += p.cuantas;
+    while (static_cast<int>(p.usadas.size()) < p.cuantas && !usadas_.empty()) {
+      p.usadas.push_back(std::move(usadas_.back()));
+      usadas_.pop_back();
+    }
   }
   Revisa(p.id, e);
   return true;
@@ -201,9 +224,10 @@ bool Paralelo::Tarea(int preferido, Pieza& p) {
 void Paralelo::Trabaja() {
   Puesto puesto;
   std::vector<std::unique_ptr<RepeticionHecha>> hechas;
+  Pieza p;  // kept, with the records it holds to run into
   std::unique_lock<std::mutex> l(mtx_);
   for (;;) {
-    Pieza p;
+    p.id = p.r = p.cuantas = p.NRep = 0;
     cvTrabajo_.wait(l, [&] { return parar_ || Tarea(puesto.trabajo, p); });
     if (parar_ && p.id == 0) return;
     Estado& e = trabajos_.at(p.id);  // map nodes stay where they are
@@ -220,7 +244,12 @@ void Paralelo::Trabaja() {
       puesto.Para(p.id, t);
       const auto ini = std::chrono::steady_clock::now();
       for (int r = p.r; r < p.r + p.cuantas; ++r) {
-        hechas.push_back(puesto.Corre(t, r, p.NRep));
+        std::unique_ptr<RepeticionHecha> usada;
+        if (!p.usadas.empty()) {
+          usada = std::move(p.usadas.back());
+          p.usadas.pop_back();
+        }
+        hechas.push_back(puesto.Corre(t, r, p.NRep, std::move(usada)));
         // A repetition that does not end complete ends the run.
         if (hechas.back()->fin != FinRepeticion::Completa) break;
       }
@@ -229,6 +258,7 @@ void Paralelo::Trabaja() {
       e.segundos += segundos;
       e.medidas += static_cast<int>(hechas.size());
       segundos_ += segundos;
+      repeticiones_ += static_cast<long>(hechas.size());
       if (hechas.back()->fin != FinRepeticion::Completa) e.cerrado = true;
       if (e.hechas.size() <= static_cast<size_t>(p.r) + hechas.size())
         e.hechas.resize(static_cast<size_t>(std::max(e.hasta, p.r + static_cast<int>(hechas.size()))) + 1);
@@ -237,6 +267,7 @@ void Paralelo::Trabaja() {
       listas_ += static_cast<int>(hechas.size());
       hechas.clear();
     }
+    TomaEnOrden(p.id, e, l);
     --e.enCurso;
     Revisa(p.id, e);
     // The calling thread is woken when a handful of handovers are ready, not
@@ -244,7 +275,7 @@ void Paralelo::Trabaja() {
     // work runs out, a preparation is done, or a run is left alone for
     // Termina.
     const bool avisa = listas_ >= static_cast<int>(hilos_.size()) || conTrabajo_.empty() || p.r == 0 ||
-                       (e.cerrado && e.enCurso == 0);
+                       e.acabado || (e.cerrado && e.enCurso == 0);
     if (avisa) aviso_ = true;
     if (avisa || p.r == 0) {
       l.unlock();
@@ -256,8 +287,42 @@ void Paralelo::Trabaja() {
   }
 }
 
+void Paralelo::TomaEnOrden(int id, Estado& e, std::unique_lock<std::mutex>& l) {
+  if (!e.t->toma || !e.preparado || !e.aceptado) return;
+  std::vector<std::pair<int, std::unique_ptr<RepeticionHecha>>> listas;
+  while (!e.tomando && !e.acabado && e.Hecha(e.tomar)) {
+    e.tomando = true;
+    for (; e.Hecha(e.tomar); ++e.tomar)
+      listas.emplace_back(e.tomar, std::move(e.hechas[static_cast<size_t>(e.tomar)]));
+    l.unlock();
+    int hasta = -1;
+    for (auto& [r, h] : listas) {
+      hasta = e.t->toma(r, h);
+      if (hasta == 0) break;
+    }
+    l.lock();
+    for (auto& [r, h] : listas)
+      if (h) usadas_.push_back(std::move(h));
+    listas.clear();
+    e.tomando = false;
+    if (hasta == 0) {
+      e.acabado = e.cerrado = true;
+    } else if (hasta > e.hasta) {
+      e.hasta = hasta;
+      cvTrabajo_.notify_all();
+    }
+    Revisa(id, e);
+  }
+}
+
 bool Paralelo::Siguientes(std::vector<Entrega>& lote, std::chrono::milliseconds espera) {
   std::unique_lock<std::mutex> l(mtx_);
+  // The repetitions the caller is done with are run into again: a
+  // repetition's record is large, and many threads allocating and freeing
+  // thousands a second fight over the allocator.
+  for (Entrega& en : lote)
+    if (en.hecha) usadas_.push_back(std::move(en.hecha));
+  lote.clear();
   if (entregables_.empty() || !aviso_) cvEntrega_.wait_for(l, espera, [&] { return aviso_; });
   aviso_ = false;
   listas_ = 0;
@@ -266,6 +331,18 @@ bool Paralelo::Siguientes(std::vector<Entrega>& lote, std::chrono::milliseconds 
     auto te = trabajos_.find(id);
     if (te == trabajos_.end()) continue;
     Estado& e = te->second;
+    if (e.t->toma) {
+      Entrega en;
+      en.trabajo = id;
+      en.aceptado = e.aceptado;
+      en.r = e.aceptado ? kFinTrabajo : 0;
+      lote.push_back(std::move(en));
+      for (auto& h : e.hechas)
+        if (h) usadas_.push_back(std::move(h));
+      conTrabajo_.erase(id);
+      trabajos_.erase(te);
+      continue;
+    }
     if (e.entregar == 0) {
       Entrega en;
       en.trabajo = id;
@@ -291,6 +368,11 @@ double Paralelo::SegundosRepeticiones() {
   return segundos_;
 }
 
+long Paralelo::Repeticiones() {
+  std::lock_guard<std::mutex> l(mtx_);
+  return repeticiones_;
+}
+
 void CorrerEnParalelo(TrabajoParalelo& t, int hilos, const std::function<bool(int r, RepeticionHecha&)>& toma,
                       const std::function<bool(Compuerta&)>& atiende) {
   const int NRep = t.ctl.NRep;
@@ -299,11 +381,10 @@ void CorrerEnParalelo(TrabajoParalelo& t, int hilos, const std::function<bool(in
   // The calling thread takes the repetitions in order as they are ready, and
   // lets its user in meanwhile.
   std::vector<Entrega> lote;
-  size_t i = 0;
+  size_t i = 0;  // the next of the batch to take
   for (int r = 1; r <= NRep; ++r) {
     bool sigue = !atiende || atiende(p);
     while (sigue && i == lote.size()) {
-      lote.clear();
       i = 0;
       if (!p.Siguientes(lote, std::chrono::milliseconds(10))) sigue = !atiende || atiende(p);
     }

@@ -69,12 +69,23 @@ struct TrabajoParalelo {
   // fields above (ctl.NRep: the repetitions to run) and returns false when
   // the run is refused (then none of its repetitions runs). It must not throw.
   std::function<bool()> prepara;
+  // When set, the workers take the run's repetitions in order themselves,
+  // one worker at a time, and the calling thread is handed only the run's
+  // refusal (r = 0) or its end (kFinTrabajo), once no worker is busy with it:
+  // then the run is gone from the pool (no Termina) and its job may go. Many
+  // short runs so need nothing of the calling thread but their results. It
+  // returns the repetitions the run is to have (more than asked widens it),
+  // or 0 when the run is over; `h` may be kept (swapped for another or for
+  // none). It must not throw.
+  std::function<int(int r, std::unique_ptr<RepeticionHecha>& h)> toma;
 };
 
-// What the calling thread takes from the pool: a run's preparation (r = 0)
-// or its next repetition in order. The repetition is handed over as it
-// was made, never copied: its engine state is large and the calling thread
-// takes many of them a second.
+// What the calling thread takes from the pool: a run's preparation (r = 0),
+// its next repetition in order, or (r = kFinTrabajo) the end of a run its
+// workers take. The repetition is handed over as it was made, never copied:
+// its engine state is large and the calling thread takes many of them a
+// second.
+inline constexpr int kFinTrabajo = -1;
 struct Entrega {
   int trabajo = 0;
   int r = 0;
@@ -94,22 +105,28 @@ class Paralelo final : public Compuerta {
   // the workers take the work of the runs in the order they were added. `t`
   // must stay until Termina returns.
   int Agrega(TrabajoParalelo& t);
+  // Several at once, in order; their ids.
+  std::vector<int> Agrega(const std::vector<TrabajoParalelo*>& ts);
   // Asks for repetitions up to `hasta` of a run.
   void Amplia(int id, int hasta);
   // No further work of the run begins and what it has not handed over is
   // dropped; returns when no worker is busy with it, so its job may go.
   void Termina(int id);
-  // The handovers ready, of every run (the earliest added first), appended
-  // to `lote`; false when there was none. It waits up to `espera` for the
-  // workers to have a few ready (or all their work done) before it looks. A run hands over its
+  // The handovers ready, of every run (the earliest added first), in `lote`;
+  // false when there was none. It waits up to `espera` for the workers to
+  // have a few ready (or all their work done) before it looks. The
+  // repetitions still in `lote` from the batch before are taken back, to be
+  // reused. A run hands over its
   // preparation, then its repetitions in order; after one that does not end
   // complete it begins no further one. Taking them together keeps the
   // calling thread off the lock while the workers hand over thousands a
   // second.
   bool Siguientes(std::vector<Entrega>& lote, std::chrono::milliseconds espera);
 
-  // The time the workers spent in repetitions so far, all added.
+  // The time the workers spent in repetitions so far, all added, and how
+  // many they ran.
   double SegundosRepeticiones();
+  long Repeticiones();
 
   // The gate: while closed no work begins.
   void Cierra() override;
@@ -124,8 +141,12 @@ class Paralelo final : public Compuerta {
     int siguiente = 1;     // the next one to begin
     int entregar = 1;      // the next handover (0: the preparation)
     int enCurso = 0;       // workers busy with it
-    double segundos = 0;   // spent in its repetitions so far
-    int medidas = 0;       // repetitions that time covers
+    // A run its workers take (TrabajoParalelo::toma): the next repetition to
+    // take, whether a worker is at it, whether the run is over.
+    int tomar = 1;
+    bool tomando = false, acabado = false;
+    double segundos = 0;  // spent in its repetitions so far
+    int medidas = 0;      // repetitions that time covers
     // The repetitions done and not handed over yet, by number.
     std::vector<std::unique_ptr<RepeticionHecha>> hechas;
     const RepeticionHecha* Hecha(int r) const {
@@ -136,6 +157,7 @@ class Paralelo final : public Compuerta {
   // r .. r + cuantas - 1, run as if there were NRep.
   struct Pieza {
     int id = 0, r = 0, cuantas = 0, NRep = 0;
+    std::vector<std::unique_ptr<RepeticionHecha>> usadas;  // to run into
   };
   void Trabaja();
   // The next work for a worker busy with run `preferido`, under the lock;
@@ -143,6 +165,10 @@ class Paralelo final : public Compuerta {
   bool Tarea(int preferido, Pieza& p);
   // Files the run under the runs with work to begin and with a handover ready.
   void Revisa(int id, Estado& e);
+  // A worker takes the run's repetitions that are ready in order, when the
+  // run's toma does so and no other worker is at it; under the lock `l`,
+  // which it releases meanwhile.
+  void TomaEnOrden(int id, Estado& e, std::unique_lock<std::mutex>& l);
 
   std::mutex mtx_;
   std::condition_variable cvTrabajo_;  // workers: work, the gate, the end
@@ -155,7 +181,9 @@ class Paralelo final : public Compuerta {
   bool parar_ = false;
   int listas_ = 0;       // handovers made since the calling thread last took them
   double segundos_ = 0;  // spent in repetitions by all workers
-  bool aviso_ = false;   // the calling thread is to look
+  long repeticiones_ = 0;
+  std::vector<std::unique_ptr<RepeticionHecha>> usadas_;  // handed back, to be run into again
+  bool aviso_ = false;                                    // the calling thread is to look
   std::vector<std::thread> hilos_;
 };
 

@@ -6,6 +6,7 @@
 // titles carry their unit ("Tiempo ajustado [s]").
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vadro {
@@ -14,10 +15,20 @@ enum class Trazo { Linea, Puntos, LineaConPuntos };
 enum class EjeVertical { Izquierdo, Derecho };
 
 struct SerieGrafico {
+  SerieGrafico() = default;
+  SerieGrafico(std::string n, std::vector<double> vx, std::vector<double> vy, Trazo t = Trazo::Linea,
+               EjeVertical e = EjeVertical::Izquierdo)
+      : nombre(std::move(n)), x(std::move(vx)), y(std::move(vy)), trazo(t), eje(e) {}
+
   std::string nombre;  // its entry in the legend
   std::vector<double> x, y;
   Trazo trazo = Trazo::Linea;
   EjeVertical eje = EjeVertical::Izquierdo;
+  // Drawn in the colour of an earlier series of the chart (its index), so
+  // that a line on the right-hand axis pairs with its own on the left; -1:
+  // the theme's next colour.
+  int colorDe = -1;
+  bool enLeyenda = true;
 };
 
 struct EjeGrafico {
@@ -25,6 +36,9 @@ struct EjeGrafico {
   // Both ends or neither: without them the axis covers the data, rounded
   // to readable steps.
   std::optional<double> min, max;
+  // Without ends, values it covers besides the data (a varied field's whole
+  // range, where some designs have no figure).
+  std::vector<double> cubre;
 };
 
 struct Grafico {

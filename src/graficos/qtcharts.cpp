@@ -1,6 +1,7 @@
 #include "graficos/qtcharts.h"
 
 #include <QtCharts/QLegend>
+#include <QtCharts/QLegendMarker>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
@@ -29,9 +30,14 @@ QValueAxis* Eje(const EjeGrafico& e, const std::vector<const std::vector<double>
       lo = std::min(lo, x);
       hi = std::max(hi, x);
     }
+  for (double x : e.cubre) {
+    lo = std::min(lo, x);
+    hi = std::max(hi, x);
+  }
   if (!(lo <= hi)) lo = 0, hi = 1;
   if (lo == hi) lo -= 1, hi += 1;
-  const double margen = 0.04 * (hi - lo);
+  // The data off the frame; a range asked for is the frame.
+  const double margen = e.cubre.empty() ? 0.04 * (hi - lo) : 0;
   a->setRange(lo - margen, hi + margen);
   a->applyNiceNumbers();
   return a;
@@ -83,9 +89,20 @@ QChart* CreaQChart(const Grafico& g) {
     ey2 = Eje(g.y2, ys2);
     c->addAxis(ey2, Qt::AlignRight);
   }
+  // The theme has five colours; more lines than that get hues spread round
+  // the wheel, so no two look alike.
+  const auto propias = static_cast<int>(
+      std::count_if(g.series.begin(), g.series.end(), [](const SerieGrafico& s) { return s.colorDe < 0; }));
+  int propia = 0;
+  std::vector<QXYSeries*> qs;
   for (const SerieGrafico& s : g.series) {
     QXYSeries* q = Serie(s);
     c->addSeries(q);  // the theme gives it its colour here
+    if (s.colorDe >= 0 && static_cast<size_t>(s.colorDe) < qs.size())
+      q->setColor(qs[static_cast<size_t>(s.colorDe)]->color());
+    else if (propias > 5)
+      q->setColor(QColor::fromHsvF(static_cast<float>(propia++) / static_cast<float>(propias), 0.8f, 0.8f));
+    qs.push_back(q);
     if (s.trazo != Trazo::Puntos) {
       // Wider lines; those read on the right-hand axis dashed.
       QPen lapiz = q->pen();
@@ -95,6 +112,8 @@ QChart* CreaQChart(const Grafico& g) {
     }
     q->attachAxis(ex);
     q->attachAxis(s.eje == EjeVertical::Derecho ? ey2 : ey);
+    if (!s.enLeyenda)
+      for (QLegendMarker* m : c->legend()->markers(q)) m->setVisible(false);
   }
   return c;
 }

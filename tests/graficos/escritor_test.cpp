@@ -73,6 +73,32 @@ class EscritorTest : public QObject {
     QImage png(QString::fromStdString(dir + "/c.png"));
     QCOMPARE(png.size(), QSize(1200, 520));
   }
+
+  // A study's chart, as vadro-estudio writes it: capacity and delay against
+  // the bus flow, a line per number of berths, saturation on the right.
+  void VadroEstudioDibujaCapacidadYDemora() {
+    const std::string dir = prueba::CarpetaTemporal();
+    for (const char* ext : {"png", "svg"}) {
+      const std::string cmd = std::string(VADRO_BIN_DIR) +
+                              "/vadro-estudio -s 3 -r 4 -v q=60:180:40 -v N=1,3 -o " + dir +
+                              "/e.csv --grafico " + dir + "/e." + ext + " " +
+                              prueba::RutaFuente("examples/paradero-aislado.dat") + " 2>/dev/null";
+      QCOMPARE(std::system(cmd.c_str()), 0);
+    }
+    QImage png(QString::fromStdString(dir + "/e.png"));
+    QCOMPARE(png.size(), QSize(1400, 560));
+    int marcados = 0;
+    for (int y = 0; y < png.height(); y += 2)
+      for (int x = 0; x < png.width(); x += 2) marcados += png.pixel(x, y) != qRgb(255, 255, 255);
+    QVERIFY2(marcados > 2000, qPrintable(QString::number(marcados)));
+    png.save(QString::fromStdString(std::string(VADRO_SHOTS_DIR) + "/vadro-estudio.png"));
+    QSvgRenderer svg(QString::fromStdString(dir + "/e.svg"));
+    QVERIFY(svg.isValid());
+    const std::string texto = LeeArchivo(dir + "/e.svg");
+    for (const char* t : {"Capacidad [bus/h]", "Demora total [s/bus]", "Grado de saturación [%], a trazos",
+                          "Flujo de buses q [bus/h]", "N = 3"})
+      QVERIFY2(texto.find(t) != std::string::npos, t);
+  }
 };
 
 }  // namespace vadro

@@ -8,7 +8,9 @@
 #include "corrida/repeticion.h"
 #include "model/configfile.h"
 #include "model/formconfig.h"
+#include "results/exportar.h"
 #include "results/fechahora.h"
+#include "results/registros.h"
 
 namespace vadro {
 
@@ -39,8 +41,16 @@ void InterfazDiseno::ErrorEstandar(std::string_view texto) {
 }
 
 Diseno::Diseno(const BaseEstudio& base, int numero) : base_(base), numero_(numero) {
-  ui_.FijarArchivoMensajes(RutaMensajes(base.op));
-  trabajo_.prepara = [this] { return Prepara(); };
+  ui_.FijarArchivoMensajes(base.mensajes);
+  trabajo_.prepara = [this] {
+    if (Prepara()) return true;
+    Final(estado_);
+    return false;
+  };
+  trabajo_.toma = [this](int, std::unique_ptr<RepeticionHecha>& h) {
+    const Paso p = Toma(h);
+    return p == Paso::Hecho ? 0 : pedidas_.load();
+  };
   pedidas_ = base.op.repeticiones.value_or(0);
 }
 
@@ -108,8 +118,8 @@ Diseno::Paso Diseno::Preparado(bool aceptado) {
   return aceptado ? Paso::Sigue : Paso::Hecho;
 }
 
-Diseno::Paso Diseno::Toma(std::unique_ptr<RepeticionHecha> hecha) {
-  ultimaHecha_ = std::move(hecha);
+Diseno::Paso Diseno::Toma(std::unique_ptr<RepeticionHecha>& hecha) {
+  ultimaHecha_.swap(hecha);
   ++tomadas_;
   const RepeticionHecha& h = *ultimaHecha_;
   MuestraAvisos(h, ui_, avisoAjuste_);
@@ -156,10 +166,13 @@ bool Diseno::Preciso() const {
 
 Diseno::Paso Diseno::Final(int estado) {
   estado_ = estado;
+  fila_ = HazFila();
+  linea_ = TextoFila(fila_);
+  if (base_.conJson) json_ = HazJson();
   return Paso::Hecho;
 }
 
-FilaEstudio Diseno::Fila() const {
+FilaEstudio Diseno::HazFila() const {
   FilaEstudio f;
   f.diseno = numero_;
   for (size_t i = 0; i < base_.rejilla.Campos().size(); ++i)
@@ -175,8 +188,23 @@ FilaEstudio Diseno::Fila() const {
   return f;
 }
 
-DatosCorrida Diseno::Datos(int hilos) const {
-  return DatosDeCorrida(c_, desenlace_, hilos, base_.op.programa);
+std::string Diseno::HazJson() const {
+  Json j;
+  j["diseno"] = numero_;
+  Json valores = Json::object();
+  for (size_t i = 0; i < base_.rejilla.Campos().size(); ++i) {
+    // A number as a number; a text (an identification) as it is.
+    Json v = Json::parse(fila_.valores[i], nullptr, false);
+    valores[base_.rejilla.Campos()[i].campo] = v.is_number() ? v : Json(fila_.valores[i]);
+  }
+  j["valores"] = valores;
+  j["estado"] = fila_.estado;
+  j["codigo"] = fila_.codigo.empty() ? Json(nullptr) : Json(fila_.codigo);
+  j["mensaje"] = fila_.mensaje.empty() ? Json(nullptr) : Json(fila_.mensaje);
+  j["resultados"] = modelo_ ? Json::parse(vadro::TextoJson(
+                                  *modelo_, DatosDeCorrida(c_, desenlace_, base_.hilos, base_.op.programa)))
+                            : Json(nullptr);
+  return j.dump();
 }
 
 }  // namespace vadro

@@ -2,6 +2,7 @@
 // One design of a study: the base file with its varied lines replaced, made
 // runnable as the batch runner makes a file runnable, its repetitions taken
 // in order, in steps until the precision asked for is reached, and its row.
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -34,6 +35,9 @@ struct BaseEstudio {
   Rejilla rejilla;
   uint32_t semilla = 0;
   std::vector<Objetivo> precision;
+  std::string mensajes;  // the message file, as found
+  int hilos = 1;         // the study's, as its results' JSON says
+  bool conJson = false;  // each design's results are wanted as JSON
 };
 
 // A design's messages go to its own text, as vadro-lote would print them;
@@ -77,21 +81,24 @@ class Diseno {
   };
   // The pool's handover of its preparation.
   Paso Preparado(bool aceptado);
-  // The next repetition in order.
-  Paso Toma(std::unique_ptr<RepeticionHecha> h);
+  // The next repetition in order; `h` gets back the one taken before.
+  Paso Toma(std::unique_ptr<RepeticionHecha>& h);
 
-  FilaEstudio Fila() const;
+  // Once it is over: its row, its line of the table (with its end) and, when
+  // the study wants it, its JSON object; made where it ends, on a worker.
+  const FilaEstudio& Fila() const { return fila_; }
+  const std::string& Linea() const { return linea_; }
+  const std::string& TextoJson() const { return json_; }
+  bool ConResultados() const { return modelo_.has_value(); }
   // What it printed, as vadro-lote would have (messages, warnings).
   std::string Mensajes() const { return ui_.Texto(); }
-  // Its results, when it has them.
-  const std::optional<ModeloResultados>& Modelo() const { return modelo_; }
-  // What the results' JSON says of its run, the study running on `hilos` threads.
-  DatosCorrida Datos(int hilos) const;
 
  private:
   bool Prepara();  // on a worker
   bool Preciso() const;
   Paso Final(int estado);
+  FilaEstudio HazFila() const;
+  std::string HazJson() const;
 
   const BaseEstudio& base_;
   int numero_;
@@ -106,11 +113,14 @@ class Diseno {
   Motor ultima_;                                  // its engine state, for the results
   DesenlaceCorrida desenlace_;
   bool avisoAjuste_ = false;
-  int pedidas_ = 0;
-  int tomadas_ = 0;
+  // Read by the progress line while a worker takes the repetitions.
+  std::atomic<int> pedidas_{0};
+  std::atomic<int> tomadas_{0};
   int estado_ = 0;
   std::string mensaje_;  // a refusal of the study's own (not a message of the program)
   std::optional<ModeloResultados> modelo_;
+  FilaEstudio fila_;
+  std::string linea_, json_;
 };
 
 }  // namespace vadro

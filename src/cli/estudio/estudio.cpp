@@ -173,11 +173,6 @@ std::optional<int> CompruebaSalidas(const OpcionesEstudio& op, std::ostream& err
   return std::nullopt;
 }
 
-Json ValorDiseno(const std::string& texto) {
-  Json v = Json::parse(texto, nullptr, false);
-  return v.is_number() ? v : Json(texto);
-}
-
 // One run of a study, from its options to its outputs.
 class Estudio {
  public:
@@ -216,6 +211,7 @@ class Estudio {
   std::unique_ptr<Progreso> progreso_;
   Reloj::time_point inicio_, mostrado_;
   double segundosRepeticiones_ = 0;
+  Paralelo* pool_ = nullptr;
 };
 
 std::optional<int> Estudio::Prepara() {
@@ -223,6 +219,9 @@ std::optional<int> Estudio::Prepara() {
   if (auto s = CompruebaSalidas(op_, err_)) return s;
   b_.op = op_.lote;
   b_.precision = op_.precision;
+  b_.hilos = op_.lote.hilos;
+  b_.mensajes = RutaMensajes(op_.lote);
+  b_.conJson = !op_.json.empty();
   if (auto s = CargaDefectos(b_.op, b_.inicial, ui_, err_)) return s;
   try {
     b_.lineas = LineasConfig(op_.lote.configuracion);
@@ -299,33 +298,33 @@ std::optional<int> Estudio::Corre() {
   try {
     // The designs' jobs outlive the pool, which stops first.
     Paralelo pool(op_.lote.hilos);
+    pool_ = &pool;
     // Enough designs open that the workers never wait for the calling thread.
     const size_t ventana = 8 * static_cast<size_t>(op_.lote.hilos) + 8;
     std::vector<Entrega> lote;
     while (siguiente_ < pendientes_.size() || !abiertos_.empty()) {
-      while (abiertos_.size() < ventana && siguiente_ < pendientes_.size()) {
-        auto d = std::make_unique<Diseno>(b_, pendientes_[siguiente_++]);
-        const int id = pool.Agrega(d->Trabajo());
-        abiertos_.emplace(id, std::move(d));
+      std::vector<TrabajoParalelo*> nuevos;
+      std::vector<std::unique_ptr<Diseno>> disenos;
+      while (abiertos_.size() + disenos.size() < ventana && siguiente_ < pendientes_.size()) {
+        disenos.push_back(std::make_unique<Diseno>(b_, pendientes_[siguiente_++]));
+        nuevos.push_back(&disenos.back()->Trabajo());
       }
-      lote.clear();
+      if (!nuevos.empty()) {
+        const std::vector<int> ids = pool.Agrega(nuevos);
+        for (size_t i = 0; i < ids.size(); ++i) abiertos_.emplace(ids[i], std::move(disenos[i]));
+      }
       if (!pool.Siguientes(lote, std::chrono::milliseconds(200))) {
         tabla_->Vacia();
         Avanza(true);
         continue;
       }
+      // The workers take each design's repetitions: the calling thread hears
+      // of its refusal or its end, when no worker is busy with it any more.
       for (Entrega& e : lote) {
         auto it = abiertos_.find(e.trabajo);
-        if (it == abiertos_.end()) continue;  // ended by an earlier handover of this batch
-        Diseno& d = *it->second;
-        const Diseno::Paso paso = e.r == 0 ? d.Preparado(e.aceptado) : d.Toma(std::move(e.hecha));
-        if (e.r > 0) ++hechas_;
-        if (paso == Diseno::Paso::Amplia) pool.Amplia(e.trabajo, d.Pedidas());
-        if (paso == Diseno::Paso::Hecho) {
-          pool.Termina(e.trabajo);
-          Completa(d);
-          abiertos_.erase(it);
-        }
+        if (it == abiertos_.end()) continue;
+        Completa(*it->second);
+        abiertos_.erase(it);
       }
       Avanza(false);
     }
@@ -333,6 +332,7 @@ std::optional<int> Estudio::Corre() {
     progreso_->Termina();
     tabla_->Termina();
     segundosRepeticiones_ = pool.SegundosRepeticiones();
+    pool_ = nullptr;
   } catch (const FalloEstandar& f) {
     progreso_->Termina();
     err_ << "Error: " << f.what() << " (" << op_.salida << ")\n";
@@ -342,30 +342,16 @@ std::optional<int> Estudio::Corre() {
 }
 
 void Estudio::Completa(const Diseno& d) {
-  const FilaEstudio fila = d.Fila();
   if (!d.Mensajes().empty()) {
     progreso_->Termina();
     err_ << "Diseño " << d.Numero() << " (" << Valores(b_.rejilla, d.Numero()) << "):\n";
     for (const std::string& l : PartirLineas(d.Mensajes())) err_ << "  " << l << '\n';
   }
-  if (!op_.json.empty()) {
-    Json j;
-    j["diseno"] = d.Numero();
-    Json valores = Json::object();
-    for (size_t i = 0; i < op_.campos.size(); ++i)
-      valores[op_.campos[i].campo] = ValorDiseno(fila.valores[i]);
-    j["valores"] = valores;
-    j["estado"] = fila.estado;
-    j["codigo"] = fila.codigo.empty() ? Json(nullptr) : Json(fila.codigo);
-    j["mensaje"] = fila.mensaje.empty() ? Json(nullptr) : Json(fila.mensaje);
-    j["resultados"] =
-        d.Modelo() ? Json::parse(TextoJson(*d.Modelo(), d.Datos(op_.lote.hilos))) : Json(nullptr);
-    json_[d.Numero()] = j.dump();
-  }
+  if (!op_.json.empty()) json_[d.Numero()] = d.TextoJson();
   deDisenosHechos_ += d.Tomadas();
   ++disenosHechos_;
-  conResultados_ += d.Modelo() ? 1 : 0;
-  tabla_->Agrega(d.Numero(), TextoFila(fila));
+  conResultados_ += d.ConResultados() ? 1 : 0;
+  tabla_->Agrega(d.Numero(), d.Linea());
 }
 
 void Estudio::Avanza(bool siempre) {
@@ -374,6 +360,7 @@ void Estudio::Avanza(bool siempre) {
   const Reloj::time_point ahora = Reloj::now();
   if (!siempre && ahora - mostrado_ < std::chrono::milliseconds(100)) return;
   mostrado_ = ahora;
+  hechas_ = pool_ ? pool_->Repeticiones() : hechas_;
   long total = deDisenosHechos_ + static_cast<long>(pendientes_.size() - siguiente_) * estimadas_;
   for (const auto& [id, d] : abiertos_)
     total += d->Pedidas() > 0 ? std::max(d->Pedidas(), d->Tomadas()) : estimadas_;

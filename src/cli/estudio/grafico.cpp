@@ -76,10 +76,16 @@ Figura GraficoEstudio(const std::vector<Variacion>& campos, const std::vector<st
   Grafico capacidad, demora;
   capacidad.titulo = "Capacidad" + fijos;
   capacidad.y.titulo = "Capacidad [bus/h]";
-  capacidad.y2.titulo = "Grado de saturación [%]";
+  capacidad.y2.titulo = "Grado de saturación [%], a trazos";
   demora.titulo = "Demora total" + fijos;
   demora.y.titulo = "Demora total [s/bus]";
   capacidad.x.titulo = demora.x.titulo = TituloCampo(x.campo);
+  // Both charts cover the field's whole range, figures or not.
+  for (const std::string& v : x.valores) {
+    double d = 0;
+    if (TryStrToFloat(v, d)) capacidad.x.cubre.push_back(d);
+  }
+  demora.x.cubre = capacidad.x.cubre;
 
   // One line per value of the second field, or one line.
   const bool segundo = campos.size() > 1;
@@ -88,14 +94,12 @@ Figura GraficoEstudio(const std::vector<Variacion>& campos, const std::vector<st
   std::vector<SerieGrafico> saturaciones;
   for (const std::string& valor : lineas) {
     const std::string nombre = segundo ? campos[1].campo + " = " + valor : std::string();
-    SerieGrafico cap{segundo ? nombre : "Capacidad", {}, {}, Trazo::LineaConPuntos, EjeVertical::Izquierdo};
-    SerieGrafico sat{segundo ? "Saturación, " + nombre : "Grado de saturación",
-                     {},
-                     {},
-                     Trazo::Linea,
-                     EjeVertical::Derecho};
-    SerieGrafico dem{
-        segundo ? nombre : "Demora total", {}, {}, Trazo::LineaConPuntos, EjeVertical::Izquierdo};
+    SerieGrafico cap(segundo ? nombre : "Capacidad", {}, {}, Trazo::LineaConPuntos);
+    SerieGrafico dem(segundo ? nombre : "Demora total", {}, {}, Trazo::LineaConPuntos);
+    // The saturation of each line in its colour, dashed, out of the legend.
+    SerieGrafico sat("Grado de saturación", {}, {}, Trazo::LineaConPuntos, EjeVertical::Derecho);
+    sat.colorDe = static_cast<int>(capacidad.series.size());
+    sat.enLeyenda = !segundo;
     for (const std::vector<std::string>& f : filas) {
       if (segundo && f[static_cast<size_t>(cLinea)] != valor) continue;
       bool mostrado = true;

@@ -94,6 +94,7 @@ std::optional<int> AnalizaOpcionesEstudio(int argc, const char* const* argv, Opc
          "configuración por su nombre (q, N, PPara, DdaS, tsim en minutos, fsbus, BETA0, tc, tv ...);\n"
          "se repite; los diseños son todas las combinaciones, el último --variar cambia más rápido")
       ->type_name("CAMPO=VALORES")
+      ->allow_extra_args(false)  // one field a -v: what follows is the base
       ->group(g);
   app.add_option("-o,--salida", op.salida,
                  "Tabla del estudio, una fila por diseño (por defecto: BASE-estudio.csv)")
@@ -113,6 +114,7 @@ std::optional<int> AnalizaOpcionesEstudio(int argc, const char* const* argv, Opc
          "figura (capacidad, demora_total, espera_cola ...) tenga a lo sumo esa semiamplitud, o 999; se "
          "repite")
       ->type_name("FIG=OBJ")
+      ->allow_extra_args(false)
       ->group(g);
   app.add_option("--json", op.json, "Todos los resultados de cada diseño, en orden de diseño (JSON)")
       ->type_name("ARCHIVO")
@@ -144,7 +146,10 @@ std::optional<int> AnalizaOpcionesEstudio(int argc, const char* const* argv, Opc
       "las pedidas; 128 + señal si se interrumpió. La semilla del estudio se muestra siempre.\n"
       "Varias máquinas: corra cada parte con --parte K/N y la misma --semilla, y una las tablas con\n"
       "  vadro-estudio unir -o ESTUDIO.csv PARTE1.csv PARTE2.csv ...");
-  if (auto s = AnalizaEnEspanol(app, argc, argv, salida, errores, "falta la configuración base (BASE.dat)."))
+  // The base is checked below: only unir has required arguments.
+  if (auto s = AnalizaEnEspanol(
+          app, argc, argv, salida, errores,
+          "unir necesita la tabla que escribe (-o ARCHIVO.csv) y las de las partes (PARTE.csv ...)."))
     return s;
   op.unir = unir->parsed();
   if (op.unir) return std::nullopt;
