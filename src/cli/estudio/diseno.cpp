@@ -114,10 +114,6 @@ bool Diseno::Prepara() {
   return true;
 }
 
-Diseno::Paso Diseno::Preparado(bool aceptado) {
-  return aceptado ? Paso::Sigue : Paso::Hecho;
-}
-
 Diseno::Paso Diseno::Toma(std::unique_ptr<RepeticionHecha>& hecha) {
   ultimaHecha_.swap(hecha);
   ++tomadas_;

@@ -67,7 +67,8 @@ class Diseno {
   Diseno& operator=(const Diseno&) = delete;
 
   int Numero() const { return numero_; }
-  // The job for the pool: a worker prepares it (reads, accepts, checks).
+  // The job for the pool: a worker prepares it (reads, accepts, checks) and
+  // the workers take its repetitions (Toma) until it is over.
   TrabajoParalelo& Trabajo() { return trabajo_; }
   // Repetitions of the step in progress: the pool is to run 1..Pedidas().
   int Pedidas() const { return pedidas_; }
@@ -79,8 +80,6 @@ class Diseno {
     Amplia,  // the step did not reach the precision: the pool is to run up to Pedidas()
     Hecho,   // the design is over: its row is ready
   };
-  // The pool's handover of its preparation.
-  Paso Preparado(bool aceptado);
   // The next repetition in order; `h` gets back the one taken before.
   Paso Toma(std::unique_ptr<RepeticionHecha>& h);
 

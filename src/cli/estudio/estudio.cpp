@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <ostream>
@@ -92,7 +93,7 @@ int Gravedad(int estado) {
 }
 
 std::string Tiempo(double segundos) {
-  const long s = static_cast<long>(segundos + 0.5);
+  const long s = std::lround(segundos);
   char b[32];
   if (s >= 3600)
     std::snprintf(b, sizeof b, "%ld:%02ld:%02ld", s / 3600, s / 60 % 60, s % 60);
