@@ -13,6 +13,14 @@
 
 namespace vadro {
 
+// Pixels not white, one in four: a drawn chart has a fair share of them.
+static int Marcados(const QImage& png) {
+  int n = 0;
+  for (int y = 0; y < png.height(); y += 2)
+    for (int x = 0; x < png.width(); x += 2) n += png.pixel(x, y) != qRgb(255, 255, 255);
+  return n;
+}
+
 class EscritorTest : public QObject {
   Q_OBJECT
 
@@ -51,10 +59,7 @@ class EscritorTest : public QObject {
     QImage png(QString::fromStdString(dir + "/estudio.png"));
     QCOMPARE(png.size(), QSize(900, 400));
     // Not a blank image: the lines and labels take a fair share of pixels.
-    int marcados = 0;
-    for (int y = 0; y < png.height(); y += 2)
-      for (int x = 0; x < png.width(); x += 2) marcados += png.pixel(x, y) != qRgb(255, 255, 255);
-    QVERIFY2(marcados > 2000, qPrintable(QString::number(marcados)));
+    QVERIFY2(Marcados(png) > 2000, qPrintable(QString::number(Marcados(png))));
 
     EscribeFigura(Estudio(), dir + "/estudio.SVG");
     QSvgRenderer svg(QString::fromStdString(dir + "/estudio.SVG"));
@@ -87,10 +92,7 @@ class EscritorTest : public QObject {
     }
     QImage png(QString::fromStdString(dir + "/e.png"));
     QCOMPARE(png.size(), QSize(1400, 560));
-    int marcados = 0;
-    for (int y = 0; y < png.height(); y += 2)
-      for (int x = 0; x < png.width(); x += 2) marcados += png.pixel(x, y) != qRgb(255, 255, 255);
-    QVERIFY2(marcados > 2000, qPrintable(QString::number(marcados)));
+    QVERIFY2(Marcados(png) > 2000, qPrintable(QString::number(Marcados(png))));
     png.save(QString::fromStdString(std::string(VADRO_SHOTS_DIR) + "/vadro-estudio.png"));
     QSvgRenderer svg(QString::fromStdString(dir + "/e.svg"));
     QVERIFY(svg.isValid());
