@@ -116,6 +116,9 @@ void PantallaRep::AbrePanelCorrida() {
   Estado(QString::fromUtf8(kAvisoDetener));
   LVersion->setText(QStringLiteral("VADRO 4.2"));
   LSemilla->setText(ctl_ ? QStringLiteral("Semilla de la corrida: %1").arg(ctl_->semillaCorrida) : QString());
+  // A repetition starts at time 0, not at the time an earlier one reached.
+  tiempo_ = mostrado_ = 0;
+  LTiempo->setText(QString::fromStdString(TextoReloj(0)));
   show();
   raise();
   BTerminar->hide();

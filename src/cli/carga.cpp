@@ -21,6 +21,12 @@ std::string RutaMensajes(const OpcionesLote& op) {
   return op.mensajes.empty() ? RutaLectura("VADRO.MSG") : op.mensajes;
 }
 
+std::vector<Entrada> EntradasDe(const OpcionesLote& op) {
+  return {{"la configuración", op.configuracion},
+          {"el archivo de parámetros por defecto", RutaDefectos(op)},
+          {"el archivo de mensajes", RutaMensajes(op)}};
+}
+
 std::optional<int> CargaDefectos(const OpcionesLote& op, Configuracion& cfg, Interfaz& ui,
                                  std::ostream& err) {
   const std::string defectos = RutaDefectos(op);

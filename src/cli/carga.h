@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "cli/opciones.h"
+#include "cli/salida.h"
 #include "model/datosparadero.h"
 
 namespace vadro {
@@ -38,5 +39,7 @@ std::optional<int> AceptaConfiguracion(const OpcionesLote& op, FormularioConfig&
 // windows find them.
 std::string RutaDefectos(const OpcionesLote& op);
 std::string RutaMensajes(const OpcionesLote& op);
+// The files the run reads, which no output may be written over.
+std::vector<Entrada> EntradasDe(const OpcionesLote& op);
 
 }  // namespace vadro

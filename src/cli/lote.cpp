@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "cli/consola.h"
+#include "cli/exportaciones.h"
 #include "cli/progreso.h"
 #include "cli/salida.h"
 #include "common/aleatorio.h"
@@ -59,9 +60,7 @@ int SalidaSegunCorrida(const DesenlaceCorrida& d, std::ostream& err) {
 int EjecutaLote(const OpcionesLote& op, std::ostream& err) {
   ConsolaConProgreso ui(err, op.detalle);
   ui.FijarArchivoMensajes(RutaMensajes(op));
-  if (auto error = SalidaSobreEntrada(op.salida, {{"la configuración", op.configuracion},
-                                                  {"el archivo de parámetros por defecto", RutaDefectos(op)},
-                                                  {"el archivo de mensajes", RutaMensajes(op)}})) {
+  if (auto error = SalidaSobreEntrada(op.salida, EntradasDe(op))) {
     err << "vadro-lote: " << *error << ".\n";
     return kSalidaError;
   }
@@ -71,6 +70,7 @@ int EjecutaLote(const OpcionesLote& op, std::ostream& err) {
     err << "Error: " << fallo.what() << " (" << op.salida << ")\n";
     return kSalidaError;
   }
+  if (auto salida = CompruebaExportaciones(op, err)) return *salida;
   Configuracion cfg;
   if (auto salida = CargaConfiguracion(op, cfg, ui, err)) return *salida;
 
@@ -104,6 +104,7 @@ int EjecutaLote(const OpcionesLote& op, std::ostream& err) {
     return kSalidaRechazo;
   }
   AcumuladorCorridas ac(c.NRep, cfg.dp.N);
+  ExportacionCorrida exportacion(op.exportar, c, ac);
   try {
     Progreso progreso(err, ::isatty(STDERR_FILENO) == 1, c.NRep);
     ui.progreso = &progreso;
@@ -122,13 +123,15 @@ int EjecutaLote(const OpcionesLote& op, std::ostream& err) {
     err << "vadro-lote: la corrida terminó sin informe; el archivo de resultados no se modificó.\n";
     return kSalidaRechazo;
   }
+  ModeloResultados mod;
   try {
-    EscribeInforme(c, ac, *d.ultima, ctl, ui, VistaMuda::Una(), op.salida, op.anexar, op.reloj);
+    mod = EscribeInforme(c, ac, *d.ultima, ctl, ui, VistaMuda::Una(), op.salida, op.anexar, op.reloj);
   } catch (const FalloEstandar& fallo) {
     err << "Error: " << fallo.what() << " (" << op.salida << ")\n";
     return kSalidaError;
   }
   err << "Informe escrito en " << NombreSalida(op.salida) << '\n';
+  if (!exportacion.Escribe(mod, DatosDeCorrida(c, d, op.hilos, "vadro-lote"), err)) return kSalidaError;
   return SalidaSegunCorrida(d, err);
 }
 

@@ -145,6 +145,7 @@ std::optional<int> AnalizaOpciones(int argc, const char* const* argv, OpcionesLo
       ->group(g);
   app.add_flag("--anexar", op.anexar, "Añade el informe al final de un archivo de resultados existente")
       ->group(g);
+  AgregaOpcionesExportacion(app, op.exportar, g);
   app.footer(
       "Códigos de salida: 0 informe escrito; 1 la configuración o una verificación previa rechazó la\n"
       "corrida; 2 error de uso, de archivo o de formato; 3 informe escrito con menos repeticiones que\n"

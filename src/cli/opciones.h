@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/exportaciones.h"
 #include "results/informe.h"
 
 namespace CLI {
@@ -26,6 +27,7 @@ struct OpcionesLote {
   std::string mensajes;                  // message file; empty: VADRO.MSG as found
   bool aceptarFueraDeRango = false;      // run values outside the dialogs' limits, with a warning each
   RelojInforme reloj = FechaHoraActual;  // the report header's date and time
+  Exportaciones exportar;                // data files beside the report
 };
 
 // Parses the command line. Returns nothing when the run should go on, or the

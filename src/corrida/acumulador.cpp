@@ -4,6 +4,7 @@ namespace vadro {
 
 AcumuladorCorridas::AcumuladorCorridas(int NRep, int N) : NRep_(NRep), N_(N) {
   InitAcumCorridas(e_);
+  e_.corridas.reserve(static_cast<size_t>(NRep > 0 ? NRep : 0));
 }
 
 bool AcumuladorCorridas::Agrega(FinRepeticion fin, const ResultadoCorrida& res) {
@@ -18,6 +19,7 @@ bool AcumuladorCorridas::Agrega(FinRepeticion fin, const ResultadoCorrida& res) 
       CierreCorrida(e_, res);
       if (NRep_ > 1) AcumulaCorrida(e_, N_);
       ++contadas_;
+      if (alContar_) alContar_(res);
       if (r >= NRep_) terminado_ = informe_ = true;
       break;
     case FinRepeticion::Interrumpida:
@@ -26,6 +28,7 @@ bool AcumuladorCorridas::Agrega(FinRepeticion fin, const ResultadoCorrida& res) 
       if (NRep_ == 1) {
         CierreCorrida(e_, res);
         ++contadas_;
+        if (alContar_) alContar_(res);
       }
       terminado_ = true;
       informe_ = NRep_ == 1 || r > 1;

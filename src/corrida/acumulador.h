@@ -2,6 +2,8 @@
 // The across-repetition statistics of a run, fed in repetition order 1, 2, ...
 // whatever order the repetitions finished in, and the rule that decides when
 // the run is over and whether it has a report.
+#include <functional>
+
 #include "engine/bucle.h"
 #include "results/estadisticas.h"
 
@@ -15,6 +17,10 @@ class AcumuladorCorridas {
   // repetition counts. Returns false once the run is over: no further
   // repetition is to be added (later ones already run are discarded).
   bool Agrega(FinRepeticion fin, const ResultadoCorrida& res);
+
+  // Told of each repetition as it enters the statistics, in order, on the
+  // thread that adds it.
+  void AlContar(std::function<void(const ResultadoCorrida&)> f) { alContar_ = std::move(f); }
 
   bool Terminado() const { return terminado_; }
   // A report is due (the run is over and has something to report).
@@ -34,6 +40,7 @@ class AcumuladorCorridas {
   bool terminado_ = false;
   bool informe_ = false;
   Estadisticas e_;
+  std::function<void(const ResultadoCorrida&)> alContar_;
 };
 
 }  // namespace vadro

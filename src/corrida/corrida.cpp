@@ -207,9 +207,9 @@ DesenlaceCorrida CorreRepeticiones(CorridaPreparada& c, ControlCorrida& ctl, Int
   return enEsteHilo ? EnEsteHilo(c, ctl, ac, op, informe) : EnTrabajadores(c, ctl, ui, ac, op, informe);
 }
 
-void EscribeInforme(const CorridaPreparada& c, AcumuladorCorridas& ac, const Motor& ultima,
-                    ControlCorrida& ctl, Interfaz& ui, VistaCorrida& vista, const std::string& archivo,
-                    bool anexar, const RelojInforme& reloj) {
+ModeloResultados EscribeInforme(const CorridaPreparada& c, AcumuladorCorridas& ac, const Motor& ultima,
+                                ControlCorrida& ctl, Interfaz& ui, VistaCorrida& vista,
+                                const std::string& archivo, bool anexar, const RelojInforme& reloj) {
   if (ctl.NRep == 1) {
     vista.FijaRepintaAnim(false);
     ctl.ConDetalle = ui.Mensaje(kMsgDetalle, 'C') != Boton::No;
@@ -217,6 +217,7 @@ void EscribeInforme(const CorridaPreparada& c, AcumuladorCorridas& ac, const Mot
   } else {
     ctl.ConDetalle = false;
   }
+  ModeloResultados mod;
   std::string informe;
   {
     vista.PonCursor(Cursor::Reloj);
@@ -224,9 +225,41 @@ void EscribeInforme(const CorridaPreparada& c, AcumuladorCorridas& ac, const Mot
       VistaCorrida& v;
       ~Normal() { v.PonCursor(Cursor::Normal); }
     } normal{vista};
-    informe = EscribeResultados(*c.cfg, c.prep, ac.Estad(), ultima, ctl, reloj ? reloj() : FechaHoraActual());
+    mod = ModeloDeCorrida(*c.cfg, c.prep, ac.Estad(), ultima, ctl, reloj ? reloj() : FechaHoraActual());
+    informe = TextoDelInforme(mod);
   }
   EscribeArchivo(archivo, informe, anexar);
+  return mod;
+}
+
+DatosCorrida DatosDeCorrida(const CorridaPreparada& c, const DesenlaceCorrida& d, int hilos,
+                            std::string programa) {
+  DatosCorrida r;
+  r.programa = std::move(programa);
+  r.semilla = c.semilla;
+  r.pedidas = d.pedidas;
+  r.completadas = d.contadas;
+  r.hilos = hilos;
+  if (d.fin == FinRepeticion::Interrumpida) {
+    switch (d.falla) {
+      case Falla::Ninguna:
+        r.fin = "interrumpida";
+        break;
+      case Falla::TablaLlena:
+        r.fin = "tabla_eventos_llena";
+        break;
+      case Falla::OrdenEventos:
+        r.fin = "orden_eventos";
+        break;
+      case Falla::Limite:
+        r.fin = "limite_tiempo";
+        break;
+      case Falla::Atascada:
+        r.fin = "sin_eventos";
+        break;
+    }
+  }
+  return r;
 }
 
 }  // namespace vadro

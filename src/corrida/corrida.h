@@ -17,7 +17,9 @@
 #include "engine/vista.h"
 #include "model/datosparadero.h"
 #include "results/estadisticas.h"
+#include "results/exportar.h"
 #include "results/informe.h"
+#include "results/modelo.h"
 
 namespace vadro {
 
@@ -91,10 +93,17 @@ DesenlaceCorrida CorreRepeticiones(CorridaPreparada& c, ControlCorrida& ctl, Int
 
 // Writes the report of a finished run once to the results file: with one
 // repetition after asking 00570 (ConDetalle is set unless the answer is No),
-// with several without the per-bus detail. Throws FalloEstandar when the file
-// cannot be written, which is then left as it was.
-void EscribeInforme(const CorridaPreparada& c, AcumuladorCorridas& ac, const Motor& ultima,
-                    ControlCorrida& ctl, Interfaz& ui, VistaCorrida& vista, const std::string& archivo,
-                    bool anexar, const RelojInforme& reloj = FechaHoraActual);
+// with several without the per-bus detail. Returns the model the report was
+// written from. Throws FalloEstandar when the file cannot be written, which
+// is then left as it was.
+ModeloResultados EscribeInforme(const CorridaPreparada& c, AcumuladorCorridas& ac, const Motor& ultima,
+                                ControlCorrida& ctl, Interfaz& ui, VistaCorrida& vista,
+                                const std::string& archivo, bool anexar,
+                                const RelojInforme& reloj = FechaHoraActual);
+
+// What the exports say of a run besides its results: the program, the seed,
+// the repetitions asked for and averaged, the threads and how it ended.
+DatosCorrida DatosDeCorrida(const CorridaPreparada& c, const DesenlaceCorrida& d, int hilos,
+                            std::string programa);
 
 }  // namespace vadro

@@ -38,7 +38,8 @@ FinEjecucion Corre(Configuracion& cfg, ControlCorrida& ctl, Interfaz& ui, VistaC
   rep.vista = &vista;
   rep.observador = op.observador;
   const DesenlaceCorrida d = CorreRepeticiones(c, ctl, ui, ac, rep, [&](DesenlaceCorrida& d) {
-    EscribeInforme(c, ac, *d.ultima, ctl, ui, vista, archivo, anexar, op.reloj);
+    ModeloResultados mod = EscribeInforme(c, ac, *d.ultima, ctl, ui, vista, archivo, anexar, op.reloj);
+    if (op.exportable) *op.exportable = {std::move(mod), DatosDeCorrida(c, d, rep.hilos, "vadro")};
   });
   return d.informe ? FinEjecucion::ConInforme : FinEjecucion::SinInforme;
 }

@@ -7,6 +7,7 @@
 #include "engine/motor.h"
 #include "engine/vista.h"
 #include "model/datosparadero.h"
+#include "results/exportar.h"
 #include "results/informe.h"
 
 namespace vadro {
@@ -25,6 +26,8 @@ struct OpcionesEjecutar {
   int hilos = 1;  // worker threads for a run of several repetitions without animation
   RelojInforme reloj = FechaHoraActual;
   ObservadorCorrida* observador = nullptr;
+  // Filled with the run's results when its report is written, for exporting.
+  CorridaExportable* exportable = nullptr;
 };
 
 // The results file is written once, when the report is complete: appended to

@@ -143,8 +143,8 @@ void EscribeCabecera(TextoInforme& t, const FechaHora& cuando) {
   t.Fin();
 }
 
-void EscribeDatosParadero(TextoInforme& t, const Configuracion& cfg, const Preparacion& prep,
-                          const Motor& m) {
+void EscribeDatosParadero(TextoInforme& t, const ModeloResultados& mod) {
+  const Configuracion& cfg = mod.cfg;
   const DatosParadero& dp = cfg.dp;
   t.Fin();
   t.Linea("                                  DATOS DEL PARADERO");
@@ -166,11 +166,13 @@ void EscribeDatosParadero(TextoInforme& t, const Configuracion& cfg, const Prepa
   t << "      Longitud cola inicial : " << FmtEnt(dp.Linic, 6);
   t.Linea(" buses");
   t << "      Parámetros            : ";
-  t.Linea(HayModificados(cfg) ? "Hay valores definidos por el usuario (Ver Tabla)"
-                              : "Todos con valor por defecto");
-  t << "      Período de simulación : " << FmtReal(dp.tsim * 60, 6) << " minutos ( " << FmtEnt(m.nBusObj);
+  t.Linea(mod.HayModificados() ? "Hay valores definidos por el usuario (Ver Tabla)"
+                               : "Todos con valor por defecto");
+  t << "      Período de simulación : " << FmtReal(dp.tsim * 60, 6) << " minutos ( "
+    << FmtEnt(mod.busesPeriodo);
   t.Linea(" buses )");
-  if (m.nBusObj != prep.der.nBus) t.Linea("         ( Pista saturada en intersección aguas arriba )");
+  if (mod.busesPeriodo != mod.prep.der.nBus)
+    t.Linea("         ( Pista saturada en intersección aguas arriba )");
   t.Vacias(2);
 
   Demanda(t, cfg);

@@ -20,11 +20,9 @@ double DemoraDS(const Motor& m, int i) {
   return r && r->bus == i ? r->demDS : -1;
 }
 
-void EscribeDetalle(TextoInforme& t, const Configuracion& cfg, const Motor& m) {
-  const int N = cfg.dp.N;
+void EscribeDetalle(TextoInforme& t, const ModeloResultados& mod) {
+  const int N = mod.cfg.dp.N;
   const std::string regla = "   ───────────────" + Repite("──────────", N) + "──────────";
-  // A run ended by Interrumpir lists the buses that left.
-  const int nUlt = (m.FinForzado ? m.nSalidos : m.nBusObj) + m.Linic;
 
   t.Linea("   RESUMEN DETALLADO DE LA SIMULACION (Tiempo en [seg])");
   t << "   BUS  /  SITIO";
@@ -32,34 +30,29 @@ void EscribeDetalle(TextoInforme& t, const Configuracion& cfg, const Motor& m) {
   t.Fin();
   t.Linea(regla);
 
-  for (int i = m.Linic + 1; i <= nUlt; ++i) {
-    const Bus* b = m.BusN(i);
-    if (!b) continue;
-    t << "   " << FmtReal(i - m.Linic, 4, 0) << "   Llega:" << FmtReal(b->tLlegada, 10, 2)
-      << "  En cola:" << FmtReal(b->tEspCola, 10, 2);
-    if (cfg.dp.HaySemDS) {
-      const double ds = DemoraDS(m, i);
-      if (ds > -1) t << "  DS:" << FmtReal(ds, 7, 2);
-    }
-    if (b->lleno) t << "  (Lleno)";
+  for (const BusDetalle& b : mod.buses) {
+    t << "   " << FmtReal(b.numero, 4, 0) << "   Llega:" << FmtReal(b.llegada, 10, 2)
+      << "  En cola:" << FmtReal(b.esperaCola, 10, 2);
+    if (b.demoraAguasAbajo) t << "  DS:" << FmtReal(*b.demoraAguasAbajo, 7, 2);
+    if (b.lleno) t << "  (Lleno)";
     t.Fin();
 
     auto fila = [&](std::string_view rotulo, auto valor) {
       t << rotulo;
-      for (int k = N; k >= 1; --k) t << valor(k);
+      for (int k = N; k >= 1; --k) t << valor(b.sitios[k]);
       t.Fin();
     };
-    fila("          Entra    ", [&](int k) { return FmtReal(b->tLleg[k], 10, 2); });
-    fila("          Sale     ", [&](int k) { return FmtReal(b->tSal[k], 10, 2); });
-    fila("          Espera   ", [&](int k) {
-      const double espera = b->tSal[k] - b->tLleg[k] - b->tDet[k];
-      return espera > 0 ? FmtReal(espera, 10, 2) : std::string("      0.00");
+    fila("          Entra    ", [](const SitioBus& s) { return FmtReal(s.entra, 10, 2); });
+    fila("          Sale     ", [](const SitioBus& s) { return FmtReal(s.sale, 10, 2); });
+    fila("          Espera   ", [](const SitioBus& s) {
+      return s.espera > 0 ? FmtReal(s.espera, 10, 2) : std::string("      0.00");
     });
-    fila("          Para     ", [&](int k) { return FmtReal(b->tDet[k], 10, 2); });
-    fila("          Pax Suben", [&](int k) { return FmtReal(b->nSuben[k], 10, 0); });
-    fila("          Pax Bajan", [&](int k) { return FmtReal(b->nBajan[k], 10, 0); });
+    fila("          Para     ", [](const SitioBus& s) { return FmtReal(s.para, 10, 2); });
+    fila("          Pax Suben", [](const SitioBus& s) { return FmtReal(s.suben, 10, 0); });
+    fila("          Pax Bajan", [](const SitioBus& s) { return FmtReal(s.bajan, 10, 0); });
     t.Linea(regla);
   }
+  const int nUlt = mod.ultimoBusDetalle;
   t.Vacias((7 - nUlt % 7) * 8 + 2);
 }
 

@@ -58,6 +58,8 @@ void CalculaCorrida(Motor& m, double tFin, int busUlt, ResultadoCorrida& r) {
   MediaDesv(m.SumEspInt, m.SumEspInt2, m.nSalMed, r.EspIntMed, r.EspIntDE);
   MediaDesv(m.SumEspCola, m.SumEspCola2, m.nSalMed, r.EspColaMed, r.EspColaDE);
   MediaDesv(m.SumDemDS, m.SumDemDS2, m.nDemDS, r.DemDSMed, r.DemDSDE);
+  r.nSalMed = m.nSalMed;
+  r.nDemDS = m.nDemDS;
 
   r.nSS1R = der.nSS1;
   r.nBB1R = der.nBB1;
@@ -83,6 +85,7 @@ void CierreCorrida(Estadisticas& e, const ResultadoCorrida& r) {
   if (r.medida) ++e.nCorrMedida;
   if (r.fin) ++e.nCorrFin;
   e.r = r;
+  e.corridas.push_back(r);
 }
 
 void CierreCorrida(Estadisticas& e, Motor& m, double tFin, int busUlt) {

@@ -1,6 +1,7 @@
 #pragma once
 // The statistics of a repetition and across repetitions.
 #include <cstdint>
+#include <vector>
 
 #include "engine/motor.h"
 
@@ -21,6 +22,8 @@ struct ResultadoCorrida {
   double EspIntMed = 0, EspIntDE = 0;
   double EspColaMed = 0, EspColaDE = 0;
   double DemDSMed = 0, DemDSDE = 0;
+  int nSalMed = 0;  // buses behind the three delay pairs
+  int nDemDS = 0;   // buses behind the downstream-signal pair
   int nSS1R = 0, nBB1R = 0, nSB1R = 0, nSSnR = 0, nBBnR = 0, nSBnR = 0;
   int nEspIntR = 0, nEspColaR = 0, nBusR = 0;
   int BajSub = 0;
@@ -47,6 +50,9 @@ struct Estadisticas {
   long long SumnSS1 = 0, SumnBB1 = 0, SumnSB1 = 0, SumnSSn = 0, SumnBBn = 0, SumnSBn = 0;
   long long SumnEspInt = 0, SumnEspCola = 0, SumnBus = 0;
   long long SumBajSub = 0;
+  // Every repetition closed, in repetition order (repetition i + 1 at i):
+  // what the exports list and what their averages are taken over.
+  std::vector<ResultadoCorrida> corridas;
 };
 
 // Mean and sample standard deviation (divisor n - 1) from a sum and a sum of squares.
@@ -56,7 +62,7 @@ void InitAcumCorridas(Estadisticas& e);
 // A repetition's results from its engine state (tFin: time of the last event,
 // busUlt: its bus). Closes a critical-queue episode still open in m.
 void CalculaCorrida(Motor& m, double tFin, int busUlt, ResultadoCorrida& r);
-// Counts the repetition and makes its results the current ones.
+// Counts the repetition, keeps its results and makes them the current ones.
 void CierreCorrida(Estadisticas& e, const ResultadoCorrida& r);
 // The same from the engine state in one step.
 void CierreCorrida(Estadisticas& e, Motor& m, double tFin, int busUlt);

@@ -1,4 +1,6 @@
 // The date and time of the report header.
+#include "results/fechahora.h"
+
 #include <locale.h>
 
 #include <cstdlib>
@@ -6,7 +8,6 @@
 #include <string>
 
 #include "common/codificacion.h"
-#include "results/informe.h"
 
 namespace vadro {
 
@@ -43,6 +44,15 @@ std::string Formatea(const char* formato, const std::tm& tm, locale_t loc) {
   return Corta15(TextoArchivoAUtf8(std::string(buf, n)));
 }
 
+// 2026-12-22T17:10:43+01:00: strftime's %z gives the offset without the colon.
+std::string Iso8601(const std::tm& tm) {
+  char buf[64];
+  const size_t n = std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%S%z", &tm);
+  std::string s(buf, n);
+  if (s.size() >= 5) s.insert(s.size() - 2, ":");
+  return s;
+}
+
 }  // namespace
 
 FechaHora FechaHoraActual() {
@@ -61,6 +71,7 @@ FechaHora FechaHoraActual() {
     r.fecha = Formatea("%d/%m/%Y", tm, locale_t{});
     r.hora = Formatea("%H:%M:%S", tm, locale_t{});
   }
+  r.iso = Iso8601(tm);
   return r;
 }
 

@@ -22,16 +22,19 @@ std::string Guion(int w) {
   return s;
 }
 
+std::string TextoDelInforme(const ModeloResultados& mod) {
+  TextoInforme t;
+  EscribeCabecera(t, mod.cuando);
+  EscribeDatosParadero(t, mod);
+  EscribeSecciones(t, mod);
+  TablaModificados(t, mod);
+  if (mod.conDetalle) EscribeDetalle(t, mod);
+  return t.Tomar();
+}
+
 std::string EscribeResultados(const Configuracion& cfg, const Preparacion& prep, Estadisticas& e,
                               const Motor& ultima, const ControlCorrida& ctl, const FechaHora& cuando) {
-  if (ctl.NRep > 1) PromedioCorridas(e, cfg.dp.N);
-  TextoInforme t;
-  EscribeCabecera(t, cuando);
-  EscribeDatosParadero(t, cfg, prep, ultima);
-  EscribeSecciones(t, cfg, prep, e, ultima, ctl);
-  TablaModificados(t, cfg);
-  if (ctl.ConDetalle) EscribeDetalle(t, cfg, ultima);
-  return t.Tomar();
+  return TextoDelInforme(ModeloDeCorrida(cfg, prep, e, ultima, ctl, cuando));
 }
 
 }  // namespace vadro

@@ -5,11 +5,9 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/derivados.h"
-#include "engine/motor.h"
-#include "model/datosparadero.h"
-#include "results/estadisticas.h"
+#include "results/fechahora.h"
 #include "results/informe.h"
+#include "results/modelo.h"
 
 namespace vadro {
 
@@ -38,10 +36,9 @@ std::string Guion(int w);
 
 // The sections, in the order of the report.
 void EscribeCabecera(TextoInforme& t, const FechaHora& cuando);
-void EscribeDatosParadero(TextoInforme& t, const Configuracion& cfg, const Preparacion& prep, const Motor& m);
-void EscribeSecciones(TextoInforme& t, const Configuracion& cfg, const Preparacion& prep,
-                      const Estadisticas& e, const Motor& m, const ControlCorrida& ctl);
-void TablaModificados(TextoInforme& t, const Configuracion& cfg);
-void EscribeDetalle(TextoInforme& t, const Configuracion& cfg, const Motor& m);
+void EscribeDatosParadero(TextoInforme& t, const ModeloResultados& mod);
+void EscribeSecciones(TextoInforme& t, const ModeloResultados& mod);
+void TablaModificados(TextoInforme& t, const ModeloResultados& mod);
+void EscribeDetalle(TextoInforme& t, const ModeloResultados& mod);
 
 }  // namespace vadro

@@ -91,7 +91,12 @@ void TForm1::EjecutaCorrida(const std::string& archivo, bool anexar) {
   OpcionesEjecutar op;
   // Without animation the repetitions run on every core, as vadro-lote runs them.
   op.hilos = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  auto exportable = std::make_unique<CorridaExportable>();
+  op.exportable = exportable.get();
   const FinEjecucion fin = Ejecutar(cfg_, ctl_, *ui_, *vista_, archivo, anexar, op);
+  // Resultados > Exportar... offers the last run that wrote its report.
+  if (fin == FinEjecucion::ConInforme) ultimaCorrida_ = std::move(exportable);
+  Exportar1->setEnabled(ultimaCorrida_ != nullptr);
   // The run's hints give way to what came of it, with the seed to repeat it.
   Estado(TextoFinCorrida(fin, QFile::decodeName(QByteArray::fromStdString(archivo)), ctl_.semillaCorrida));
 }

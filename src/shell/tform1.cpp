@@ -228,6 +228,12 @@ void TForm1::CreaMenus() {
   Resultados1 = result->menuAction();
   Leersalida1 = accion(result, "&Archivo...", "Especificar archivo con resultados de la simulación");
   ltimaejecucin1 = accion(result, "Última &ejecución", "Visualizar último archivo generado");
+  // Not in the component list of the hint and caption files: it has its own hint.
+  Exportar1 = result->addAction(QStringLiteral("E&xportar..."));
+  Exportar1->setObjectName(QStringLiteral("Exportar1"));
+  Exportar1->setStatusTip(QStringLiteral(
+      "Guardar los resultados de la última ejecución como datos: JSON y CSV, para planillas, Python o R"));
+  Exportar1->setEnabled(false);
 
   QMenu* ayuda = menu("&?", "?");
   N2 = ayuda->menuAction();
@@ -255,6 +261,7 @@ void TForm1::CreaMenus() {
   conecta(Semilla1, &TForm1::Semilla1Click);
   conecta(Leersalida1, &TForm1::Leersalida1Click);
   conecta(ltimaejecucin1, &TForm1::ltimaejecucin1Click);
+  conecta(Exportar1, &TForm1::Exportar1Click);
   conecta(AcercadeVADRO1, &TForm1::AcercadeVADRO1Click);
   // `triggered` only: setting the tick from a configuration file runs no command.
   connect(SimAnimM, &QAction::triggered, this, &TForm1::SimAnimMClick);

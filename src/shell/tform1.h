@@ -19,6 +19,7 @@
 #include "engine/motor.h"
 #include "engine/vista.h"
 #include "model/datosparadero.h"
+#include "results/exportar.h"
 #include "shell/elegirarchivo.h"
 #include "shell/panelactual.h"
 #include "text/interfaz.h"
@@ -50,6 +51,8 @@ class TForm1 : public QMainWindow {
   bool EnCorrida() const { return enCorrida_; }
   // The name OpenResult holds: the last one chosen or offered by the run.
   const QString& NombreOpenResult() const { return nombreOpenResult_; }
+  // The results of the last run that wrote its report, or nullptr.
+  const CorridaExportable* UltimaCorrida() const { return ultimaCorrida_.get(); }
   void FijaElegirArchivo(ElegirArchivo f) { elegir_ = std::move(f); }
 
   // What the run and the commands show on this window.
@@ -75,6 +78,7 @@ class TForm1 : public QMainWindow {
   QAction *Correr1, *Abrirsalida1, *SimAnimM, *Repeticiones1, *Correr2;
   QAction* Semilla1;
   QAction *Resultados1, *Leersalida1, *ltimaejecucin1;
+  QAction* Exportar1;
   QAction *N2, *AcercadeVADRO1;
   QAction* Calibrar1 = nullptr;  // not in the hint and caption files' list
   // Not among the numbered components either (the hint and caption files
@@ -120,6 +124,7 @@ class TForm1 : public QMainWindow {
   void Semilla1Click();
   void Leersalida1Click();
   void ltimaejecucin1Click();
+  void Exportar1Click();
   void AcercadeVADRO1Click();
 
   void EjecutaCorrida(const std::string& archivo, bool anexar);
@@ -137,6 +142,7 @@ class TForm1 : public QMainWindow {
   QPointer<TAboutBox> acerca_;
   ElegirArchivo elegir_;
   QString nombreOpenResult_;
+  std::unique_ptr<CorridaExportable> ultimaCorrida_;
   bool acercaMostrado_ = false;
   bool enCorrida_ = false;
   bool salirConfirmado_ = false;  // Datos > Salir asked already

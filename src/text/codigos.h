@@ -13,6 +13,7 @@ inline constexpr std::string_view kMsgReemplazarConfig = "00030";
 inline constexpr std::string_view kMsgSinAyudas = "00040";
 inline constexpr std::string_view kMsgSinUltimoInforme = "00050";
 inline constexpr std::string_view kMsgReemplazarArchivo = "00060";
+inline constexpr std::string_view kMsgReemplazarExportacion = "00070";
 
 // The configuration dialog's acceptance.
 inline constexpr std::string_view kMsgFaltanDatos = "00100";

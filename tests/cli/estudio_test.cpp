@@ -309,7 +309,7 @@ TEST(Estudio, ErroresDeUso) {
       {{"-v", "q=60", "--grafico", dir + "/g.pdf", kBase}, ".png o .svg"},
       {{"--grafico", dir + "/g.png", kBase}, "al menos un campo variado"},
       {{"--reanudar", "--json", dir + "/j.json", kBase}, "--json no se puede usar con --reanudar"},
-      {{"-o", kBase, kBase}, "es el mismo archivo que la configuración base"},
+      {{"-o", kBase, kBase}, "es el mismo archivo que la configuración"},
       {{"unir", "-o", dir + "/u.csv"}, "PARTE"},
   };
   for (const Caso& c : casos) {

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "cli/comun.h"
@@ -126,6 +127,70 @@ TEST(Lote, DetalleSoloConUnaRepeticion) {
   ASSERT_EQ(Corre({"-s", "3", "-r", "1", "-o", dir + "/sin.res", Ejemplo("paradero-aislado.dat")}).salida, 0);
   EXPECT_NE(LeeArchivo(dir + "/con.res").find("RESUMEN DETALLADO"), std::string::npos);
   EXPECT_EQ(LeeArchivo(dir + "/sin.res").find("RESUMEN DETALLADO"), std::string::npos);
+}
+
+TEST(Lote, DatosJuntoAlInforme) {
+  std::string dir = CarpetaTemporal();
+  const std::string ej = Ejemplo("paradero-aislado.dat");
+  const std::string copia = dir + "/copia.dat";
+  EscribeArchivo(copia, LeeArchivo(ej));
+  // Refused before the run: nothing is written.
+  struct Caso {
+    std::vector<std::string> args;
+    std::string dice;
+  } rechazos[] = {
+      {{"--csv-buses", dir + "/b.csv", "-o", dir + "/r.res", ej}, "--detalle"},
+      {{"-o", dir + "/r.res", "--json", dir + "/r.res", ej}, "misma salida"},
+      {{"--json", dir + "/d.json", "--csv", dir + "/./d.json", "-o", dir + "/r.res", ej}, "misma salida"},
+      {{"-o", "-", "--csv", "-", ej}, "misma salida"},
+      {{"-o", dir + "/r.res", "--csv", copia, copia}, "configuración"},
+      {{"-o", dir + "/r.res", "--json", dir + "/no/hay/d.json", ej}, "(" + dir + "/no/hay/d.json)"},
+  };
+  for (const Caso& c : rechazos) {
+    Corrida r = Corre(c.args);
+    EXPECT_EQ(r.salida, 2) << r.err;
+    EXPECT_NE(r.err.find(c.dice), std::string::npos) << r.err;
+    EXPECT_TRUE(r.out.empty());
+  }
+  // A run the checks refuse writes no data either.
+  Corrida previa = Corre({"-s", "1", "-o", dir + "/r.res", "--json", dir + "/d.json", "--csv", dir + "/d.csv",
+                          Variante(ej, {{76, "1"}, {79, "60"}, {80, "50"}})});
+  EXPECT_EQ(previa.salida, 1);
+  for (const char* f : {"/r.res", "/b.csv", "/d.json", "/d.csv"}) EXPECT_FALSE(ExisteArchivo(dir + f)) << f;
+  EXPECT_EQ(LeeArchivo(copia), LeeArchivo(ej));
+
+  // "-" is standard output, here of the real program.
+  const prueba::Proceso p = prueba::Lote(
+      {"-s", "2", "-r", "1", "-d", "-o", dir + "/s.res", "--json", "-", "--csv-buses", dir + "/s.csv", ej});
+  ASSERT_EQ(p.salida, 0) << p.err;
+  EXPECT_EQ(nlohmann::json::parse(p.out)["formato"], "vadro-resultados") << p.out.substr(0, 80);
+  EXPECT_EQ(p.out.back(), '\n');
+  EXPECT_NE(LeeArchivo(dir + "/s.csv").find("bus,llegada,espera_cola"), std::string::npos);
+  EXPECT_NE(LeeArchivo(dir + "/s.res").find("RESUMEN DETALLADO"), std::string::npos);
+}
+
+// A run the engine cut short says so in its data, as its exit status does.
+TEST(Lote, DatosDeUnaCorridaCortada) {
+  const std::string d = CarpetaTemporal();
+  const std::string dat = Variante(Ejemplo("paradero-con-semaforos.dat"), {{61, "1e308"}});
+  // Repetition 2 of 10 passes the time bound with seed 1, the first with seed 2.
+  struct Caso {
+    std::string semilla, repeticiones;
+    int completadas;
+  } casos[] = {{"1", "10", 1}, {"2", "1", 1}};
+  for (const Caso& c : casos) {
+    Corrida r = Corre({"-s", c.semilla, "-r", c.repeticiones, "--aceptar-fuera-de-rango", "-o", d + "/r.res",
+                       "--json", d + "/r.json", dat});
+    ASSERT_EQ(r.salida, 3) << r.err;
+    const nlohmann::json j = nlohmann::json::parse(LeeArchivo(d + "/r.json"));
+    const nlohmann::json& corrida = j["corrida"];
+    EXPECT_EQ(corrida["completa"], false) << c.repeticiones;
+    EXPECT_EQ(corrida["fin"], "limite_tiempo") << c.repeticiones;
+    EXPECT_EQ(corrida["repeticiones_pedidas"], std::stoi(c.repeticiones));
+    EXPECT_EQ(corrida["repeticiones_completadas"], c.completadas);
+    EXPECT_EQ(j["repeticiones"].size(), static_cast<size_t>(c.completadas));
+    EXPECT_EQ(j["resultados"]["interrumpida"], c.repeticiones == "1");
+  }
 }
 
 TEST(Lote, ElProgramaDevuelveSuCodigo) {

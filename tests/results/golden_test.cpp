@@ -13,6 +13,7 @@
 #include "cli/lote.h"
 #include "common/archivos.h"
 #include "results/comparar.h"
+#include "results/dorados.h"
 #include "support/grabadora.h"
 
 namespace vadro {
@@ -20,33 +21,14 @@ namespace {
 
 using prueba::RutaFuente;
 
-struct CasoDorado {
-  const char* configuracion;  // inside the source tree
-  uint32_t semilla;
-  bool detalle;
-  const char* informe;
-};
-
-const CasoDorado kCasos[] = {
-    {"examples/paradero-aislado.dat", 1, false, "tests/golden/paradero-aislado.res"},
-    {"examples/paradero-4-sitios-multiple.dat", 1, false, "tests/golden/paradero-4-sitios-multiple.res"},
-    {"examples/paradero-con-semaforos.dat", 1, false, "tests/golden/paradero-con-semaforos.res"},
-    {"tests/golden/una-corrida-detalle.dat", 7, true, "tests/golden/una-corrida-detalle.res"},
-    {"tests/golden/varias-saturado.dat", 11, false, "tests/golden/varias-saturado.res"},
-    {"tests/golden/un-sitio-semaforo-arriba.dat", 13, false, "tests/golden/un-sitio-semaforo-arriba.res"},
-};
-
-// The moment the committed reports were written: with the clock fixed there,
-// a report must equal its file to the last byte, header included.
-FechaHora MomentoDeLosInformes() {
-  return {"22/12/2026", "17:10:43"};
-}
+using prueba::CasoDorado;
+using prueba::MomentoDeLosInformes;
 
 TEST(InformesDorados, IgualesByteAByte) {
   FijarDirectorioDatos(VADRO_BIN_DIR);
   const bool regenerar = std::getenv("VADRO_REGENERAR_INFORMES") != nullptr;
   const std::string carpeta = prueba::CarpetaTemporal();
-  for (const CasoDorado& c : kCasos) {
+  for (const CasoDorado& c : prueba::kCasosDorados) {
     SCOPED_TRACE(c.configuracion);
     OpcionesLote op;
     op.configuracion = RutaFuente(c.configuracion);
@@ -70,7 +52,7 @@ TEST(InformesDorados, IgualesByteAByte) {
 
 TEST(InformesDorados, CadaEjemploTieneSuInforme) {
   std::set<std::string> cubiertos;
-  for (const CasoDorado& c : kCasos)
+  for (const CasoDorado& c : prueba::kCasosDorados)
     cubiertos.insert(std::filesystem::path(c.configuracion).filename().string());
   for (const auto& f : std::filesystem::directory_iterator(RutaFuente("examples")))
     if (f.path().extension() == ".dat") {

@@ -18,7 +18,7 @@ namespace {
 
 using prueba::Escenario;
 
-const FechaHora kCuando{"05/03/2024", "14:07:09"};
+const FechaHora kCuando{"05/03/2024", "14:07:09", "2024-03-05T14:07:09-03:00"};
 
 // True when `texto` has the shape of `forma`, where '9' stands for any digit.
 bool TieneForma(const std::string& texto, const std::string& forma) {
@@ -499,8 +499,10 @@ TEST(Informe, FormatosDeLosValores) {
   for (const auto& c : flujos) {
     Caso k;
     InitAcumCorridas(k.e);
-    CierreCorrida(k.e, k.m, 900, 8);
-    k.e.r.FlujoPar = c.flujo;
+    ResultadoCorrida r;
+    CalculaCorrida(k.m, 900, 8, r);
+    r.FlujoPar = c.flujo;
+    CierreCorrida(k.e, r);
     const auto ls = Lineas(EscribeResultados(k.cfg, k.prep, k.e, k.m, k.ctl, kCuando));
     EXPECT_EQ(Linea(ls, "          Grado de"), c.linea) << c.flujo;
   }

@@ -1,12 +1,15 @@
 // The run command end to end: the results file and question 00530, the run
 // monitor's buttons pressed during real runs, and the window left idle
 // whatever way the run ends.
+#include "corrida/corrida.h"
+
 #include <QtTest>
 #include <functional>
 #include <sstream>
 
 #include "animation/tform3.h"
 #include "cli/lote.h"
+#include "common/numeros.h"
 #include "dialogs/tsemilla.h"
 #include "guisupport/capturas.h"
 #include "shell/interfazqt.h"
@@ -100,10 +103,7 @@ class CorridaTest : public QObject {
   // file named in the working folder.
   std::unique_ptr<Ventana> Prepara(int nrep) {
     auto v = std::make_unique<Ventana>();
-    v->Acepta(kEjemplo);
-    v->cfg.NRep = static_cast<int16_t>(nrep);
-    v->cfg.ArchRes = (carpeta_ + "/salida.res").toStdString();
-    v->f->Vista().FijaMsEntreSondeos(0);
+    v->ParaCorrer(kEjemplo, nrep, carpeta_ + "/salida.res");
     v->g.mensajes.clear();
     return v;
   }
@@ -304,6 +304,38 @@ class CorridaTest : public QObject {
     v->g.respuestas = {Boton::No};  // 00530: replace
     f.Correr2->trigger();
     QVERIFY(f.StatusLine->text().endsWith(QStringLiteral("(semilla %1)").arg(f.Control().semillaCorrida)));
+  }
+
+  // The monitor ends on the run's last simulated time, never on the last
+  // tick's nor on an earlier run's; the next run starts again from 0.
+  void tiempoFinalEnElMonitor() {
+    auto v = Prepara(1);
+    TForm1& f = *v->f;
+    f.Control().semillaFijada = true;
+    f.Control().semillaCorrida = 77;
+    v->g.respuestas = {Boton::No};  // 00570
+    f.Correr2->trigger();
+    VerificaReposo(f);
+
+    // The same repetition through the driver alone gives its final clock.
+    Configuracion cfg = v->cfg;
+    ControlCorrida ctl;
+    ctl.NRep = 1;
+    ctl.semillaFijada = true;
+    ctl.semillaCorrida = 77;
+    prueba::InterfazGrabadora ui;
+    CorridaPreparada c;
+    QVERIFY(PreparaCorrida(cfg, ctl, ui, c));
+    AcumuladorCorridas ac(1, cfg.dp.N);
+    CorreRepeticiones(c, ctl, ui, ac, OpcionesRepeticiones{});
+    const QString final = QString::fromStdString(TextoReloj(static_cast<long>(Round(c.motor.reloj))));
+    QVERIFY(final != QStringLiteral("0:00:00"));
+    QCOMPARE(f.Pantalla_rep->LTiempo->text(), final);
+
+    // Opened again, the monitor shows 0, not the time the last run reached.
+    f.Vista().AbrePanelCorrida();
+    QCOMPARE(f.Pantalla_rep->LTiempo->text(), QStringLiteral("0:00:00"));
+    f.Vista().CierraPanelCorrida();
   }
 
   // Sin Animación in the animation window: the run goes on under the monitor

@@ -14,6 +14,7 @@
 #include "shell/preferencias.h"
 #include "shell/taboutbox.h"
 #include "shell/tform1.h"
+#include "shell/vistaqt.h"
 #include "support/grabadora.h"
 
 namespace vadro::prueba {
@@ -64,6 +65,15 @@ struct Ventana {
     LeerConfig(cfg, archivo, dlg, f->Ui());
     QVERIFY(AceptarDialogoConfig(dlg, cfg, f->Ui()));
     QVERIFY(cfg.ConfigValida);
+  }
+
+  // A configuration accepted for a run of `nrep` repetitions into the
+  // results file `resultados`, the run's poll handing over at every event.
+  void ParaCorrer(const std::string& archivo, int nrep, const QString& resultados) {
+    Acepta(archivo);
+    cfg.NRep = static_cast<int16_t>(nrep);
+    cfg.ArchRes = resultados.toStdString();
+    f->Vista().FijaMsEntreSondeos(0);
   }
 };
 

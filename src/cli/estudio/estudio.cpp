@@ -148,9 +148,7 @@ std::optional<int> CompruebaValores(const OpcionesEstudio& op, const BaseEstudio
 
 // The outputs: none over an input, none over another, each writable.
 std::optional<int> CompruebaSalidas(const OpcionesEstudio& op, std::ostream& err) {
-  const std::vector<Entrada> entradas = {{"la configuración base", op.lote.configuracion},
-                                         {"el archivo de parámetros por defecto", RutaDefectos(op.lote)},
-                                         {"el archivo de mensajes", RutaMensajes(op.lote)}};
+  const std::vector<Entrada> entradas = EntradasDe(op.lote);
   std::vector<std::string> salidas = {op.salida};
   if (!op.json.empty()) salidas.push_back(op.json);
   if (!op.grafico.empty()) salidas.push_back(op.grafico);

@@ -1,0 +1,90 @@
+#include "cli/exportaciones.h"
+
+#include <CLI/CLI.hpp>
+#include <functional>
+#include <iterator>
+#include <ostream>
+#include <utility>
+
+#include "cli/carga.h"
+#include "cli/salida.h"
+#include "common/archivos.h"
+#include "common/escritura.h"
+#include "common/fallo.h"
+
+namespace vadro {
+
+void AgregaOpcionesExportacion(CLI::App& app, Exportaciones& ex, const std::string& grupo) {
+  app.add_option("--json", ex.json, "Escribe los resultados en JSON (- para la salida estándar)")
+      ->type_name("ARCHIVO.json")
+      ->group(grupo);
+  app.add_option("--csv", ex.csv, "Escribe una fila por repetición en CSV (- para la salida estándar)")
+      ->type_name("ARCHIVO.csv")
+      ->group(grupo);
+  app.add_option("--csv-buses", ex.csvBuses,
+                 "Escribe el resumen detallado, una fila por bus, en CSV (con --detalle)")
+      ->type_name("ARCHIVO.csv")
+      ->group(grupo);
+}
+
+std::optional<int> CompruebaExportaciones(const OpcionesLote& op, std::ostream& err) {
+  const Exportaciones& ex = op.exportar;
+  auto rechazo = [&](const std::string& por) {
+    err << "vadro-lote: " << por << '\n';
+    return kSalidaError;
+  };
+  if (!ex.csvBuses.empty() && !op.detalle)
+    return rechazo("--csv-buses escribe el resumen detallado por bus, que sólo existe con --detalle.");
+  const std::pair<const char*, const std::string*> salidas[] = {
+      {"--salida", &op.salida}, {"--json", &ex.json}, {"--csv", &ex.csv}, {"--csv-buses", &ex.csvBuses}};
+  for (size_t i = 0; i < std::size(salidas); ++i) {
+    const std::string& a = *salidas[i].second;
+    if (a.empty()) continue;
+    for (size_t j = i + 1; j < std::size(salidas); ++j) {
+      const std::string& b = *salidas[j].second;
+      if (!b.empty() && (a == b || MismoArchivo(a, b)))
+        return rechazo(std::string(salidas[i].first) + " y " + salidas[j].first +
+                       " nombran la misma salida (" + NombreSalida(a) +
+                       "): la segunda reemplazaría a la primera.");
+    }
+    if (i == 0) continue;  // the report is checked with the run's own files
+    if (auto e = SalidaSobreEntrada(a, EntradasDe(op))) return rechazo(*e + ".");
+    try {
+      CompruebaEscritura(a, false);
+    } catch (const FalloEstandar& f) {
+      err << "Error: " << f.what() << " (" << a << ")\n";
+      return kSalidaError;
+    }
+  }
+  return std::nullopt;
+}
+
+ExportacionCorrida::ExportacionCorrida(const Exportaciones& ex, const CorridaPreparada& c,
+                                       AcumuladorCorridas& ac)
+    : ex_(ex) {
+  if (ex.json.empty() && ex.csv.empty()) return;
+  hechas_ = std::make_unique<RepeticionesExportadas>(ContextoDe(*c.cfg, c.prep));
+  ac.AlContar([this](const ResultadoCorrida& r) { hechas_->Agrega(r); });
+}
+
+bool ExportacionCorrida::Escribe(const ModeloResultados& mod, const DatosCorrida& datos, std::ostream& err) {
+  RepeticionesExportadas* hechas = hechas_.get();
+  const std::pair<const std::string&, std::function<std::string()>> salidas[] = {
+      {ex_.json, [&] { return TextoJson(mod, datos, hechas); }},
+      {ex_.csv, [&] { return TextoCsvRepeticiones(mod, hechas); }},
+      {ex_.csvBuses, [&] { return TextoCsvBuses(mod); }},
+  };
+  for (const auto& [ruta, texto] : salidas) {
+    if (ruta.empty()) continue;
+    try {
+      EscribeArchivo(ruta, texto());
+    } catch (const FalloEstandar& f) {
+      err << "Error: " << f.what() << " (" << ruta << ")\n";
+      return false;
+    }
+    err << "Datos escritos en " << NombreSalida(ruta) << '\n';
+  }
+  return true;
+}
+
+}  // namespace vadro

@@ -1,0 +1,37 @@
+#pragma once
+// The records the JSON lists and the CSV tables flatten, built once so that
+// both files carry the same numbers written the same way.
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "results/exportar.h"
+#include "results/modelo.h"
+
+namespace vadro {
+
+using Json = nlohmann::ordered_json;
+
+// A figure, or null where it is missing; a count without decimals.
+Json ValorJson(const Cifra& v, bool entera = false);
+// {"media", "de", "ic95": [bajo, alto], "n"}; null for a missing figure.
+Json PromedioJson(const Promedio& p);
+Json PromedioJson(const CifraPromedio& p);
+
+// Repetition `numero` (1..) of a run of the stop `c` describes: its figures
+// by name, then its berth figures as arrays over the berths.
+Json RegistroRepeticion(const ResultadoCorrida& r, int numero, const ContextoFiguras& c);
+
+// The records made as the run went, one per repetition in order.
+struct RepeticionesExportadas::Registros {
+  std::vector<Json> lista;
+};
+
+// The records of every repetition of the model, in order: those of `hechas`
+// when it has them all, else made now.
+std::vector<Json>& RegistrosDe(const ModeloResultados& mod, RepeticionesExportadas* hechas,
+                               std::vector<Json>& propios);
+
+// One bus of the detail, its berths 1..N.
+Json RegistroBus(const BusDetalle& b, int N);
+
+}  // namespace vadro
