@@ -159,6 +159,17 @@ TEST(Estudio, CadaFilaEsLaDeVadroLoteEnEseDiseno) {
   }
   EXPECT_EQ(rechazadas, 1);
   EXPECT_NE(p.err.find("Diseño 6 (q = 300, PPara = 90):\n  00270 "), std::string::npos) << p.err;
+
+  // Each design's results are a results document as vadro-lote writes it:
+  // valid against the schema, every field documented.
+  const std::string carpeta = CarpetaTemporal();
+  for (const Json& d : json.at("disenos"))
+    if (!d.at("resultados").is_null())
+      EscribeArchivo(carpeta + "/diseno" + d.at("diseno").dump() + ".json", d.at("resultados").dump());
+  const Proceso v =
+      Ejecuta({"python3", RutaFuente("tests/results/validar_resultados.py"),
+               RutaFuente("docs/resultados.schema.json"), RutaFuente("docs/resultados-json.md"), carpeta});
+  EXPECT_EQ(v.salida, 0) << v.out << v.err;
 }
 
 // Designs of one study split in three parts, run side by side by GNU

@@ -14,7 +14,7 @@ CifraPromedio Media(const Cifra& c) {
 }
 
 std::string Texto(const std::optional<double>& v) {
-  return v ? ValorJson(*v).dump() : std::string();
+  return TextoCelda(ValorJson(v));
 }
 
 }  // namespace

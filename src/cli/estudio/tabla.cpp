@@ -5,6 +5,7 @@
 #include "common/archivos.h"
 #include "common/fallo.h"
 #include "common/numeros.h"
+#include "results/registros.h"
 
 namespace vadro {
 
@@ -32,16 +33,6 @@ void AlRegistro(int, void* datos) {
 }
 
 }  // namespace
-
-std::string CeldaCsv(const std::string& s) {
-  if (s.find_first_of(",\"\r\n") == std::string::npos) return s;
-  std::string q = "\"";
-  for (char c : s) {
-    if (c == '"') q += '"';
-    q += c;
-  }
-  return q + "\"";
-}
 
 bool CeldasCsv(const std::string& linea, std::vector<std::string>& celdas) {
   celdas.clear();

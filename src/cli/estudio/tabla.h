@@ -53,7 +53,4 @@ std::optional<uint32_t> SemillaDeCabecera(const std::string& cabecera);
 // The cells of one line of a table (RFC 4180); false when it is not one.
 bool CeldasCsv(const std::string& linea, std::vector<std::string>& celdas);
 
-// A cell of the table: quoted when it holds a separator or a quote.
-std::string CeldaCsv(const std::string& s);
-
 }  // namespace vadro
