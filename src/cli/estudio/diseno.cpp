@@ -55,13 +55,7 @@ Diseno::Diseno(const BaseEstudio& base, int numero) : base_(base), numero_(numer
 }
 
 bool Diseno::Prepara() {
-  std::vector<std::string> lineas = base_.lineas;
-  const std::vector<Variacion>& campos = base_.rejilla.Campos();
-  for (size_t i = 0; i < campos.size(); ++i) {
-    const size_t l = static_cast<size_t>(campos[i].linea);
-    if (lineas.size() < l) lineas.resize(l);
-    lineas[l - 1] = base_.rejilla.Valor(numero_, i);
-  }
+  const std::vector<std::string> lineas = base_.rejilla.Lineas(base_.lineas, numero_);
   std::ostream& err = ui_.Salida();
   cfg_ = base_.inicial;
   FormularioConfigMemoria f;

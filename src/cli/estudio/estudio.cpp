@@ -110,21 +110,16 @@ std::string Valores(const Rejilla& r, int diseno) {
 }
 
 // Every value of every field read in the base (the others at their first
-// value), so that a value no design could read is a usage error at once.
-// The base itself must read.
-std::optional<int> CompruebaValores(const OpcionesEstudio& op, const BaseEstudio& b, std::ostream& err) {
-  const std::vector<Variacion>& campos = b.rejilla.Campos();
-  std::vector<std::string> primera = b.lineas;
-  for (const Variacion& v : campos) {
-    if (primera.size() < static_cast<size_t>(v.linea)) primera.resize(static_cast<size_t>(v.linea));
-    primera[static_cast<size_t>(v.linea) - 1] = v.valores[0];
-  }
-  auto lee = [&](const std::vector<std::string>& lineas, const Variacion* campo) -> std::optional<int> {
+// value), so that a value no design could read is a usage error at once; the
+// first design must read. Its repetitions (line 68) go to `repeticiones`.
+std::optional<int> CompruebaValores(const OpcionesEstudio& op, const BaseEstudio& b, std::ostream& err,
+                                    int& repeticiones) {
+  auto lee = [&](int diseno, const Variacion* campo) -> std::optional<int> {
     Configuracion cfg = b.inicial;
     FormularioConfigMemoria f;
     InterfazDiseno ui;
     try {
-      LeerConfig(cfg, op.lote.configuracion, lineas, f, ui);
+      LeerConfig(cfg, op.lote.configuracion, b.rejilla.Lineas(b.lineas, diseno), f, ui);
     } catch (const FalloLectura& e) {
       if (campo && e.Linea() == campo->linea) {
         err << op.lote.programa << ": --variar " << campo->dado << ": " << e.Explicacion()
@@ -134,15 +129,14 @@ std::optional<int> CompruebaValores(const OpcionesEstudio& op, const BaseEstudio
       }
       return kSalidaError;
     }
+    if (diseno == 1) repeticiones = cfg.NRep;
     return std::nullopt;
   };
-  if (auto s = lee(primera, nullptr)) return s;
-  for (const Variacion& v : campos)
-    for (size_t i = 1; i < v.valores.size(); ++i) {
-      std::vector<std::string> lineas = primera;
-      lineas[static_cast<size_t>(v.linea) - 1] = v.valores[i];
-      if (auto s = lee(lineas, &v)) return s;
-    }
+  if (auto s = lee(1, nullptr)) return s;
+  const std::vector<Variacion>& campos = b.rejilla.Campos();
+  for (size_t k = 0; k < campos.size(); ++k)
+    for (size_t i = 1; i < campos[k].valores.size(); ++i)
+      if (auto s = lee(b.rejilla.DisenoCon(k, i), &campos[k])) return s;
   return std::nullopt;
 }
 
@@ -233,7 +227,8 @@ std::optional<int> Estudio::Prepara() {
     return kSalidaError;
   }
   b_.rejilla = Rejilla(op_.campos);
-  if (auto s = CompruebaValores(op_, b_, err_)) return s;
+  int repeticionesBase = 1;
+  if (auto s = CompruebaValores(op_, b_, err_, repeticionesBase)) return s;
 
   // The rows kept from an earlier run of the same study, and its seed.
   std::map<int, std::string> guardadas;
@@ -280,14 +275,7 @@ std::optional<int> Estudio::Prepara() {
     err_ << "Error: " << f.what() << " (" << op_.salida << ")\n";
     return kSalidaError;
   }
-  estimadas_ = op_.lote.repeticiones.value_or(0);
-  if (estimadas_ == 0) {
-    Configuracion cfg = b_.inicial;
-    FormularioConfigMemoria f;
-    InterfazDiseno mudo;
-    LeerConfig(cfg, op_.lote.configuracion, b_.lineas, f, mudo);
-    estimadas_ = std::max(1, std::min(999, static_cast<int>(cfg.NRep)));
-  }
+  estimadas_ = op_.lote.repeticiones.value_or(std::max(1, std::min(999, repeticionesBase)));
   return std::nullopt;
 }
 

@@ -106,6 +106,15 @@ Rejilla::Rejilla(std::vector<Variacion> campos) : campos_(std::move(campos)), pa
   disenos_ = static_cast<int>(n);
 }
 
+std::vector<std::string> Rejilla::Lineas(std::vector<std::string> lineas, int diseno) const {
+  for (size_t i = 0; i < campos_.size(); ++i) {
+    const auto l = static_cast<size_t>(campos_[i].linea);
+    if (lineas.size() < l) lineas.resize(l);
+    lineas[l - 1] = Valor(diseno, i);
+  }
+  return lineas;
+}
+
 size_t Rejilla::Indice(int diseno, size_t campo) const {
   return static_cast<size_t>((diseno - 1) / pasos_[campo] %
                              static_cast<long long>(campos_[campo].valores.size()));

@@ -46,6 +46,13 @@ class Rejilla {
   const std::string& Valor(int diseno, size_t campo) const {
     return campos_[campo].valores[Indice(diseno, campo)];
   }
+  // The design where field `campo` takes its value `indice` and every other
+  // field its first.
+  int DisenoCon(size_t campo, size_t indice) const {
+    return 1 + static_cast<int>(static_cast<long long>(indice) * pasos_[campo]);
+  }
+  // A configuration file's lines with those of the design's fields replaced.
+  std::vector<std::string> Lineas(std::vector<std::string> lineas, int diseno) const;
 
  private:
   std::vector<Variacion> campos_;
