@@ -264,7 +264,7 @@ void Paralelo::Trabaja() {
         e.hechas.resize(static_cast<size_t>(std::max(e.hasta, p.r + static_cast<int>(hechas.size()))) + 1);
       for (size_t i = 0; i < hechas.size(); ++i)
         e.hechas[static_cast<size_t>(p.r) + i] = std::move(hechas[i]);
-      listas_ += static_cast<int>(hechas.size());
+      if (!t.toma) listas_ += static_cast<int>(hechas.size());
       hechas.clear();
     }
     TomaEnOrden(p.id, e, l);
@@ -272,10 +272,17 @@ void Paralelo::Trabaja() {
     Revisa(p.id, e);
     // The calling thread is woken when a handful of handovers are ready, not
     // for each: waking it costs more than a short repetition. Also when the
-    // work runs out, a preparation is done, or a run is left alone for
-    // Termina.
-    const bool avisa = listas_ >= static_cast<int>(hilos_.size()) || conTrabajo_.empty() || p.r == 0 ||
-                       e.acabado || (e.cerrado && e.enCurso == 0);
+    // work to begin runs low, or a run is left alone (for Termina, or at the
+    // end of a run its workers take).
+    const int hilos = static_cast<int>(hilos_.size());
+    bool avisa;
+    if (t.toma) {
+      const bool acaba = e.enCurso == 0 && (e.acabado || (e.preparado && !e.aceptado));
+      finales_ += acaba ? 1 : 0;
+      avisa = acaba && (finales_ >= hilos || static_cast<int>(conTrabajo_.size()) < hilos);
+    } else {
+      avisa = listas_ >= hilos || conTrabajo_.empty() || p.r == 0 || (e.cerrado && e.enCurso == 0);
+    }
     if (avisa) aviso_ = true;
     if (avisa || p.r == 0) {
       l.unlock();
@@ -325,7 +332,7 @@ bool Paralelo::Siguientes(std::vector<Entrega>& lote, std::chrono::milliseconds 
   lote.clear();
   if (entregables_.empty() || !aviso_) cvEntrega_.wait_for(l, espera, [&] { return aviso_; });
   aviso_ = false;
-  listas_ = 0;
+  listas_ = finales_ = 0;
   const size_t antes = lote.size();
   for (int id : entregables_) {
     auto te = trabajos_.find(id);

@@ -180,6 +180,7 @@ class Paralelo final : public Compuerta {
   bool cerrada_ = false;
   bool parar_ = false;
   int listas_ = 0;       // handovers made since the calling thread last took them
+  int finales_ = 0;      // of them, ends of runs their workers take
   double segundos_ = 0;  // spent in repetitions by all workers
   long repeticiones_ = 0;
   std::vector<std::unique_ptr<RepeticionHecha>> usadas_;  // handed back, to be run into again

@@ -87,7 +87,8 @@ bool Diseno::Prepara() {
   ctl_.semillaCorrida = base_.semilla;
   ctl_.semillaFijada = true;
   try {
-    if (!PreparaCorrida(cfg_, ctl_, ui_, c_)) {
+    c_ = std::make_unique<CorridaPreparada>();
+    if (!PreparaCorrida(cfg_, ctl_, ui_, *c_)) {
       estado_ = kSalidaRechazo;
       return false;
     }
@@ -97,14 +98,15 @@ bool Diseno::Prepara() {
     return false;
   }
   trabajo_.cfg = &cfg_;
-  trabajo_.prep = &c_.prep;
+  trabajo_.prep = &c_->prep;
   trabajo_.ctl = ctl_;
-  trabajo_.semilla = c_.semilla;
+  trabajo_.semilla = c_->semilla;
   ac_ = std::make_unique<AcumuladorCorridas>(pedidas_, cfg_.dp.N);
-  ultima_.cfg = &cfg_;
-  ultima_.prep = &c_.prep;
-  ultima_.ctl = &ctl_;
-  ultima_.ui = &ui_;
+  ultima_ = std::make_unique<Motor>();
+  ultima_->cfg = &cfg_;
+  ultima_->prep = &c_->prep;
+  ultima_->ctl = &ctl_;
+  ultima_->ui = &ui_;
   return true;
 }
 
@@ -130,8 +132,8 @@ Diseno::Paso Diseno::Toma(std::unique_ptr<RepeticionHecha>& hecha) {
     ui_.Salida() << base_.op.programa << ": la corrida terminó sin informe.\n";
     return Final(kSalidaRechazo);
   }
-  static_cast<EstadoRepeticion&>(ultima_) = h.estado;
-  modelo_ = ModeloDeCorrida(cfg_, c_.prep, ac_->Estad(), ultima_, ctl_, FechaHoraActual());
+  static_cast<EstadoRepeticion&>(*ultima_) = h.estado;
+  modelo_ = ModeloDeCorrida(cfg_, c_->prep, ac_->Estad(), *ultima_, ctl_, FechaHoraActual());
   const bool corta = ac_->Contadas() < pedidas_ || (pedidas_ == 1 && h.fin == FinRepeticion::Interrumpida);
   if (corta) return Final(kSalidaCorta);
   if (Preciso() || pedidas_ >= 999) return Final(kSalidaInforme);
@@ -192,7 +194,7 @@ std::string Diseno::HazJson() const {
   j["codigo"] = fila_.codigo.empty() ? Json(nullptr) : Json(fila_.codigo);
   j["mensaje"] = fila_.mensaje.empty() ? Json(nullptr) : Json(fila_.mensaje);
   j["resultados"] = modelo_ ? Json::parse(vadro::TextoJson(
-                                  *modelo_, DatosDeCorrida(c_, desenlace_, base_.hilos, base_.op.programa)))
+                                  *modelo_, DatosDeCorrida(*c_, desenlace_, base_.hilos, base_.op.programa)))
                             : Json(nullptr);
   return j.dump();
 }

@@ -104,12 +104,13 @@ class Diseno {
   TrabajoParalelo trabajo_;
   InterfazDiseno ui_;
   Configuracion cfg_;
-  CorridaPreparada c_;
+  // Made on the worker that prepares it: large, and of no use before.
+  std::unique_ptr<CorridaPreparada> c_;
   ControlCorrida ctl_;
   std::unique_ptr<AcumuladorCorridas> ac_;
   std::vector<ResultadoCorrida> contadas_;        // the complete repetitions, in order
   std::unique_ptr<RepeticionHecha> ultimaHecha_;  // the last one taken
-  Motor ultima_;                                  // its engine state, for the results
+  std::unique_ptr<Motor> ultima_;                 // its engine state, for the results
   DesenlaceCorrida desenlace_;
   bool avisoAjuste_ = false;
   // Read by the progress line while a worker takes the repetitions.

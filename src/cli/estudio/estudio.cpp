@@ -292,7 +292,9 @@ std::optional<int> Estudio::Corre() {
     while (siguiente_ < pendientes_.size() || !abiertos_.empty()) {
       std::vector<TrabajoParalelo*> nuevos;
       std::vector<std::unique_ptr<Diseno>> disenos;
-      while (abiertos_.size() + disenos.size() < ventana && siguiente_ < pendientes_.size()) {
+      // A worker's worth at a time, so that the first are at work at once.
+      while (abiertos_.size() + disenos.size() < ventana &&
+             disenos.size() < static_cast<size_t>(op_.lote.hilos) && siguiente_ < pendientes_.size()) {
         disenos.push_back(std::make_unique<Diseno>(b_, pendientes_[siguiente_++]));
         nuevos.push_back(&disenos.back()->Trabajo());
       }
