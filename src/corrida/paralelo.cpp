@@ -330,7 +330,8 @@ bool Paralelo::Siguientes(std::vector<Entrega>& lote, std::chrono::milliseconds 
   for (Entrega& en : lote)
     if (en.hecha) usadas_.push_back(std::move(en.hecha));
   lote.clear();
-  if (entregables_.empty() || !aviso_) cvEntrega_.wait_for(l, espera, [&] { return aviso_; });
+  // A wake-up may come with nothing to take (the work ran out): then it waits on.
+  cvEntrega_.wait_for(l, espera, [&] { return aviso_ && !entregables_.empty(); });
   aviso_ = false;
   listas_ = finales_ = 0;
   const size_t antes = lote.size();
