@@ -25,6 +25,7 @@
 #include "sorteo.h"
 #include "support/archivos.h"
 #include "support/grabadora.h"
+#include "text/codigos.h"
 
 namespace vadro::fiabilidad {
 namespace {
@@ -41,7 +42,7 @@ class InterfazLote : public InterfazGrabadora {
   bool detalle = false;
   Boton Mensaje(std::string_view codigo, char tipo, std::string_view = {}) override {
     InterfazGrabadora::Mensaje(codigo, tipo);
-    if (codigo == "00570") return detalle ? Boton::Si : Boton::No;
+    if (codigo == kMsgDetalle) return detalle ? Boton::Si : Boton::No;
     return tipo == 'C' || tipo == 'Q' ? Boton::Si : Boton::OK;
   }
   // Errors shown since a mark: error boxes and standard failures.
@@ -80,7 +81,7 @@ std::string Une(const std::vector<std::string>& v) {
 // Messages a repetition may show and still count: a generated count of 0
 // (shown per draw, generation goes on) and the adjustment notices.
 bool AvisoDeGeneracion(const std::string& c) {
-  return c >= "00480" && c <= "00520";
+  return c == kMsgCeroPasajeros || EsAvisoAjuste(c);
 }
 
 // "nan" or "inf" as printf writes them, as a word of their own.
@@ -169,7 +170,8 @@ class Configuraciones : public ::testing::Test {
           std::vector<std::string> c;
           for (const std::string& x : ui.CodigosDesde(antes))
             if (!AvisoDeGeneracion(x)) c.push_back(x);
-          h.Si(c != std::vector<std::string>{"00521"}, "repetición ", r, " abandonada con: ", Une(c));
+          h.Si(c != std::vector<std::string>{std::string(kMsgSinLlegadasUS)}, "repetición ", r,
+               " abandonada con: ", Une(c));
         } else {
           RevisaBuses(m, completa, h);
           RevisaConteos(m, h);
@@ -205,7 +207,7 @@ class Configuraciones : public ::testing::Test {
       return d;
     }
     // With one repetition, one cut short by the time bound is reported as far as it went.
-    d.hallazgos.Si(!avisos.empty() && avisos != std::vector<std::string>{"00650"},
+    d.hallazgos.Si(!avisos.empty() && avisos != std::vector<std::string>{std::string(kMsgLimiteTiempo)},
                    "la corrida tiene informe pero mostró: ", Une(avisos));
     EscribeInforme(c, ac, *des.ultima, ctl, ui, VistaMuda::Una(), informe, false);
     const Motor& m = c.motor;

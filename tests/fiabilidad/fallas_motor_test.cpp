@@ -16,6 +16,7 @@
 #include "model/valores.h"
 #include "results/estadisticas.h"
 #include "support/grabadora.h"
+#include "text/codigos.h"
 
 namespace vadro::fiabilidad {
 namespace {
@@ -90,7 +91,7 @@ TEST(FallasMotor, TablaDeEventosLlenaAguasAbajo) {
   }
   CorrerRepeticion(c.m, 253949450u, 1);
   EXPECT_NE(c.m.falla, Falla::TablaLlena);
-  for (const auto& aviso : c.ui.mensajes) EXPECT_NE(aviso.codigo, "00540");
+  for (const auto& aviso : c.ui.mensajes) EXPECT_NE(aviso.codigo, kMsgTablaLlena);
 }
 
 // The adjacent-lane factor of the downstream signal edited to -0.01 (its
@@ -105,7 +106,7 @@ TEST(FallasMotor, RelojAtrasConFactorDePistaAdyacenteNegativo) {
     return;
   }
   EXPECT_NE(CorrerRepeticion(c.m, 3199181933u, 1), FinRepeticion::Abortada);
-  for (const auto& aviso : c.ui.mensajes) EXPECT_NE(aviso.codigo, "00560");
+  for (const auto& aviso : c.ui.mensajes) EXPECT_NE(aviso.codigo, kMsgRelojAtras);
 }
 
 }  // namespace
