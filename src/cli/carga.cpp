@@ -27,45 +27,53 @@ std::vector<Entrada> EntradasDe(const OpcionesLote& op) {
           {"el archivo de mensajes", RutaMensajes(op)}};
 }
 
-std::optional<int> CargaConfiguracion(const OpcionesLote& op, Configuracion& cfg, Interfaz& ui,
-                                      std::ostream& err) {
+std::optional<int> CargaDefectos(const OpcionesLote& op, Configuracion& cfg, Interfaz& ui,
+                                 std::ostream& err) {
   const std::string defectos = RutaDefectos(op);
   try {
     IniciarValoresSinVentanas(cfg, ui, defectos);
   } catch (const FalloLectura& f) {
-    err << "vadro-lote: " << f.Explicacion() << '\n';
+    err << op.programa << ": " << f.Explicacion() << '\n';
     return kSalidaError;
   } catch (const FalloEstandar& f) {
-    err << "vadro-lote: no se puede leer el archivo de parámetros por defecto '" << defectos
+    err << op.programa << ": no se puede leer el archivo de parámetros por defecto '" << defectos
         << "': " << f.what() << '\n';
     return kSalidaError;
   }
+  return std::nullopt;
+}
 
-  FormularioConfigMemoria f;
-  try {
-    LeerConfig(cfg, op.configuracion, f, ui);
-  } catch (const FalloLectura& e) {
-    err << "vadro-lote: " << e.Explicacion() << '\n';
-    return kSalidaError;
-  } catch (const FalloEstandar& e) {
-    err << "vadro-lote: no se puede leer el archivo de configuración '" << op.configuracion
-        << "': " << e.what() << '\n';
-    return kSalidaError;
-  }
-
+std::optional<int> AceptaConfiguracion(const OpcionesLote& op, FormularioConfig& f, Configuracion& cfg,
+                                       Interfaz& ui, std::ostream& err) {
   const std::vector<FueraDeLimite> fuera = FueraDeLimites(f, cfg);
   if (!fuera.empty() && !op.aceptarFueraDeRango) {
     ui.Mensaje(kMsgFueraDeLimites, 'E', TextoFueraDeLimites(fuera));
-    err << "vadro-lote: corrida rechazada; con --aceptar-fuera-de-rango se corre con esos valores tal "
-           "como están.\n";
+    err << op.programa
+        << ": corrida rechazada; con --aceptar-fuera-de-rango se corre con esos valores tal como están.\n";
     return kSalidaRechazo;
   }
   for (const FueraDeLimite& v : fuera)
     err << "Aviso: " << TextoFueraDeLimite(v) << "; se usa " << (v.usado.empty() ? "tal como está" : v.usado)
         << ".\n";
-
   if (!AceptarDialogoConfig(f, cfg, ui)) return kSalidaRechazo;
   return std::nullopt;
+}
+
+std::optional<int> CargaConfiguracion(const OpcionesLote& op, Configuracion& cfg, Interfaz& ui,
+                                      std::ostream& err) {
+  if (auto s = CargaDefectos(op, cfg, ui, err)) return s;
+  FormularioConfigMemoria f;
+  try {
+    LeerConfig(cfg, op.configuracion, f, ui);
+  } catch (const FalloLectura& e) {
+    err << op.programa << ": " << e.Explicacion() << '\n';
+    return kSalidaError;
+  } catch (const FalloEstandar& e) {
+    err << op.programa << ": no se puede leer el archivo de configuración '" << op.configuracion
+        << "': " << e.what() << '\n';
+    return kSalidaError;
+  }
+  return AceptaConfiguracion(op, f, cfg, ui, err);
 }
 
 }  // namespace vadro

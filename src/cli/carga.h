@@ -11,6 +11,7 @@
 
 namespace vadro {
 
+class FormularioConfig;
 class Interfaz;
 
 // Exit statuses.
@@ -27,6 +28,12 @@ inline constexpr int kSalidaCorta = 3;    // report written for fewer repetition
 // one).
 std::optional<int> CargaConfiguracion(const OpcionesLote& op, Configuracion& cfg, Interfaz& ui,
                                       std::ostream& err);
+
+// Its two steps: the start values with the defaults file; and, once
+// LeerConfig has filled the dialog `f`, the values outside the limits and OK.
+std::optional<int> CargaDefectos(const OpcionesLote& op, Configuracion& cfg, Interfaz& ui, std::ostream& err);
+std::optional<int> AceptaConfiguracion(const OpcionesLote& op, FormularioConfig& f, Configuracion& cfg,
+                                       Interfaz& ui, std::ostream& err);
 
 // The defaults and message files the options name, or those found as the
 // windows find them.

@@ -90,6 +90,41 @@ int ErrorDeUso(const CLI::App& app, std::ostream& errores, std::string_view text
   return 2;
 }
 
+void OpcionesDeCorrida(CLI::App& app, OpcionesLote& op, const std::string& grupo) {
+  app.set_help_flag("-h,--ayuda,--help", "Muestra esta ayuda y termina")->group(grupo);
+  app.set_version_flag("--version", op.programa + " " + VADRO_VERSION, "Muestra la versión y termina")
+      ->group(grupo);
+  app.add_option("-r,--repeticiones", op.repeticiones,
+                 "Número de repeticiones, 1..999 (por defecto: el del archivo)")
+      ->check(Decimal(1, 999))
+      ->type_name("N")
+      ->group(grupo);
+  app.add_option("-s,--semilla", op.semilla,
+                 "Semilla de la corrida, 0..4294967295 (por defecto: una nueva en cada corrida)")
+      ->check(Decimal(0, 4294967295ULL))
+      ->type_name("S")
+      ->group(grupo);
+  app.add_option("-j,--hilos", op.hilos,
+                 "Hilos para las repeticiones (por defecto: los núcleos de la máquina)")
+      ->check(Decimal(1, 1024))
+      ->type_name("N")
+      ->group(grupo);
+  app.add_option("--defectos", op.defectos, "Archivo de parámetros por defecto (por defecto: VADRO.DEF)")
+      ->type_name("ARCHIVO")
+      ->group(grupo);
+  app.add_option("--mensajes", op.mensajes, "Archivo de mensajes (por defecto: VADRO.MSG)")
+      ->type_name("ARCHIVO")
+      ->group(grupo);
+  app.add_flag("--aceptar-fuera-de-rango", op.aceptarFueraDeRango,
+               "Corre valores fuera de los límites de los cuadros de datos, con un aviso por cada uno")
+      ->group(grupo);
+}
+
+int HilosPorDefecto() {
+  unsigned n = std::thread::hardware_concurrency();
+  return n == 0 ? 1 : static_cast<int>(n);
+}
+
 std::optional<int> AnalizaOpciones(int argc, const char* const* argv, OpcionesLote& op, std::ostream& salida,
                                    std::ostream& errores) {
   CLI::App app(
@@ -98,10 +133,6 @@ std::optional<int> AnalizaOpciones(int argc, const char* const* argv, OpcionesLo
       "vadro-lote");
   EtiquetasEnEspanol(app);
   const std::string g = "Opciones";
-  app.set_help_flag("-h,--ayuda,--help", "Muestra esta ayuda y termina")->group(g);
-  app.set_version_flag("--version", std::string("vadro-lote ") + VADRO_VERSION,
-                       "Muestra la versión y termina")
-      ->group(g);
   app.add_option("CONFIG", op.configuracion, "Archivo de configuración del paradero (.dat)")
       ->required()
       ->type_name("");
@@ -109,33 +140,10 @@ std::optional<int> AnalizaOpciones(int argc, const char* const* argv, OpcionesLo
                  "Archivo de resultados (por defecto: CONFIG con extensión .res; - es la salida estándar)")
       ->type_name("ARCHIVO.res")
       ->group(g);
-  app.add_option("-r,--repeticiones", op.repeticiones,
-                 "Número de repeticiones, 1..999 (por defecto: el del archivo)")
-      ->check(Decimal(1, 999))
-      ->type_name("N")
-      ->group(g);
-  app.add_option("-s,--semilla", op.semilla,
-                 "Semilla de la corrida, 0..4294967295 (por defecto: una nueva en cada corrida)")
-      ->check(Decimal(0, 4294967295ULL))
-      ->type_name("S")
-      ->group(g);
+  OpcionesDeCorrida(app, op, g);
   app.add_flag("-d,--detalle", op.detalle, "Incluye el resumen detallado por bus (sólo con una repetición)")
       ->group(g);
   app.add_flag("--anexar", op.anexar, "Añade el informe al final de un archivo de resultados existente")
-      ->group(g);
-  app.add_option("-j,--hilos", op.hilos,
-                 "Hilos para las repeticiones (por defecto: los núcleos de la máquina)")
-      ->check(Decimal(1, 1024))
-      ->type_name("N")
-      ->group(g);
-  app.add_option("--defectos", op.defectos, "Archivo de parámetros por defecto (por defecto: VADRO.DEF)")
-      ->type_name("ARCHIVO")
-      ->group(g);
-  app.add_option("--mensajes", op.mensajes, "Archivo de mensajes (por defecto: VADRO.MSG)")
-      ->type_name("ARCHIVO")
-      ->group(g);
-  app.add_flag("--aceptar-fuera-de-rango", op.aceptarFueraDeRango,
-               "Corre valores fuera de los límites de los cuadros de datos, con un aviso por cada uno")
       ->group(g);
   AgregaOpcionesExportacion(app, op.exportar, g);
   app.footer(
@@ -145,10 +153,7 @@ std::optional<int> AnalizaOpciones(int argc, const char* const* argv, OpcionesLo
   if (auto s = AnalizaEnEspanol(app, argc, argv, salida, errores,
                                 "falta el archivo de configuración (CONFIG.dat)."))
     return s;
-  if (op.hilos == 0) {
-    unsigned n = std::thread::hardware_concurrency();
-    op.hilos = n == 0 ? 1 : static_cast<int>(n);
-  }
+  if (op.hilos == 0) op.hilos = HilosPorDefecto();
   if (op.salida.empty()) op.salida = SalidaPorDefecto(op.configuracion);
   return std::nullopt;
 }

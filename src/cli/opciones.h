@@ -8,9 +8,14 @@
 #include "cli/exportaciones.h"
 #include "results/informe.h"
 
+namespace CLI {
+class App;
+}
+
 namespace vadro {
 
 struct OpcionesLote {
+  std::string programa = "vadro-lote";   // how its messages name it
   std::string configuracion;             // CONFIG.dat
   std::string salida;                    // results file; empty: CONFIG with .res
   std::optional<int> repeticiones;       // 1..999; default: line 68 of the file
@@ -30,6 +35,13 @@ struct OpcionesLote {
 // all printed). Numbers are read in decimal only.
 std::optional<int> AnalizaOpciones(int argc, const char* const* argv, OpcionesLote& op, std::ostream& salida,
                                    std::ostream& errores);
+
+// The options of a run that every program without windows takes as
+// vadro-lote does: -r, -s, -j, --defectos, --mensajes,
+// --aceptar-fuera-de-rango, the help and the version.
+void OpcionesDeCorrida(CLI::App& app, OpcionesLote& op, const std::string& grupo);
+// The machine's cores: the threads when -j is not given.
+int HilosPorDefecto();
 
 // The results file of a configuration: the same name with the extension .res.
 std::string SalidaPorDefecto(const std::string& configuracion);

@@ -126,20 +126,12 @@ DesenlaceCorrida EnTrabajadores(CorridaPreparada& c, ControlCorrida& ctl, Interf
   t.ctl = ctl;
   t.ctl.SimAnim = false;
   t.semilla = c.semilla;
-  t.hilos = op.hilos;
   if (op.observador) op.observador->Empieza(1);
-  t.toma = [&](int r, RepeticionHecha& h) {
+  auto toma = [&](int r, RepeticionHecha& h) {
     // NCorrida is the repetition in progress, as on one thread: the first
     // one not yet taken.
     ctl.NCorrida = static_cast<int16_t>(std::min(r + 1, c.NRep));
-    for (const AvisoDiferido& a : h.avisos) {
-      // The generation's unmet-total warning is shown once per run.
-      if (EsAvisoAjuste(a.codigo)) {
-        if (avisoAjuste) continue;
-        avisoAjuste = true;
-      }
-      ui.Mensaje(a.codigo, a.tipo, a.detalle);
-    }
+    MuestraAvisos(h, ui, avisoAjuste);
     if (!h.falla.empty()) falla = h.falla;
     static_cast<EstadoRepeticion&>(*d.propia) = h.estado;
     d.fin = h.fin;
@@ -154,7 +146,7 @@ DesenlaceCorrida EnTrabajadores(CorridaPreparada& c, ControlCorrida& ctl, Interf
     return sigue;
   };
   // The user's requests, as the poll after every event would take them.
-  t.atiende = [&](Compuerta& compuerta) {
+  auto atiende = [&](Compuerta& compuerta) {
     ctl.BorraPeticiones();
     vista.AtenderUsuario();
     if (ctl.PidDetener) {
@@ -179,7 +171,7 @@ DesenlaceCorrida EnTrabajadores(CorridaPreparada& c, ControlCorrida& ctl, Interf
     }
     return true;
   };
-  CorrerEnParalelo(t);
+  CorrerEnParalelo(t, op.hilos, toma, atiende);
   if (!falla.empty()) throw FalloEstandar(falla);
   d.tomadas = ac.Tomadas();
   d.contadas = ac.Contadas();

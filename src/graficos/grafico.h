@@ -29,9 +29,13 @@ struct SerieGrafico {
   Trazo trazo = Trazo::Linea;
   EjeVertical eje = EjeVertical::Izquierdo;
   std::vector<double> yBajo;  // a band's lower edge
-  // "#rrggbb"; empty: the theme's next colour. Bands are drawn see-through.
+  // "#rrggbb"; empty: the theme's next colour, or that of an earlier series
+  // of the chart (colorDe, its index), so that a line on the right-hand axis
+  // pairs with its own on the left. Bands are drawn see-through.
   std::string color;
+  int colorDe = -1;
   bool trazos = false;  // a dashed line
+  bool enLeyenda = true;
 };
 
 struct EjeGrafico {
@@ -39,7 +43,10 @@ struct EjeGrafico {
   // Both ends or neither: without them the axis covers the data, rounded
   // to readable steps.
   std::optional<double> min, max;
-  // Without ends, the axis starts at 0 (counts, lengths, times from the start).
+  // Without ends, values it covers besides the data (a varied field's whole
+  // range, where some designs have no figure); with desdeCero, 0 among them
+  // (counts, lengths, times from the start).
+  std::vector<double> cubre;
   bool desdeCero = false;
 };
 

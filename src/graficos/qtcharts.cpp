@@ -5,6 +5,7 @@
 #include <QtCharts/QBarSeries>
 #include <QtCharts/QBarSet>
 #include <QtCharts/QLegend>
+#include <QtCharts/QLegendMarker>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QStackedBarSeries>
@@ -34,10 +35,16 @@ QValueAxis* Eje(const EjeGrafico& e, const std::vector<const std::vector<double>
       lo = std::min(lo, x);
       hi = std::max(hi, x);
     }
+  for (double x : e.cubre) {
+    lo = std::min(lo, x);
+    hi = std::max(hi, x);
+  }
   if (e.desdeCero) lo = std::min(lo, 0.0);
   if (!(lo <= hi)) lo = 0, hi = 1;
   if (lo == hi) lo -= 1, hi += 1;
-  const double margen = 0.04 * (hi - lo);
+  // The data off the frame; a range asked for is the frame, and so is the
+  // zero of an axis from zero.
+  const double margen = e.cubre.empty() ? 0.04 * (hi - lo) : 0;
   a->setRange(e.desdeCero && lo == 0 ? 0 : lo - margen, hi + margen);
   a->applyNiceNumbers();
   return a;
@@ -87,28 +94,31 @@ QAreaSeries* Area(const SerieGrafico& s) {
   return new QAreaSeries(arriba, abajo);
 }
 
-// Colour, width, dashes and see-through fill, once the theme has given the
-// series its own colour.
-void Estilo(QAbstractSeries* q, const SerieGrafico& s) {
-  const QColor propio = Color(s);
+// Colour (`color`, or the theme's when it is not valid), width, dashes and
+// see-through fill, once the theme has given the series its own colour;
+// returns the colour it is drawn in.
+QColor Estilo(QAbstractSeries* q, const SerieGrafico& s, QColor color) {
   if (auto* a = qobject_cast<QAreaSeries*>(q)) {
-    QColor c = propio.isValid() ? propio : a->color();
+    QColor c = color.isValid() ? color : a->color();
     QPen borde(c.darker(130));
     borde.setWidthF(s.trazo == Trazo::Histograma ? 1.2 : 0);
     if (s.trazo == Trazo::Banda) borde = QPen(Qt::NoPen);
     a->setPen(borde);
-    c.setAlpha(s.trazo == Trazo::Banda ? 70 : 170);
-    a->setBrush(c);
-    return;
+    QColor relleno = c;
+    relleno.setAlpha(s.trazo == Trazo::Banda ? 70 : 170);
+    a->setBrush(relleno);
+    return c;
   }
   auto* xy = static_cast<QXYSeries*>(q);
-  if (propio.isValid()) xy->setColor(propio);
-  if (s.trazo == Trazo::Puntos) return;
-  // Wider lines; those read on the right-hand axis, or asked so, dashed.
-  QPen lapiz = xy->pen();
-  lapiz.setWidthF(2);
-  if (s.eje == EjeVertical::Derecho || s.trazos) lapiz.setStyle(Qt::DashLine);
-  xy->setPen(lapiz);
+  if (color.isValid()) xy->setColor(color);
+  if (s.trazo != Trazo::Puntos) {
+    // Wider lines; those read on the right-hand axis, or asked so, dashed.
+    QPen lapiz = xy->pen();
+    lapiz.setWidthF(2);
+    if (s.eje == EjeVertical::Derecho || s.trazos) lapiz.setStyle(Qt::DashLine);
+    xy->setPen(lapiz);
+  }
+  return xy->color();
 }
 
 void Barras(QChart* c, const Grafico& g) {
@@ -186,14 +196,28 @@ QChart* CreaQChart(const Grafico& g) {
     ey2 = Eje(g.y2, ys2);
     c->addAxis(ey2, Qt::AlignRight);
   }
+  // The theme has five colours; more lines than that get hues spread round
+  // the wheel, so no two look alike.
+  const auto propias =
+      static_cast<int>(std::count_if(g.series.begin(), g.series.end(),
+                                     [](const SerieGrafico& s) { return s.colorDe < 0 && s.color.empty(); }));
+  int propia = 0;
+  std::vector<QColor> colores;  // of each series drawn so far
   for (const SerieGrafico& s : g.series) {
     const bool area = s.trazo == Trazo::Banda || s.trazo == Trazo::Histograma;
     QAbstractSeries* q = area ? static_cast<QAbstractSeries*>(Area(s)) : Linea(s);
     q->setName(Q(s.nombre));
     c->addSeries(q);  // the theme gives it its colour here
-    Estilo(q, s);
+    QColor color = Color(s);
+    if (!color.isValid() && s.colorDe >= 0 && static_cast<size_t>(s.colorDe) < colores.size())
+      color = colores[static_cast<size_t>(s.colorDe)];
+    else if (!color.isValid() && propias > 5)
+      color = QColor::fromHsvF(static_cast<float>(propia++) / static_cast<float>(propias), 0.8f, 0.8f);
+    colores.push_back(Estilo(q, s, color));
     q->attachAxis(ex);
     q->attachAxis(s.eje == EjeVertical::Derecho ? ey2 : ey);
+    if (!s.enLeyenda)
+      for (QLegendMarker* m : c->legend()->markers(q)) m->setVisible(false);
   }
   return c;
 }

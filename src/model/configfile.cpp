@@ -1,6 +1,7 @@
 #include "model/configfile.h"
 
 #include <cmath>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -74,19 +75,23 @@ std::string SinControles(std::string_view s) {
   return r;
 }
 
-// Hands out the file's lines in order, read as a stream. Past the end every
-// line is empty, so a short file fails at its first missing number; each
-// failure names the file, the line and its value.
+// Hands out the file's lines in order, read as a stream or from lines
+// already in memory. Past the end every line is empty, so a short file fails
+// at its first missing number; each failure names the file, the line and its
+// value.
 class Lineas {
  public:
-  explicit Lineas(const std::string& ruta) : ruta_(ruta), lector_(ruta, kLargoLinea) {}
+  explicit Lineas(const std::string& ruta) : ruta_(ruta), lector_(std::in_place, ruta, kLargoLinea) {}
+  Lineas(const std::string& nombre, const std::vector<std::string>& lineas)
+      : ruta_(nombre), memoria_(&lineas) {}
 
   void PorBus(bool si) { porBus_ = si; }
+  bool Acabado() const { return falta_; }  // the last line asked for was past the end
 
   std::string_view Siguiente() {
     ++n_;
     if (!falta_) {
-      switch (lector_.Siguiente(linea_)) {
+      switch (Lee()) {
         case LectorLineas::Resultado::Linea:
           return linea_;
         case LectorLineas::Resultado::Fin:
@@ -153,8 +158,16 @@ class Lineas {
                  std::to_string(min) + ".." + std::to_string(max));
   }
 
+  LectorLineas::Resultado Lee() {
+    if (lector_) return lector_->Siguiente(linea_);
+    if (static_cast<size_t>(n_) > memoria_->size()) return LectorLineas::Resultado::Fin;
+    linea_ = (*memoria_)[static_cast<size_t>(n_) - 1].substr(0, kLargoLinea);
+    return LectorLineas::Resultado::Linea;
+  }
+
   std::string ruta_;
-  LectorLineas lector_;
+  std::optional<LectorLineas> lector_;
+  const std::vector<std::string>* memoria_ = nullptr;
   std::string linea_;
   int n_ = 0;  // the line being read, from 1
   bool falta_ = false;
@@ -168,8 +181,35 @@ std::string Ent(long long v) {
 
 }  // namespace
 
+namespace {
+void Lee(Configuracion& cfg, const std::string& ruta, Lineas& l, FormularioConfig& f, Interfaz& ui);
+}  // namespace
+
+std::vector<std::string> LineasConfig(const std::string& ruta) {
+  Lineas l(ruta);
+  std::vector<std::string> v;
+  for (int i = 0; i < kLineasConfig; ++i) {
+    std::string_view s = l.Siguiente();
+    if (l.Acabado()) break;
+    v.emplace_back(s);
+  }
+  return v;
+}
+
 void LeerConfig(Configuracion& cfg, const std::string& ruta, FormularioConfig& f, Interfaz& ui) {
   Lineas l(ruta);
+  Lee(cfg, ruta, l, f, ui);
+}
+
+void LeerConfig(Configuracion& cfg, const std::string& nombre, const std::vector<std::string>& lineas,
+                FormularioConfig& f, Interfaz& ui) {
+  Lineas l(nombre, lineas);
+  Lee(cfg, nombre, l, f, ui);
+}
+
+namespace {
+
+void Lee(Configuracion& cfg, const std::string& ruta, Lineas& l, FormularioConfig& f, Interfaz& ui) {
   DatosParadero& d = cfg.dp;
   Parametros& p = cfg.par;
   using C = CtlConfig;
@@ -328,6 +368,8 @@ void LeerConfig(Configuracion& cfg, const std::string& ruta, FormularioConfig& f
   cfg.DesdeArchivo = true;
   TomarRespaldo(cfg);
 }
+
+}  // namespace
 
 std::string_view CampoConfig(int linea, bool porBus) {
   if (linea < 1 || linea > kLineasConfig) return {};

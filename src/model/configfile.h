@@ -2,6 +2,8 @@
 // The configuration file (*.dat): 82 lines, one value a line, in a fixed order
 // that reader and writer share by position only.
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "model/datosparadero.h"
 
@@ -35,6 +37,15 @@ int LineaConfig(std::string_view campo);
 // stays clear and DesdeArchivo and RespaldoArchivo are not updated. The
 // caller shows it.
 void LeerConfig(Configuracion& cfg, const std::string& ruta, FormularioConfig& f, Interfaz& ui);
+// The same from lines already in memory (a study's design: its base file's
+// lines with some replaced); `nombre` stands for the file in the caption and
+// in the errors.
+void LeerConfig(Configuracion& cfg, const std::string& nombre, const std::vector<std::string>& lineas,
+                FormularioConfig& f, Interfaz& ui);
+// The file's lines as LeerConfig reads them, at most 82: each cut at 255
+// characters, without its end or a byte-order mark opening the file. Throws
+// as LeerConfig does for a line with no end and a file it cannot read.
+std::vector<std::string> LineasConfig(const std::string& ruta);
 
 // Writes the 82 lines from the stored values (not from any dialog), replacing
 // the file as a whole. Throws FalloEstandar when it cannot be written, and

@@ -9,10 +9,7 @@
 
 namespace vadro {
 
-namespace {
-
-// A cell: quoted when it holds a separator, a quote or a line end.
-std::string Celda(const std::string& s) {
+std::string CeldaCsv(const std::string& s) {
   if (s.find_first_of(",\"\r\n") == std::string::npos) return s;
   std::string q = "\"";
   for (char c : s) {
@@ -22,12 +19,13 @@ std::string Celda(const std::string& s) {
   return q + "\"";
 }
 
-// A value as the JSON writes it: numbers round-trip, null is an empty cell.
-std::string Texto(const Json& v) {
+std::string TextoCelda(const Json& v) {
   if (v.is_null()) return "";
   if (v.is_string()) return v.get<std::string>();
   return v.dump();
 }
+
+namespace {
 
 bool FiguraDeSitio(const std::string& nombre) {
   for (const FiguraSitio& f : FigurasSitio())
@@ -65,14 +63,14 @@ std::string Tabla(const Json& modelo, const std::vector<Json>& registros) {
   };
   Columnas(modelo, [&](int sitio, const std::string& campo, const Json&) {
     separa();
-    s += Celda(sitio > 0 ? "sitio" + std::to_string(sitio) + "_" + campo : campo);
+    s += CeldaCsv(sitio > 0 ? "sitio" + std::to_string(sitio) + "_" + campo : campo);
   });
   s += "\r\n";
   for (const Json& r : registros) {
     primera = true;
     Columnas(r, [&](int, const std::string&, const Json& v) {
       separa();
-      s += Celda(Texto(v));
+      s += CeldaCsv(TextoCelda(v));
     });
     s += "\r\n";
   }

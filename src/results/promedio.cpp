@@ -1,4 +1,5 @@
 // Averaged figures and their 95 % intervals.
+#include <atomic>
 #include <boost/math/distributions/students_t.hpp>
 #include <cmath>
 
@@ -7,8 +8,19 @@
 namespace vadro {
 
 double CuantilT975(int gl) {
+  // A quantile costs microseconds and a study asks for the same few (one per
+  // number of repetitions) thousands of times: each is computed once.
+  constexpr int kGuardados = 1024;
+  static std::atomic<double> guardados[kGuardados];
+  const bool guarda = gl > 0 && gl < kGuardados;
+  if (guarda) {
+    const double v = guardados[gl].load(std::memory_order_relaxed);
+    if (v != 0) return v;
+  }
   const boost::math::students_t t(gl);
-  return boost::math::quantile(boost::math::complement(t, 0.025));
+  const double v = boost::math::quantile(boost::math::complement(t, 0.025));
+  if (guarda) guardados[gl].store(v, std::memory_order_relaxed);
+  return v;
 }
 
 Promedio PromedioDe(double media, std::optional<double> de, int n) {

@@ -2,6 +2,7 @@
 // The records the JSON lists and the CSV tables flatten, built once so that
 // both files carry the same numbers written the same way.
 #include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
 #include "results/exportar.h"
@@ -10,6 +11,12 @@
 namespace vadro {
 
 using Json = nlohmann::ordered_json;
+
+// A CSV cell (RFC 4180): quoted when it holds a separator, a quote or a line end.
+std::string CeldaCsv(const std::string& s);
+// A value as a cell: as the JSON writes it (numbers round-trip), a text as it
+// is, null an empty cell.
+std::string TextoCelda(const Json& v);
 
 // A figure, or null where it is missing; a count without decimals.
 Json ValorJson(const Cifra& v, bool entera = false);

@@ -13,6 +13,14 @@
 
 namespace vadro {
 
+// Pixels not white, one in four: a drawn chart has a fair share of them.
+static int Marcados(const QImage& png) {
+  int n = 0;
+  for (int y = 0; y < png.height(); y += 2)
+    for (int x = 0; x < png.width(); x += 2) n += png.pixel(x, y) != qRgb(255, 255, 255);
+  return n;
+}
+
 class EscritorTest : public QObject {
   Q_OBJECT
 
@@ -51,10 +59,7 @@ class EscritorTest : public QObject {
     QImage png(QString::fromStdString(dir + "/estudio.png"));
     QCOMPARE(png.size(), QSize(900, 400));
     // Not a blank image: the lines and labels take a fair share of pixels.
-    int marcados = 0;
-    for (int y = 0; y < png.height(); y += 2)
-      for (int x = 0; x < png.width(); x += 2) marcados += png.pixel(x, y) != qRgb(255, 255, 255);
-    QVERIFY2(marcados > 2000, qPrintable(QString::number(marcados)));
+    QVERIFY2(Marcados(png) > 2000, qPrintable(QString::number(Marcados(png))));
 
     EscribeFigura(Estudio(), dir + "/estudio.SVG");
     QSvgRenderer svg(QString::fromStdString(dir + "/estudio.SVG"));
@@ -72,6 +77,29 @@ class EscritorTest : public QObject {
     QCOMPARE(std::system(cmd.c_str()), 0);
     QImage png(QString::fromStdString(dir + "/c.png"));
     QCOMPARE(png.size(), QSize(1200, 520));
+  }
+
+  // A study's chart, as vadro-estudio writes it: capacity and delay against
+  // the bus flow, a line per number of berths, saturation on the right.
+  void VadroEstudioDibujaCapacidadYDemora() {
+    const std::string dir = prueba::CarpetaTemporal();
+    for (const char* ext : {"png", "svg"}) {
+      const std::string cmd = std::string(VADRO_BIN_DIR) +
+                              "/vadro-estudio -s 3 -r 4 -v q=60:180:40 -v N=1,3 -o " + dir +
+                              "/e.csv --grafico " + dir + "/e." + ext + " " +
+                              prueba::RutaFuente("examples/paradero-aislado.dat") + " 2>/dev/null";
+      QCOMPARE(std::system(cmd.c_str()), 0);
+    }
+    QImage png(QString::fromStdString(dir + "/e.png"));
+    QCOMPARE(png.size(), QSize(1400, 560));
+    QVERIFY2(Marcados(png) > 2000, qPrintable(QString::number(Marcados(png))));
+    png.save(QString::fromStdString(std::string(VADRO_SHOTS_DIR) + "/vadro-estudio.png"));
+    QSvgRenderer svg(QString::fromStdString(dir + "/e.svg"));
+    QVERIFY(svg.isValid());
+    const std::string texto = LeeArchivo(dir + "/e.svg");
+    for (const char* t : {"Capacidad [bus/h]", "Demora total [s/bus]", "Grado de saturación [%], a trazos",
+                          "Flujo de buses q [bus/h]", "N = 3"})
+      QVERIFY2(texto.find(t) != std::string::npos, t);
   }
 };
 

@@ -253,6 +253,32 @@ TEST(LeerConfig, AceptaFinesDeLineaSoloLF) {
   EXPECT_EQ(TextoConfig(cfg), LeeArchivo(kCompleto));
 }
 
+// A design of a study: the file's lines in memory, one replaced, read as the
+// file with that line would be; a missing line fails under the given name.
+TEST(LeerConfig, DesdeLineasEnMemoria) {
+  std::vector<std::string> lineas = LineasConfig(Variante({}, "\n"));
+  ASSERT_EQ(lineas.size(), 82u);
+  lineas[1] = "120";
+  Configuracion desdeMemoria = prueba::Inicial(), desdeArchivo = prueba::Inicial();
+  FormularioConfigMemoria fm, fa;
+  InterfazModelo ui;
+  LeerConfig(desdeMemoria, "base.dat, diseño 2", lineas, fm, ui);
+  LeerConfig(desdeArchivo, Variante({{2, "120"}}), fa, ui);
+  EXPECT_EQ(TextoConfig(desdeMemoria), TextoConfig(desdeArchivo));
+  EXPECT_EQ(fm.Texto(C::q), "120");
+  EXPECT_EQ(fm.Titulo(), "base.dat, diseño 2");
+
+  lineas.resize(40);
+  try {
+    LeerConfig(desdeMemoria, "base.dat, diseño 2", lineas, fm, ui);
+    FAIL();
+  } catch (const FalloLectura& e) {
+    EXPECT_EQ(e.Archivo(), "base.dat, diseño 2");
+    EXPECT_EQ(e.Linea(), 41);
+  }
+  EXPECT_EQ(LineasConfig(Variante({}, "\n")), LineasConfig(kCompleto));
+}
+
 TEST(LeerConfig, PuertasEspecializadasConUnaPuertaAvisan) {
   // The doors are those before line 71: the previous value.
   for (uint8_t puertas : {1, 2}) {

@@ -1,0 +1,484 @@
+#include "cli/estudio/estudio.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <ostream>
+
+#include "cli/carga.h"
+#include "cli/estudio/diseno.h"
+#include "cli/estudio/figuras.h"
+#include "cli/estudio/grafico.h"
+#include "cli/estudio/tabla.h"
+#include "cli/progreso.h"
+#include "cli/salida.h"
+#include "common/aleatorio.h"
+#include "common/archivos.h"
+#include "common/escritura.h"
+#include "common/fallo.h"
+#include "common/numeros.h"
+#include "corrida/paralelo.h"
+#include "model/configfile.h"
+#include "model/formconfig.h"
+#include "results/exportar.h"
+#include "results/registros.h"
+#if VADRO_GRAFICOS
+#include "graficos/escritor.h"
+#endif
+
+namespace vadro {
+
+namespace {
+
+using Reloj = std::chrono::steady_clock;
+
+// The table's file while the study runs: the header and the rows kept at the
+// start, each design's row appended (whole) soon after it completes, and all
+// of them in design order at the end. Appends are gathered for a moment so
+// that a study of many quick designs does not wait on the disk for each.
+class ArchivoTabla {
+ public:
+  ArchivoTabla(std::string ruta, std::string cabecera, std::map<int, std::string> filas)
+      : ruta_(std::move(ruta)), cabecera_(std::move(cabecera)), filas_(std::move(filas)) {
+    struct stat st {};
+    // Standard output, a FIFO or a device get the table once, at the end.
+    poco_a_poco_ = ruta_ != "-" && (::stat(ruta_.c_str(), &st) != 0 || S_ISREG(st.st_mode));
+  }
+  void Empieza() {
+    if (poco_a_poco_) EscribeArchivo(ruta_, Todo());
+    ultima_ = Reloj::now();
+  }
+  void Agrega(int diseno, std::string fila) {
+    pendiente_ += fila;
+    filas_[diseno] = std::move(fila);
+    if (Reloj::now() - ultima_ >= std::chrono::milliseconds(250)) Vacia();
+  }
+  void Vacia() {
+    if (poco_a_poco_ && !pendiente_.empty()) EscribeArchivo(ruta_, pendiente_, true);
+    pendiente_.clear();
+    ultima_ = Reloj::now();
+  }
+  void Termina() { EscribeArchivo(ruta_, Todo()); }
+  const std::map<int, std::string>& Filas() const { return filas_; }
+
+ private:
+  std::string Todo() const {
+    std::string s = cabecera_;
+    for (const auto& [d, f] : filas_) s += f;
+    return s;
+  }
+  std::string ruta_, cabecera_;
+  std::map<int, std::string> filas_;
+  std::string pendiente_;
+  bool poco_a_poco_ = true;
+  Reloj::time_point ultima_;
+};
+
+// How bad a design's end is for the study's exit status.
+int Gravedad(int estado) {
+  switch (estado) {
+    case kSalidaInforme:
+      return 0;
+    case kSalidaCorta:
+      return 1;
+    case kSalidaRechazo:
+      return 2;
+    default:
+      return 3;
+  }
+}
+
+std::string Tiempo(double segundos) {
+  const long s = std::lround(segundos);
+  char b[32];
+  if (s >= 3600)
+    std::snprintf(b, sizeof b, "%ld:%02ld:%02ld", s / 3600, s / 60 % 60, s % 60);
+  else
+    std::snprintf(b, sizeof b, "%ld:%02ld", s / 60, s % 60);
+  return b;
+}
+
+std::string Valores(const Rejilla& r, int diseno) {
+  std::string s;
+  for (size_t i = 0; i < r.Campos().size(); ++i)
+    s += (i ? ", " : "") + r.Campos()[i].campo + " = " + r.Valor(diseno, i);
+  return s;
+}
+
+// Every value of every field read in the base (the others at their first
+// value), so that a value no design could read is a usage error at once; the
+// first design must read. Its repetitions (line 68) go to `repeticiones`.
+std::optional<int> CompruebaValores(const OpcionesEstudio& op, const BaseEstudio& b, std::ostream& err,
+                                    int& repeticiones) {
+  auto lee = [&](int diseno, const Variacion* campo) -> std::optional<int> {
+    Configuracion cfg = b.inicial;
+    FormularioConfigMemoria f;
+    InterfazDiseno ui;
+    try {
+      LeerConfig(cfg, op.lote.configuracion, b.rejilla.Lineas(b.lineas, diseno), f, ui);
+    } catch (const FalloLectura& e) {
+      if (campo && e.Linea() == campo->linea) {
+        err << op.lote.programa << ": --variar " << campo->dado << ": " << e.Explicacion()
+            << "\nUse --ayuda para ver las opciones.\n";
+      } else {
+        err << op.lote.programa << ": " << e.Explicacion() << '\n';
+      }
+      return kSalidaError;
+    }
+    if (diseno == 1) repeticiones = cfg.NRep;
+    return std::nullopt;
+  };
+  if (auto s = lee(1, nullptr)) return s;
+  const std::vector<Variacion>& campos = b.rejilla.Campos();
+  for (size_t k = 0; k < campos.size(); ++k)
+    for (size_t i = 1; i < campos[k].valores.size(); ++i)
+      if (auto s = lee(b.rejilla.DisenoCon(k, i), &campos[k])) return s;
+  return std::nullopt;
+}
+
+// The outputs: none over an input, none over another, each writable.
+std::optional<int> CompruebaSalidas(const OpcionesEstudio& op, std::ostream& err) {
+  const std::vector<Entrada> entradas = EntradasDe(op.lote);
+  std::vector<std::string> salidas = {op.salida};
+  if (!op.json.empty()) salidas.push_back(op.json);
+  if (!op.grafico.empty()) salidas.push_back(op.grafico);
+  for (size_t i = 0; i < salidas.size(); ++i) {
+    if (auto e = SalidaSobreEntrada(salidas[i], entradas)) {
+      err << op.lote.programa << ": " << *e << ".\n";
+      return kSalidaError;
+    }
+    for (size_t j = 0; j < i; ++j)
+      if (salidas[i] != "-" && (salidas[i] == salidas[j] || MismoArchivo(salidas[i], salidas[j]))) {
+        err << op.lote.programa << ": dos salidas en el mismo archivo '" << salidas[i] << "'.\n";
+        return kSalidaError;
+      }
+    try {
+      CompruebaEscritura(salidas[i], false);
+    } catch (const FalloEstandar& f) {
+      err << "Error: " << f.what() << " (" << salidas[i] << ")\n";
+      return kSalidaError;
+    }
+  }
+  return std::nullopt;
+}
+
+// One run of a study, from its options to its outputs.
+class Estudio {
+ public:
+  Estudio(const OpcionesEstudio& op, std::ostream& err) : op_(op), err_(err), ui_(err, false) {
+    ui_.FijarArchivoMensajes(RutaMensajes(op.lote));
+  }
+  int Ejecuta() {
+    if (auto s = Prepara()) return *s;
+    if (auto s = Corre()) return *s;
+    return Termina();
+  }
+
+ private:
+  std::optional<int> Prepara();
+  std::optional<int> Corre();
+  int Termina();
+  void Completa(const Diseno& d);
+  void Avanza(bool siempre);
+
+  const OpcionesEstudio& op_;
+  std::ostream& err_;
+  InterfazConsola ui_;
+  BaseEstudio b_;
+  CabeceraEstudio cab_;
+  std::unique_ptr<ArchivoTabla> tabla_;
+  std::vector<int> pendientes_;  // the designs to run, in order
+  size_t siguiente_ = 0;         // the next of them to open
+  size_t conservadas_ = 0;
+  std::map<int, std::unique_ptr<Diseno>> abiertos_;  // by the pool's id
+  std::map<int, std::string> json_;                  // each design's object, by number
+  // The progress: repetitions taken, those of the designs done, a design
+  // not prepared yet counting as many as the first step.
+  int estimadas_ = 1;
+  long hechas_ = 0, deDisenosHechos_ = 0;
+  int disenosHechos_ = 0, conResultados_ = 0;
+  std::unique_ptr<Progreso> progreso_;
+  Reloj::time_point inicio_, mostrado_;
+  double segundosRepeticiones_ = 0;
+  Paralelo* pool_ = nullptr;
+};
+
+std::optional<int> Estudio::Prepara() {
+  const std::string& programa = op_.lote.programa;
+  if (auto s = CompruebaSalidas(op_, err_)) return s;
+  b_.op = op_.lote;
+  b_.precision = op_.precision;
+  b_.hilos = op_.lote.hilos;
+  b_.mensajes = RutaMensajes(op_.lote);
+  b_.conJson = !op_.json.empty();
+  if (auto s = CargaDefectos(b_.op, b_.inicial, ui_, err_)) return s;
+  try {
+    b_.lineas = LineasConfig(op_.lote.configuracion);
+  } catch (const FalloLectura& e) {
+    err_ << programa << ": " << e.Explicacion() << '\n';
+    return kSalidaError;
+  } catch (const FalloEstandar& e) {
+    err_ << programa << ": no se puede leer la configuración base '" << op_.lote.configuracion
+         << "': " << e.what() << '\n';
+    return kSalidaError;
+  }
+  b_.rejilla = Rejilla(op_.campos);
+  int repeticionesBase = 1;
+  if (auto s = CompruebaValores(op_, b_, err_, repeticionesBase)) return s;
+
+  // The rows kept from an earlier run of the same study, and its seed.
+  std::map<int, std::string> guardadas;
+  std::optional<uint32_t> semilla = op_.lote.semilla;
+  std::string cabeceraLeida;
+  if (op_.reanudar && ExisteArchivo(op_.salida)) {
+    try {
+      TablaLeida t = LeeTabla(op_.salida);
+      guardadas = std::move(t.filas);
+      cabeceraLeida = t.cabecera;
+      if (!semilla) semilla = SemillaDeCabecera(t.cabecera);
+      if (t.parcial) err_ << "Se descarta la última línea de '" << op_.salida << "', incompleta.\n";
+    } catch (const FalloEstandar& f) {
+      err_ << programa << ": no se puede reanudar: " << f.what() << '\n';
+      return kSalidaError;
+    }
+  }
+  b_.semilla = semilla ? *semilla : SemillaNueva();
+  err_ << "Semilla del estudio: " << b_.semilla << '\n';
+
+  cab_.programa = programa + " " + VADRO_VERSION;
+  cab_.semilla = b_.semilla;
+  cab_.orden = OrdenDelEstudio(op_, b_.semilla);
+  cab_.disenos = b_.rejilla.Disenos();
+  cab_.columnas = {"diseno"};
+  for (const Variacion& v : op_.campos) cab_.columnas.push_back(v.campo);
+  for (const char* c : {"estado", "codigo", "mensaje", "repeticiones", "semilla"}) cab_.columnas.push_back(c);
+  for (const std::string& c : ColumnasFiguras()) cab_.columnas.push_back(c);
+  const std::string cabecera = TextoCabecera(cab_);
+  if (!cabeceraLeida.empty() && cabeceraLeida != cabecera) {
+    err_ << programa << ": '" << op_.salida
+         << "' es la tabla de otro estudio (otra base, otros campos, otra semilla, otras repeticiones o "
+            "precisión, u otra versión); no se reanuda.\n";
+    return kSalidaError;
+  }
+
+  for (int d = 1; d <= b_.rejilla.Disenos(); ++d)
+    if ((d - 1) % op_.partes == op_.parte - 1 && !guardadas.count(d)) pendientes_.push_back(d);
+  conservadas_ = guardadas.size();
+  tabla_ = std::make_unique<ArchivoTabla>(op_.salida, cabecera, std::move(guardadas));
+  try {
+    tabla_->Empieza();
+  } catch (const FalloEstandar& f) {
+    err_ << "Error: " << f.what() << " (" << op_.salida << ")\n";
+    return kSalidaError;
+  }
+  estimadas_ = op_.lote.repeticiones.value_or(std::max(1, std::min(999, repeticionesBase)));
+  return std::nullopt;
+}
+
+std::optional<int> Estudio::Corre() {
+  progreso_ = std::make_unique<Progreso>(err_, ::isatty(STDERR_FILENO) == 1, 0);
+  inicio_ = Reloj::now();
+  try {
+    // The designs' jobs outlive the pool, which stops first.
+    Paralelo pool(op_.lote.hilos);
+    pool_ = &pool;
+    // Enough designs open that the workers never wait for the calling thread.
+    const size_t ventana = 8 * static_cast<size_t>(op_.lote.hilos) + 8;
+    std::vector<Entrega> lote;
+    while (siguiente_ < pendientes_.size() || !abiertos_.empty()) {
+      std::vector<TrabajoParalelo*> nuevos;
+      std::vector<std::unique_ptr<Diseno>> disenos;
+      // A worker's worth at a time, so that the first are at work at once.
+      while (abiertos_.size() + disenos.size() < ventana &&
+             disenos.size() < static_cast<size_t>(op_.lote.hilos) && siguiente_ < pendientes_.size()) {
+        disenos.push_back(std::make_unique<Diseno>(b_, pendientes_[siguiente_++]));
+        nuevos.push_back(&disenos.back()->Trabajo());
+      }
+      if (!nuevos.empty()) {
+        const std::vector<int> ids = pool.Agrega(nuevos);
+        for (size_t i = 0; i < ids.size(); ++i) abiertos_.emplace(ids[i], std::move(disenos[i]));
+      }
+      if (!pool.Siguientes(lote, std::chrono::milliseconds(200))) {
+        tabla_->Vacia();
+        Avanza(true);
+        continue;
+      }
+      // The workers take each design's repetitions: the calling thread hears
+      // of its refusal or its end, when no worker is busy with it any more.
+      for (Entrega& e : lote) {
+        auto it = abiertos_.find(e.trabajo);
+        if (it == abiertos_.end()) continue;
+        Completa(*it->second);
+        abiertos_.erase(it);
+      }
+      Avanza(false);
+    }
+    Avanza(true);
+    progreso_->Termina();
+    tabla_->Termina();
+    segundosRepeticiones_ = pool.SegundosRepeticiones();
+    pool_ = nullptr;
+  } catch (const FalloEstandar& f) {
+    progreso_->Termina();
+    err_ << "Error: " << f.what() << " (" << op_.salida << ")\n";
+    return kSalidaError;
+  }
+  return std::nullopt;
+}
+
+void Estudio::Completa(const Diseno& d) {
+  if (!d.Mensajes().empty()) {
+    progreso_->Termina();
+    err_ << "Diseño " << d.Numero() << " (" << Valores(b_.rejilla, d.Numero()) << "):\n";
+    for (const std::string& l : PartirLineas(d.Mensajes())) err_ << "  " << l << '\n';
+  }
+  if (!op_.json.empty()) json_[d.Numero()] = d.TextoJson();
+  deDisenosHechos_ += d.Tomadas();
+  ++disenosHechos_;
+  conResultados_ += d.ConResultados() ? 1 : 0;
+  tabla_->Agrega(d.Numero(), d.Linea());
+}
+
+void Estudio::Avanza(bool siempre) {
+  // The text is made a few times a second at most: the loop takes many
+  // thousands of repetitions a second.
+  const Reloj::time_point ahora = Reloj::now();
+  if (!siempre && ahora - mostrado_ < std::chrono::milliseconds(100)) return;
+  mostrado_ = ahora;
+  hechas_ = pool_ ? pool_->Repeticiones() : hechas_;
+  long total = deDisenosHechos_ + static_cast<long>(pendientes_.size() - siguiente_) * estimadas_;
+  for (const auto& [id, d] : abiertos_)
+    total += d->Pedidas() > 0 ? std::max(d->Pedidas(), d->Tomadas()) : estimadas_;
+  const double s = std::chrono::duration<double>(ahora - inicio_).count();
+  std::string detalle =
+      "diseños " + std::to_string(disenosHechos_) + " de " + std::to_string(pendientes_.size());
+  if (hechas_ > 0 && total > hechas_)
+    detalle += ", quedan " + Tiempo(s * static_cast<double>(total - hechas_) / static_cast<double>(hechas_));
+  progreso_->Avanza(static_cast<int>(hechas_), static_cast<int>(std::max(total, hechas_)), detalle);
+}
+
+int Estudio::Termina() {
+  const std::string& programa = op_.lote.programa;
+  err_ << "Tabla del estudio escrita en " << NombreSalida(op_.salida) << ": " << disenosHechos_
+       << " diseños corridos (" << conResultados_ << " con resultados)";
+  if (conservadas_ > 0) err_ << " y " << conservadas_ << " conservados";
+  // What the study took against what its repetitions alone would on these
+  // threads: the cost of the rest (reading, checking, writing) shows.
+  char tiempos[160];
+  std::snprintf(tiempos, sizeof tiempos, "; %.3f s, las repeticiones %.3f s de cálculo en %d hilos",
+                std::chrono::duration<double>(Reloj::now() - inicio_).count(), segundosRepeticiones_,
+                op_.lote.hilos);
+  err_ << tiempos << ".\n";
+
+  // The exit status over every row, those kept included.
+  int gravedad = 0;
+  std::vector<std::string> celdas;
+  std::vector<std::vector<std::string>> filas;
+  const size_t cEstado = op_.campos.size() + 1;
+  for (const auto& [n, f] : tabla_->Filas()) {
+    if (!CeldasCsv(f.substr(0, f.size() - 2), celdas)) continue;
+    long long estado = 0;
+    if (TryStrToInt(celdas[cEstado], estado))
+      gravedad = std::max(gravedad, Gravedad(static_cast<int>(estado)));
+    filas.push_back(celdas);
+  }
+
+  if (!op_.json.empty()) {
+    Json doc;
+    doc["formato"] = "vadro-estudio";
+    doc["version"] = 1;
+    doc["programa"] = Json{{"nombre", programa}, {"version", VADRO_VERSION}};
+    doc["semilla"] = b_.semilla;
+    doc["orden"] = cab_.orden;
+    doc["disenos_estudio"] = cab_.disenos;
+    Json lista = Json::array();
+    for (const auto& [n, texto] : json_) lista.push_back(Json::parse(texto));
+    doc["disenos"] = std::move(lista);
+    try {
+      EscribeArchivo(op_.json, doc.dump(2) + "\n");
+    } catch (const FalloEstandar& f) {
+      err_ << "Error: " << f.what() << " (" << op_.json << ")\n";
+      return kSalidaError;
+    }
+  }
+  if (!op_.grafico.empty()) {
+#if VADRO_GRAFICOS
+    try {
+      EscribeFigura(GraficoEstudio(op_.campos, cab_.columnas, filas), op_.grafico);
+    } catch (const FalloEstandar& f) {
+      err_ << "Error: " << f.what() << " (" << op_.grafico << ")\n";
+      return kSalidaError;
+    }
+#else
+    err_ << programa << ": esta compilación no dibuja gráficos (sin Qt); no se escribe " << op_.grafico
+         << ".\n";
+    return kSalidaError;
+#endif
+  }
+  constexpr int kSalidas[] = {kSalidaInforme, kSalidaCorta, kSalidaRechazo, kSalidaError};
+  return kSalidas[gravedad];
+}
+
+}  // namespace
+
+int EjecutaEstudio(const OpcionesEstudio& op, std::ostream& err) {
+  return Estudio(op, err).Ejecuta();
+}
+
+int EjecutaUnir(const OpcionesEstudio& op, std::ostream& err) {
+  const std::string programa = "vadro-estudio unir";
+  std::vector<Entrada> entradas;
+  for (const std::string& p : op.partesUnir) entradas.push_back({"una parte", p});
+  if (auto e = SalidaSobreEntrada(op.salida, entradas)) {
+    err << programa << ": " << *e << ".\n";
+    return kSalidaError;
+  }
+  std::string cabecera;
+  int disenos = 0;
+  std::map<int, std::string> filas;
+  try {
+    CompruebaEscritura(op.salida, false);
+    for (const std::string& p : op.partesUnir) {
+      TablaLeida t = LeeTabla(p);
+      if (cabecera.empty()) {
+        cabecera = t.cabecera;
+        disenos = t.disenos;
+      } else if (t.cabecera != cabecera) {
+        err << programa << ": '" << p << "' es la tabla de otro estudio que '" << op.partesUnir[0] << "'.\n";
+        return kSalidaError;
+      }
+      if (t.parcial) err << "Se descarta la última línea de '" << p << "', incompleta.\n";
+      for (auto& [d, f] : t.filas) {
+        auto [it, nueva] = filas.emplace(d, f);
+        if (!nueva && it->second != f) {
+          err << programa << ": el diseño " << d << " tiene filas distintas en dos partes.\n";
+          return kSalidaError;
+        }
+      }
+    }
+    std::string faltan;
+    int nFaltan = 0;
+    for (int d = 1; d <= disenos; ++d)
+      if (!filas.count(d) && ++nFaltan <= 10) faltan += (faltan.empty() ? "" : ", ") + std::to_string(d);
+    if (nFaltan > 0) {
+      err << programa << ": faltan " << nFaltan << " de los " << disenos << " diseños (" << faltan
+          << (nFaltan > 10 ? " ..." : "") << "); ¿terminaron todas las partes? (--reanudar completa una)\n";
+      return kSalidaError;
+    }
+    std::string s = cabecera;
+    for (const auto& [d, f] : filas) s += f;
+    EscribeArchivo(op.salida, s);
+  } catch (const FalloEstandar& f) {
+    err << "Error: " << f.what() << '\n';
+    return kSalidaError;
+  }
+  err << "Tabla del estudio escrita en " << NombreSalida(op.salida) << ": " << disenos << " diseños de "
+      << op.partesUnir.size() << " partes.\n";
+  return kSalidaInforme;
+}
+
+}  // namespace vadro

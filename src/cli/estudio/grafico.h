@@ -1,0 +1,22 @@
+#pragma once
+// The chart of a study: capacity and total delay against the first varied
+// field, a line per value of the second, the degree of saturation on a
+// second axis; drawn from the table's rows, those run now and those kept.
+#include <string>
+#include <vector>
+
+#include "cli/estudio/variar.h"
+#include "graficos/grafico.h"
+
+namespace vadro {
+
+// `columnas` are the table's column names and `filas` its rows' cells, in
+// design order. With more than two varied fields the chart shows the designs
+// where the others take their first value, and its titles say which.
+Figura GraficoEstudio(const std::vector<Variacion>& campos, const std::vector<std::string>& columnas,
+                      const std::vector<std::vector<std::string>>& filas);
+
+// The axis title of a configuration field: what it is and its unit.
+std::string TituloCampo(const std::string& campo);
+
+}  // namespace vadro

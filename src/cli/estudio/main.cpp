@@ -1,0 +1,16 @@
+// vadro-estudio: runs a grid of designs of a stop, to a precision, on one
+// machine or many.
+#include <iostream>
+
+#include "cli/estudio/estudio.h"
+#include "cli/estudio/opciones.h"
+#include "cli/senales.h"
+#include "common/archivos.h"
+
+int main(int argc, char** argv) {
+  vadro::InstalaSenales();
+  vadro::FijarDirectorioDatos(vadro::DirectorioEjecutable());
+  vadro::OpcionesEstudio op;
+  if (auto salida = vadro::AnalizaOpcionesEstudio(argc, argv, op, std::cout, std::cerr)) return *salida;
+  return op.unir ? vadro::EjecutaUnir(op, std::cerr) : vadro::EjecutaEstudio(op, std::cerr);
+}

@@ -1,0 +1,335 @@
+// vadro-estudio run as a user runs it: every row is what vadro-lote gives for
+// that design, parts merged give the whole table, an interrupted study
+// resumes into the same table, the precision stops at the first step that
+// reaches it, and its usage errors.
+#include <csv.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <boost/math/distributions/students_t.hpp>
+#include <chrono>
+#include <cmath>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "cli/comun.h"
+
+namespace vadro {
+namespace {
+
+using namespace prueba;
+using Json = nlohmann::json;
+
+const std::string kBase = Ejemplo("paradero-aislado.dat");
+
+std::string Programa() {
+  return std::string(VADRO_BIN_DIR) + "/vadro-estudio";
+}
+
+Proceso Estudia(std::vector<std::string> args) {
+  args.insert(args.begin(), Programa());
+  return Ejecuta(args);
+}
+
+// A study's table read with the CSV library: its header lines, its columns
+// and each row's cells by column.
+struct Tabla {
+  std::vector<std::string> cabecera;
+  std::vector<std::string> columnas;
+  std::vector<std::map<std::string, std::string>> filas;
+};
+
+std::vector<std::string> Celdas(const std::string& linea) {
+  std::vector<std::string> c;
+  csv_parser p{};
+  csv_init(&p, CSV_STRICT | CSV_APPEND_NULL);
+  auto campo = [](void* s, size_t n, void* d) {
+    static_cast<std::vector<std::string>*>(d)->emplace_back(static_cast<char*>(s), n);
+  };
+  EXPECT_EQ(csv_parse(&p, linea.data(), linea.size(), campo, nullptr, &c), linea.size()) << linea;
+  csv_fini(&p, campo, nullptr, &c);
+  csv_free(&p);
+  return c;
+}
+
+Tabla LeeTabla(const std::string& ruta) {
+  Tabla t;
+  for (const std::string& l : PartirLineas(LeeArchivo(ruta))) {
+    if (l.empty()) continue;
+    if (l[0] == '#') {
+      t.cabecera.push_back(l);
+    } else if (t.columnas.empty()) {
+      t.columnas = Celdas(l);
+    } else {
+      const std::vector<std::string> c = Celdas(l);
+      EXPECT_EQ(c.size(), t.columnas.size()) << l;
+      std::map<std::string, std::string> fila;
+      for (size_t i = 0; i < c.size() && i < t.columnas.size(); ++i) fila[t.columnas[i]] = c[i];
+      t.filas.push_back(fila);
+    }
+  }
+  return t;
+}
+
+const char* const kFiguras[] = {"capacidad",   "grado_saturacion", "demora_pasajeros",   "espera_interna",
+                                "espera_cola", "demora_total",     "demora_aguas_abajo", "cola_media",
+                                "cola_final",  "pct_critica"};
+
+// The row's figures are those of vadro-lote's results, number for number.
+void ComoLasDeLote(const std::map<std::string, std::string>& fila, const Json& resultados) {
+  auto igual = [&](const std::string& columna, const Json& v) {
+    const std::string& celda = fila.at(columna);
+    if (v.is_null()) {
+      EXPECT_EQ(celda, "") << columna;
+    } else {
+      ASSERT_NE(celda, "") << columna;
+      EXPECT_EQ(std::stod(celda), v.get<double>()) << columna;
+    }
+  };
+  for (const char* f : kFiguras) {
+    SCOPED_TRACE(f);
+    const Json& v = resultados.at(f);
+    const std::string n = f;
+    if (!v.is_object()) {
+      igual(n + "_media", v);
+      continue;
+    }
+    igual(n + "_media", v["media"]);
+    igual(n + "_de", v["de"]);
+    igual(n + "_n", v["n"]);
+    igual(n + "_ic95_bajo", v["ic95"].is_null() ? Json() : v["ic95"][0]);
+    igual(n + "_ic95_alto", v["ic95"].is_null() ? Json() : v["ic95"][1]);
+  }
+}
+
+// vadro-lote on one design of a study of the isolated stop: its exit status,
+// what it printed and its results.
+struct Lote1 {
+  Proceso p;
+  Json resultados;
+};
+Lote1 LoteDelDiseno(const std::map<int, std::string>& lineas, const std::string& semilla, int repeticiones) {
+  const std::string dir = CarpetaTemporal();
+  Lote1 l;
+  l.p = Lote({"-s", semilla, "-r", std::to_string(repeticiones), "-o", dir + "/d.res", "--json",
+              dir + "/d.json", Variante(kBase, lineas)});
+  if (l.p.salida == 0) l.resultados = Json::parse(LeeArchivo(dir + "/d.json")).at("resultados");
+  return l;
+}
+
+TEST(Estudio, CadaFilaEsLaDeVadroLoteEnEseDiseno) {
+  const std::string dir = CarpetaTemporal();
+  // q = 300 with 90 % of the buses stopping leaves too few alighting
+  // passengers per stop: that design alone is refused.
+  const Proceso p = Estudia({"-s", "21", "-r", "6", "-j", "3", "-v", "q=100,300", "-v", "PPara=30:90:30",
+                             "-o", dir + "/e.csv", "--json", dir + "/e.json", kBase});
+  EXPECT_EQ(p.salida, 1) << p.err;
+  const Tabla t = LeeTabla(dir + "/e.csv");
+  ASSERT_EQ(t.filas.size(), 6u);
+  EXPECT_EQ(t.cabecera[2],
+            "# orden: vadro-estudio -s 21 -r 6 --variar q=100,300 --variar PPara=30:90:30 " + kBase);
+  const Json json = Json::parse(LeeArchivo(dir + "/e.json"));
+  int rechazadas = 0;
+  for (size_t i = 0; i < t.filas.size(); ++i) {
+    const auto& f = t.filas[i];
+    SCOPED_TRACE(testing::Message() << "diseño " << f.at("diseno"));
+    EXPECT_EQ(f.at("diseno"), std::to_string(i + 1));
+    // The last field varies fastest.
+    EXPECT_EQ(f.at("q"), i < 3 ? "100" : "300");
+    EXPECT_EQ(f.at("PPara"), std::to_string(30 * (i % 3 + 1)));
+    EXPECT_EQ(f.at("semilla"), "21");
+    const Lote1 l = LoteDelDiseno({{2, f.at("q")}, {6, f.at("PPara")}}, "21", 6);
+    EXPECT_EQ(f.at("estado"), std::to_string(l.p.salida));
+    const Json& d = json.at("disenos").at(i);
+    EXPECT_EQ(d.at("diseno"), i + 1);
+    if (l.p.salida == 0) {
+      EXPECT_EQ(f.at("repeticiones"), "6");
+      EXPECT_EQ(f.at("codigo"), "");
+      ComoLasDeLote(f, l.resultados);
+      EXPECT_EQ(d.at("resultados").at("resultados"), l.resultados);
+    } else {
+      ++rechazadas;
+      EXPECT_EQ(f.at("codigo"), "00270");
+      EXPECT_NE(l.p.err.find("00270  " + f.at("mensaje")), std::string::npos) << l.p.err;
+      EXPECT_EQ(f.at("capacidad_media"), "");
+      EXPECT_TRUE(d.at("resultados").is_null());
+      EXPECT_EQ(d.at("codigo"), "00270");
+    }
+  }
+  EXPECT_EQ(rechazadas, 1);
+  EXPECT_NE(p.err.find("Diseño 6 (q = 300, PPara = 90):\n  00270 "), std::string::npos) << p.err;
+
+  // Each design's results are a results document as vadro-lote writes it:
+  // valid against the schema, every field documented.
+  const std::string carpeta = CarpetaTemporal();
+  for (const Json& d : json.at("disenos"))
+    if (!d.at("resultados").is_null())
+      EscribeArchivo(carpeta + "/diseno" + d.at("diseno").dump() + ".json", d.at("resultados").dump());
+  const Proceso v =
+      Ejecuta({"python3", RutaFuente("tests/results/validar_resultados.py"),
+               RutaFuente("docs/resultados.schema.json"), RutaFuente("docs/resultados-json.md"), carpeta});
+  EXPECT_EQ(v.salida, 0) << v.out << v.err;
+}
+
+// Designs of one study split in three parts, run side by side by GNU
+// parallel, merged into the table the whole study writes.
+TEST(Estudio, TresPartesConParallelYUnirDanLaTablaEntera) {
+  const std::string dir = CarpetaTemporal();
+  const std::vector<std::string> estudio = {"-s", "5", "-r", "3", "-v", "N=1:3:1", "-v", "q=60:140:40"};
+  std::vector<std::string> entero = estudio;
+  for (const std::string& a : {std::string("-o"), dir + "/entero.csv", kBase}) entero.push_back(a);
+  ASSERT_EQ(Estudia(entero).salida, 0);
+
+  std::string orden = "parallel --will-cite --halt now,fail=1 '" + Programa();
+  for (const std::string& a : estudio) orden += " " + a;
+  orden += " -j 2 --parte {}/3 -o " + dir + "/parte{}.csv " + kBase + "' ::: 1 2 3";
+  const Proceso partes = Ejecuta({"sh", "-c", orden});
+  ASSERT_EQ(partes.salida, 0) << partes.err;
+  EXPECT_EQ(LeeTabla(dir + "/parte2.csv").filas.size(), 3u);  // designs 2, 5, 8
+
+  const Proceso unir = Estudia(
+      {"unir", "-o", dir + "/unida.csv", dir + "/parte3.csv", dir + "/parte1.csv", dir + "/parte2.csv"});
+  ASSERT_EQ(unir.salida, 0) << unir.err;
+  EXPECT_EQ(LeeArchivo(dir + "/unida.csv"), LeeArchivo(dir + "/entero.csv"));
+
+  const Proceso falta = Estudia({"unir", "-o", dir + "/x.csv", dir + "/parte1.csv", dir + "/parte2.csv"});
+  EXPECT_EQ(falta.salida, 2);
+  EXPECT_NE(falta.err.find("faltan 3 de los 9 diseños (3, 6, 9)"), std::string::npos) << falta.err;
+  std::vector<std::string> otra = {"-s", "6",           "-r",      "3",   "-v", "N=1:3:1",
+                                   "-v", "q=60:140:40", "--parte", "3/3", "-o", dir + "/otra.csv",
+                                   kBase};
+  ASSERT_EQ(Estudia(otra).salida, 0);
+  const Proceso mezcla =
+      Estudia({"unir", "-o", dir + "/x.csv", dir + "/parte1.csv", dir + "/parte2.csv", dir + "/otra.csv"});
+  EXPECT_EQ(mezcla.salida, 2);
+  EXPECT_NE(mezcla.err.find("es la tabla de otro estudio"), std::string::npos) << mezcla.err;
+  EXPECT_FALSE(ExisteArchivo(dir + "/x.csv"));
+}
+
+int FilasDe(const std::string& ruta) {
+  int n = 0;
+  for (const std::string& l : PartirLineas(ExisteArchivo(ruta) ? LeeArchivo(ruta) : ""))
+    n += !l.empty() && l[0] >= '1' && l[0] <= '9';
+  return n;
+}
+
+TEST(Estudio, ReanudarTrasInterrumpirloDaLaMismaTabla) {
+  const std::string dir = CarpetaTemporal();
+  // A base of 90 minutes, so that the study lasts long enough to be stopped.
+  const std::string base = Variante(kBase, {{12, "90"}});
+  auto estudio = [&](const std::string& salida) {
+    return std::vector<std::string>{Programa(), "-s",      "8",  "-r",          "999", "-j",   "1",
+                                    "-v",       "N=1:4:1", "-v", "q=60:160:50", "-o",  salida, base};
+  };
+  ASSERT_EQ(Ejecuta(estudio(dir + "/entera.csv")).salida, 0);
+  const std::string entera = LeeArchivo(dir + "/entera.csv");
+  ASSERT_EQ(FilasDe(dir + "/entera.csv"), 12);
+
+  // Killed once some rows are in the table (SIGKILL: a signal it handles
+  // would rightly undo an append it cuts short).
+  const std::string cortada = dir + "/cortada.csv";
+  const Proceso p = Ejecuta(estudio(cortada), {}, {}, "Semilla del estudio", [&](pid_t pid) {
+    const auto hasta = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (FilasDe(cortada) == 0 && std::chrono::steady_clock::now() < hasta)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ::kill(pid, SIGKILL);
+  });
+  EXPECT_EQ(p.salida, 128 + SIGKILL);
+  const int hechas = FilasDe(cortada);
+  ASSERT_GT(hechas, 0);
+  ASSERT_LT(hechas, 12) << "the study ended before it could be stopped";
+  // A kill in the middle of a write leaves part of a row.
+  EscribeArchivo(cortada, LeeArchivo(cortada) + "12,4,160,0,,", false);
+
+  // Resumed without the seed: the table's own is taken.
+  std::vector<std::string> reanuda = estudio(cortada);
+  reanuda.erase(reanuda.begin() + 1, reanuda.begin() + 3);
+  reanuda.insert(reanuda.begin() + 1, "--reanudar");
+  const Proceso r = Ejecuta(reanuda);
+  EXPECT_EQ(r.salida, 0) << r.err;
+  EXPECT_NE(r.err.find("Se descarta la última línea"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find(std::to_string(hechas) + " conservados"), std::string::npos) << r.err;
+  EXPECT_EQ(LeeArchivo(cortada), entera);
+
+  // Another study's table is not resumed into.
+  std::vector<std::string> otra = estudio(cortada);
+  otra[2] = "9";
+  otra.insert(otra.begin() + 1, "--reanudar");
+  const Proceso o = Ejecuta(otra);
+  EXPECT_EQ(o.salida, 2);
+  EXPECT_NE(o.err.find("es la tabla de otro estudio"), std::string::npos) << o.err;
+  EXPECT_EQ(LeeArchivo(cortada), entera);
+}
+
+// The capacity's interval from the row's own spread and count.
+double SemiAmplitud(const std::map<std::string, std::string>& f) {
+  const int n = std::stoi(f.at("capacidad_n"));
+  const boost::math::students_t t(n - 1);
+  return boost::math::quantile(boost::math::complement(t, 0.025)) * std::stod(f.at("capacidad_de")) /
+         std::sqrt(static_cast<double>(n));
+}
+
+TEST(Estudio, LaPrecisionParaEnElPrimerPasoQueLaAlcanza) {
+  const std::string dir = CarpetaTemporal();
+  // Stops whose capacity the repetitions measure (with two berths this one
+  // never saturates, and would run to 999).
+  const Proceso p = Estudia({"-s", "4", "-r", "5", "--precision", "capacidad=2", "-v", "N=1,3", "-v",
+                             "q=150,240", "-o", dir + "/p.csv", kBase});
+  ASSERT_EQ(p.salida, 0) << p.err;
+  const Tabla t = LeeTabla(dir + "/p.csv");
+  ASSERT_EQ(t.filas.size(), 4u);
+  for (const auto& f : t.filas) {
+    SCOPED_TRACE(testing::Message() << "diseño " << f.at("diseno"));
+    const int reps = std::stoi(f.at("repeticiones"));
+    ASSERT_TRUE(reps % 5 == 0 && reps < 999) << reps;
+    EXPECT_LE(SemiAmplitud(f), 2.0 + 1e-9);
+    // The figures are those of a run of that many from the start.
+    const std::map<int, std::string> lineas = {{17, f.at("N")}, {2, f.at("q")}};
+    ComoLasDeLote(f, LoteDelDiseno(lineas, "4", reps).resultados);
+    if (reps > 5) {
+      // One step fewer did not reach it.
+      const Json antes = LoteDelDiseno(lineas, "4", reps - 5).resultados.at("capacidad");
+      if (antes.is_object() && !antes["ic95"].is_null()) {
+        EXPECT_GT((antes["ic95"][1].get<double>() - antes["ic95"][0].get<double>()) / 2, 2.0);
+      }
+    }
+  }
+}
+
+TEST(Estudio, ErroresDeUso) {
+  const std::string dir = CarpetaTemporal();
+  struct Caso {
+    std::vector<std::string> args;
+    std::string dice;
+  } casos[] = {
+      {{}, "falta la configuración base"},
+      {{"-v", "x=1,2", kBase}, "--variar x=1,2: 'x' no es un campo del archivo de configuración"},
+      {{"-v", "q", kBase}, "falta '='"},
+      {{"-v", "q=60,,90", kBase}, "hay un valor vacío"},
+      {{"-v", "q=60:30:10", kBase}, "no se llega de 60 a 30"},
+      {{"-v", "q=60:90:0", kBase}, "el paso no puede ser 0"},
+      {{"-v", "q=1:2:3:4", kBase}, "una lista a,b,c o un rango desde:hasta:paso"},
+      {{"-v", "q=60,9x", kBase}, "--variar q=60,9x: " + kBase + ", línea 2 (q): '9x'"},
+      {{"-v", "q=60", "-v", "q=90", kBase}, "la línea 2 ya se varía"},
+      {{"-v", "DdaS=100", "-v", "DdaSbus=2", kBase}, "la línea 4 ya se varía"},
+      {{"--precision", "grado_saturacion=1", kBase}, "no es una figura con intervalo"},
+      {{"--precision", "capacidad=0", kBase}, "mayor que 0"},
+      {{"--parte", "4/3", "-s", "1", kBase}, "--parte 4/3: debe ser K/N"},
+      {{"--parte", "1/3", kBase}, "indique --semilla"},
+      {{"-v", "q=60", "--grafico", dir + "/g.pdf", kBase}, ".png o .svg"},
+      {{"--grafico", dir + "/g.png", kBase}, "al menos un campo variado"},
+      {{"--reanudar", "--json", dir + "/j.json", kBase}, "--json no se puede usar con --reanudar"},
+      {{"-o", kBase, kBase}, "es el mismo archivo que la configuración"},
+      {{"unir", "-o", dir + "/u.csv"}, "PARTE"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    const Proceso p = Estudia(c.args);
+    EXPECT_EQ(p.salida, 2);
+    EXPECT_NE(p.err.find(c.dice), std::string::npos) << p.err;
+  }
+}
+
+}  // namespace
+}  // namespace vadro
