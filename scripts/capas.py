@@ -17,7 +17,7 @@ USA = {
     "corrida": ["generation", "results"],
     "cli": ["corrida", "calibracion"],
     "controls": ["corrida"],
-    "dialogs": ["controls", "calibracion"],
+    "dialogs": ["controls", "calibracion", "cli"],
     # The chart descriptions are plain data; only the chart writer's sources link Qt.
     "graficos": ["common"],
     "calibracion": ["engine", "graficos"],

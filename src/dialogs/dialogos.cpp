@@ -10,6 +10,7 @@
 #include "dialogs/tcalibrar.h"
 #include "dialogs/tconfig.h"
 #include "dialogs/tdefecto.h"
+#include "dialogs/testudio.h"
 #include "dialogs/tgraficos.h"
 #include "dialogs/tminimos.h"
 #include "dialogs/tparam.h"
@@ -124,6 +125,14 @@ QDialog* AbreGraficos(QWidget* principal, const ModeloResultados& mod, Interfaz&
                       std::function<std::optional<QString>(QWidget*, const QString&, const QString&)> elegir,
                       const QString& base) {
   auto* d = new TGraficos(principal, mod, ui, std::move(elegir), base);
+  Muestra(d, principal);
+  return d;
+}
+
+QDialog* AbreEstudio(QWidget* principal, const Configuracion& cfg, Interfaz& ui,
+                     std::function<std::optional<QString>(QWidget*, const QString&, const QString&)> elegir,
+                     const std::string& defectos, const std::string& mensajes) {
+  auto* d = new TEstudio(principal, cfg, ui, std::move(elegir), defectos, mensajes);
   Muestra(d, principal);
   return d;
 }

@@ -42,6 +42,13 @@ QDialog* AbreGraficos(QWidget* principal, const ModeloResultados& mod, Interfaz&
                       std::function<std::optional<QString>(QWidget*, const QString&, const QString&)> elegir,
                       const QString& base);
 
+// Ejecutar > Estudio...: a study of the configuration in use; `elegir`
+// names the files of its outputs by their format (csv, json, png, svg);
+// `defectos` and `mensajes` are the data files the study reads.
+QDialog* AbreEstudio(QWidget* principal, const Configuracion& cfg, Interfaz& ui,
+                     std::function<std::optional<QString>(QWidget*, const QString&, const QString&)> elegir,
+                     const std::string& defectos, const std::string& mensajes);
+
 // Placement of a dialog over the main window.
 void ColocaSobrePrincipal(QWidget* dialogo, QWidget* principal);
 

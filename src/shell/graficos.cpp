@@ -1,7 +1,10 @@
-// Resultados > Gráficos...: the charts of the last run that wrote its report.
+// Resultados > Gráficos... and Ejecutar > Estudio...: the charts of the last
+// run, and a study of the configuration in use.
+#include "common/archivos.h"
 #include "dialogs/dialogos.h"
 #include "shell/interfazqt.h"
 #include "shell/tform1.h"
+#include "text/codigos.h"
 
 namespace vadro {
 
@@ -13,15 +16,23 @@ void TForm1::Graficos1Click() {
   AbreGraficos(
       this, ultimaCorrida_->modelo, *ui_,
       [this](QWidget* padre, const QString& formato, const QString& inicial) {
-        const bool png = formato == QLatin1String("png");
-        return EligeParaGuardar(
-            padre,
-            DialogoGuardarComo(png ? QStringLiteral("Guardar el gráfico como PNG")
-                                   : QStringLiteral("Guardar el gráfico como SVG"),
-                               png ? QStringLiteral("Imágenes PNG") : QStringLiteral("Dibujos SVG"), formato),
-            inicial);
+        return EligeArchivoDe(padre, formato, inicial);
       },
       base);
+}
+
+void TForm1::Estudio1Click() {
+  if (!cfg_.ConfigValida) {
+    ui_->Mensaje(kMsgSinConfigEjecutar, 'E');
+    return;
+  }
+  Estado(QString());
+  AbreEstudio(
+      this, cfg_, *ui_,
+      [this](QWidget* padre, const QString& formato, const QString& inicial) {
+        return EligeArchivoDe(padre, formato, inicial);
+      },
+      RutaLectura("VADRO.DEF"), RutaLectura("VADRO.MSG"));
 }
 
 }  // namespace vadro

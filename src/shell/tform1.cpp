@@ -229,6 +229,12 @@ void TForm1::CreaMenus() {
   Semilla1->setStatusTip(QStringLiteral(
       "Fijar la semilla de las próximas corridas, o tomarla del reloj, para poder repetirlas"));
   Correr2 = accion(correr, "&Ejecutar", "Ejecutar la simulación");
+  // Not in the component list either.
+  Estudio1 = correr->addAction(QStringLiteral("Es&tudio..."));
+  Estudio1->setObjectName(QStringLiteral("Estudio1"));
+  Estudio1->setStatusTip(
+      QStringLiteral("Correr la configuración con uno o dos campos variados y comparar la capacidad y la "
+                     "demora de los diseños"));
 
   QMenu* result = menu("&Resultados", "Visualización de resultados de simulación");
   Resultados1 = result->menuAction();
@@ -275,6 +281,7 @@ void TForm1::CreaMenus() {
   conecta(ltimaejecucin1, &TForm1::ltimaejecucin1Click);
   conecta(Exportar1, &TForm1::Exportar1Click);
   conecta(Graficos1, &TForm1::Graficos1Click);
+  conecta(Estudio1, &TForm1::Estudio1Click);
   conecta(AcercadeVADRO1, &TForm1::AcercadeVADRO1Click);
   // `triggered` only: setting the tick from a configuration file runs no command.
   connect(SimAnimM, &QAction::triggered, this, &TForm1::SimAnimMClick);
@@ -454,6 +461,28 @@ void TForm1::SinAnimacion() {
 
 std::optional<QString> TForm1::Elige(const DialogoArchivo& d, const QString& inicial) {
   return elegir_ ? elegir_(this, d, inicial) : std::nullopt;
+}
+
+std::optional<QString> TForm1::EligeArchivoDe(QWidget* padre, const QString& formato,
+                                              const QString& inicial) {
+  struct Clase {
+    const char* formato;
+    const char* titulo;
+    const char* nombre;
+  };
+  static const Clase kClases[] = {
+      {"pdf", "Guardar el informe como PDF", "Documentos PDF"},
+      {"png", "Guardar el gráfico como PNG", "Imágenes PNG"},
+      {"svg", "Guardar el gráfico como SVG", "Dibujos SVG"},
+      {"csv", "Guardar la tabla del estudio", "Tablas CSV"},
+      {"json", "Guardar los resultados del estudio", "Resultados JSON"},
+  };
+  for (const Clase& c : kClases)
+    if (formato == QLatin1String(c.formato))
+      return EligeParaGuardar(
+          padre, DialogoGuardarComo(QString::fromUtf8(c.titulo), QString::fromUtf8(c.nombre), formato),
+          inicial);
+  return std::nullopt;
 }
 
 std::optional<QString> TForm1::EligeParaGuardar(QWidget* padre, DialogoArchivo d, const QString& inicial) {

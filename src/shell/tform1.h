@@ -77,6 +77,7 @@ class TForm1 : public QMainWindow {
   QAction *Parmetros1, *Temporales1, *N3, *Pordefecto1, *Minmax;
   QAction *Correr1, *Abrirsalida1, *SimAnimM, *Repeticiones1, *Correr2;
   QAction* Semilla1;
+  QAction* Estudio1 = nullptr;  // not in the hint and caption files' list either
   QAction *Resultados1, *Leersalida1, *ltimaejecucin1;
   QAction* Exportar1;
   QAction* Graficos1;  // not in the component list either
@@ -127,6 +128,7 @@ class TForm1 : public QMainWindow {
   void ltimaejecucin1Click();
   void Exportar1Click();
   void Graficos1Click();
+  void Estudio1Click();
   void AcercadeVADRO1Click();
 
   void EjecutaCorrida(const std::string& archivo, bool anexar);
@@ -136,6 +138,8 @@ class TForm1 : public QMainWindow {
   std::optional<QString> Elige(const DialogoArchivo& d, const QString& inicial);
   // A save dialog over `padre` that asks 00060 before it takes an existing file.
   std::optional<QString> EligeParaGuardar(QWidget* padre, DialogoArchivo d, const QString& inicial);
+  // The same for a file of a format: pdf, png, svg, csv or json.
+  std::optional<QString> EligeArchivoDe(QWidget* padre, const QString& formato, const QString& inicial);
 
   Configuracion& cfg_;
   std::unique_ptr<InterfazQt> ui_;

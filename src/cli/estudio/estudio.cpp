@@ -169,7 +169,8 @@ std::optional<int> CompruebaSalidas(const OpcionesEstudio& op, std::ostream& err
 // One run of a study, from its options to its outputs.
 class Estudio {
  public:
-  Estudio(const OpcionesEstudio& op, std::ostream& err) : op_(op), err_(err), ui_(err, false) {
+  Estudio(const OpcionesEstudio& op, std::ostream& err, ObservadorEstudio* obs)
+      : op_(op), err_(err), obs_(obs), ui_(err, false) {
     ui_.FijarArchivoMensajes(RutaMensajes(op.lote));
   }
   int Ejecuta() {
@@ -187,6 +188,9 @@ class Estudio {
 
   const OpcionesEstudio& op_;
   std::ostream& err_;
+  ObservadorEstudio* obs_;
+  std::ostream nulo_{nullptr};  // where the progress line goes when an observer takes the progress
+  bool cancelado_ = false;
   InterfazConsola ui_;
   BaseEstudio b_;
   CabeceraEstudio cab_;
@@ -280,8 +284,11 @@ std::optional<int> Estudio::Prepara() {
 }
 
 std::optional<int> Estudio::Corre() {
-  progreso_ = std::make_unique<Progreso>(err_, ::isatty(STDERR_FILENO) == 1, 0);
+  progreso_ = obs_ ? std::make_unique<Progreso>(nulo_, false, 0)
+                   : std::make_unique<Progreso>(err_, ::isatty(STDERR_FILENO) == 1, 0);
   inicio_ = Reloj::now();
+  // An observer may stop the study: it is asked at least this often.
+  const auto espera = std::chrono::milliseconds(obs_ ? 50 : 200);
   try {
     // The designs' jobs outlive the pool, which stops first.
     Paralelo pool(op_.lote.hilos);
@@ -290,6 +297,11 @@ std::optional<int> Estudio::Corre() {
     const size_t ventana = 8 * static_cast<size_t>(op_.lote.hilos) + 8;
     std::vector<Entrega> lote;
     while (siguiente_ < pendientes_.size() || !abiertos_.empty()) {
+      if (obs_ && obs_->Cancelado()) {
+        // The pool stops once the pieces of work in hand are done.
+        cancelado_ = true;
+        break;
+      }
       std::vector<TrabajoParalelo*> nuevos;
       std::vector<std::unique_ptr<Diseno>> disenos;
       // A worker's worth at a time, so that the first are at work at once.
@@ -302,7 +314,7 @@ std::optional<int> Estudio::Corre() {
         const std::vector<int> ids = pool.Agrega(nuevos);
         for (size_t i = 0; i < ids.size(); ++i) abiertos_.emplace(ids[i], std::move(disenos[i]));
       }
-      if (!pool.Siguientes(lote, std::chrono::milliseconds(200))) {
+      if (!pool.Siguientes(lote, espera)) {
         tabla_->Vacia();
         Avanza(true);
         continue;
@@ -359,10 +371,15 @@ void Estudio::Avanza(bool siempre) {
   if (hechas_ > 0 && total > hechas_)
     detalle += ", quedan " + Tiempo(s * static_cast<double>(total - hechas_) / static_cast<double>(hechas_));
   progreso_->Avanza(static_cast<int>(hechas_), static_cast<int>(std::max(total, hechas_)), detalle);
+  if (obs_)
+    obs_->Avance(hechas_, std::max(total, hechas_), disenosHechos_, static_cast<int>(pendientes_.size()));
 }
 
 int Estudio::Termina() {
   const std::string& programa = op_.lote.programa;
+  if (cancelado_)
+    err_ << "Estudio cancelado: " << disenosHechos_ << " de " << pendientes_.size()
+         << " diseños completos.\n";
   err_ << "Tabla del estudio escrita en " << NombreSalida(op_.salida) << ": " << disenosHechos_
        << " diseños corridos (" << conResultados_ << " con resultados)";
   if (conservadas_ > 0) err_ << " y " << conservadas_ << " conservados";
@@ -420,13 +437,13 @@ int Estudio::Termina() {
 #endif
   }
   constexpr int kSalidas[] = {kSalidaInforme, kSalidaCorta, kSalidaRechazo, kSalidaError};
-  return kSalidas[gravedad];
+  return cancelado_ ? kSalidaCancelada : kSalidas[gravedad];
 }
 
 }  // namespace
 
-int EjecutaEstudio(const OpcionesEstudio& op, std::ostream& err) {
-  return Estudio(op, err).Ejecuta();
+int EjecutaEstudio(const OpcionesEstudio& op, std::ostream& err, ObservadorEstudio* observador) {
+  return Estudio(op, err, observador).Ejecuta();
 }
 
 int EjecutaUnir(const OpcionesEstudio& op, std::ostream& err) {

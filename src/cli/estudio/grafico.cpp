@@ -1,7 +1,6 @@
 #include "cli/estudio/grafico.h"
 
 #include <algorithm>
-#include <map>
 
 #include "common/numeros.h"
 
@@ -21,8 +20,8 @@ bool Numero(const std::vector<std::string>& fila, int columna, double& v) {
 
 }  // namespace
 
-std::string TituloCampo(const std::string& campo) {
-  static const std::map<std::string, std::string> titulos = {
+const std::vector<CampoEstudio>& CamposEstudio() {
+  static const std::vector<CampoEstudio> campos = {
       {"q", "Flujo de buses q [bus/h]"},
       {"N", "Sitios N"},
       {"Long", "Largo de cada sitio Long [m]"},
@@ -53,8 +52,13 @@ std::string TituloCampo(const std::string& campo) {
       {"Lbus", "Largo del bus Lbus [m]"},
       {"NPuertas", "Puertas del bus NPuertas"},
   };
-  auto it = titulos.find(campo);
-  return it == titulos.end() ? campo : it->second;
+  return campos;
+}
+
+std::string TituloCampo(const std::string& campo) {
+  for (const CampoEstudio& c : CamposEstudio())
+    if (campo == c.campo) return c.titulo;
+  return campo;
 }
 
 Figura GraficoEstudio(const std::vector<Variacion>& campos, const std::vector<std::string>& columnas,

@@ -16,7 +16,15 @@ namespace vadro {
 Figura GraficoEstudio(const std::vector<Variacion>& campos, const std::vector<std::string>& columnas,
                       const std::vector<std::vector<std::string>>& filas);
 
-// The axis title of a configuration field: what it is and its unit.
+// The configuration fields a study is likely to vary, each with what it is
+// and its unit as an axis names it ("Flujo de buses q [bus/h]").
+struct CampoEstudio {
+  const char* campo;
+  const char* titulo;
+};
+const std::vector<CampoEstudio>& CamposEstudio();
+
+// The axis title of a configuration field; its name for one not listed.
 std::string TituloCampo(const std::string& campo);
 
 }  // namespace vadro

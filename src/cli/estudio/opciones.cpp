@@ -49,8 +49,9 @@ std::optional<std::string> LeeObjetivo(const std::string& dado, Objetivo& o) {
   return std::nullopt;
 }
 
-// An argument as a shell reads it back.
-std::string Citado(const std::string& s) {
+}  // namespace
+
+std::string ArgumentoCitado(const std::string& s) {
   if (!s.empty() &&
       s.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_./=:,+-") ==
           std::string::npos)
@@ -60,8 +61,6 @@ std::string Citado(const std::string& s) {
   return q + "'";
 }
 
-}  // namespace
-
 std::string TablaPorDefecto(const std::string& base) {
   std::string s = SalidaPorDefecto(base);  // BASE.res
   return s.substr(0, s.size() - 4) + "-estudio.csv";
@@ -70,12 +69,12 @@ std::string TablaPorDefecto(const std::string& base) {
 std::string OrdenDelEstudio(const OpcionesEstudio& op, uint32_t semilla) {
   std::string s = "vadro-estudio -s " + std::to_string(semilla);
   if (op.lote.repeticiones) s += " -r " + std::to_string(*op.lote.repeticiones);
-  for (const Objetivo& o : op.precision) s += " --precision " + Citado(o.dado);
-  for (const Variacion& v : op.campos) s += " --variar " + Citado(v.dado);
-  if (!op.lote.defectos.empty()) s += " --defectos " + Citado(op.lote.defectos);
-  if (!op.lote.mensajes.empty()) s += " --mensajes " + Citado(op.lote.mensajes);
+  for (const Objetivo& o : op.precision) s += " --precision " + ArgumentoCitado(o.dado);
+  for (const Variacion& v : op.campos) s += " --variar " + ArgumentoCitado(v.dado);
+  if (!op.lote.defectos.empty()) s += " --defectos " + ArgumentoCitado(op.lote.defectos);
+  if (!op.lote.mensajes.empty()) s += " --mensajes " + ArgumentoCitado(op.lote.mensajes);
   if (op.lote.aceptarFueraDeRango) s += " --aceptar-fuera-de-rango";
-  return s + " " + Citado(op.lote.configuracion);
+  return s + " " + ArgumentoCitado(op.lote.configuracion);
 }
 
 std::optional<int> AnalizaOpcionesEstudio(int argc, const char* const* argv, OpcionesEstudio& op,

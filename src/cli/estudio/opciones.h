@@ -35,6 +35,10 @@ struct OpcionesEstudio {
 std::optional<int> AnalizaOpcionesEstudio(int argc, const char* const* argv, OpcionesEstudio& op,
                                           std::ostream& salida, std::ostream& errores);
 
+// An argument as a shell reads it back: quoted when it holds anything but
+// letters, digits and _./=:,+-.
+std::string ArgumentoCitado(const std::string& s);
+
 // The table of a base file: BASE-estudio.csv beside it.
 std::string TablaPorDefecto(const std::string& base);
 

@@ -1,0 +1,570 @@
+#include "dialogs/testudio.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtCharts/QChartView>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <sstream>
+#include <thread>
+
+#include "cli/carga.h"
+#include "cli/estudio/estudio.h"
+#include "cli/estudio/figuras.h"
+#include "cli/estudio/grafico.h"
+#include "cli/estudio/opciones.h"
+#include "cli/estudio/tabla.h"
+#include "cli/estudio/variar.h"
+#include "common/archivos.h"
+#include "common/fallo.h"
+#include "common/numeros.h"
+#include "graficos/escritor.h"
+#include "graficos/qtcharts.h"
+#include "model/configfile.h"
+#include "model/formconfig.h"
+#include "model/valores.h"
+#include "text/interfaz.h"
+
+namespace vadro {
+
+namespace {
+
+QString Q(const std::string& s) {
+  return QString::fromStdString(s);
+}
+std::string S(const QString& s) {
+  return s.trimmed().toStdString();
+}
+
+// Why the configuration in use cannot be a study's base, or nothing: the
+// study reads its file, so the file must give this very configuration once
+// accepted (the repetitions and the animation tick aside, which the study
+// does not take from the window).
+QString ProblemaBase(const Configuracion& cfg, const std::string& defectos) {
+  if (cfg.ArchDat.empty() || !ExisteArchivo(cfg.ArchDat))
+    return QStringLiteral(
+        "La configuración en uso no está en un archivo: guárdela (Datos > Guardar...) para "
+        "estudiarla.");
+  Configuracion leida;
+  InterfazMuda ui;
+  FormularioConfigMemoria f;
+  try {
+    IniciarValores(leida, ui, defectos);
+    LeerConfig(leida, cfg.ArchDat, f, ui);
+  } catch (const FalloEstandar& e) {
+    return QStringLiteral("No se puede leer %1: %2").arg(Q(cfg.ArchDat), Q(e.what()));
+  }
+  Configuracion enUso = cfg;
+  enUso.NRep = leida.NRep;
+  enUso.SimAnim = leida.SimAnim;
+  if (!AceptarDialogoConfig(f, leida, ui) || TextoConfig(leida) != TextoConfig(enUso))
+    return QStringLiteral(
+        "La configuración en uso tiene cambios que su archivo no tiene: guárdela (Datos > "
+        "Guardar...) para estudiarla.");
+  return {};
+}
+
+// The value a field has in the base, as the file holds it.
+QString ValorEnLaBase(const Configuracion& cfg, const std::string& campo) {
+  const int linea = LineaConfig(campo);
+  const std::vector<std::string> lineas = PartirLineas(TextoConfig(cfg));
+  return linea >= 1 && static_cast<size_t>(linea) <= lineas.size()
+             ? QStringLiteral("en la base: %1").arg(Q(lineas[static_cast<size_t>(linea - 1)]))
+             : QString();
+}
+
+std::string Tiempo(double segundos) {
+  const long s = std::lround(segundos);
+  return FmtEnt(s / 60) + ":" + (s % 60 < 10 ? "0" : "") + FmtEnt(s % 60);
+}
+
+}  // namespace
+
+// The study on its own thread, on the study runner's pool; the dialog looks
+// at its progress on a timer and asks it to stop.
+class TEstudio::Corrida : public ObservadorEstudio {
+ public:
+  explicit Corrida(OpcionesEstudio op)
+      : op_(std::move(op)), hilo_([this] {
+          estado_ = EjecutaEstudio(op_, mensajes_, this);
+          hecho_ = true;
+        }) {}
+  ~Corrida() override {
+    cancelar_ = true;
+    if (hilo_.joinable()) hilo_.join();
+  }
+  Corrida(const Corrida&) = delete;
+  Corrida& operator=(const Corrida&) = delete;
+
+  void Avance(long hechas, long total, int disenos, int deDisenos) override {
+    hechas_ = hechas;
+    total_ = total;
+    disenos_ = disenos;
+    deDisenos_ = deDisenos;
+  }
+  bool Cancelado() override { return cancelar_; }
+
+  void Cancela() { cancelar_ = true; }
+  bool Hecho() const { return hecho_; }
+  // Once it is done: its status and what it said.
+  int Fin() {
+    if (hilo_.joinable()) hilo_.join();
+    return estado_;
+  }
+  std::string Dicho() const { return mensajes_.str(); }
+  const OpcionesEstudio& Opciones() const { return op_; }
+
+  std::atomic<long> hechas_{0}, total_{0};
+  std::atomic<int> disenos_{0}, deDisenos_{0};
+  const std::chrono::steady_clock::time_point inicio_ = std::chrono::steady_clock::now();
+
+ private:
+  const OpcionesEstudio op_;
+  std::ostringstream mensajes_;  // written by the study's thread only, read after it
+  int estado_ = -1;
+  std::atomic<bool> cancelar_{false}, hecho_{false};
+  std::thread hilo_;  // last: it starts once everything it uses is there
+};
+
+TEstudio::TEstudio(QWidget* parent, const Configuracion& cfg, Interfaz& ui, ElegirArchivo elegir,
+                   std::string defectos, std::string mensajes)
+    : QDialog(parent),
+      cfg_(cfg),
+      ui_(ui),
+      elegir_(std::move(elegir)),
+      defectos_(std::move(defectos)),
+      mensajes_(std::move(mensajes)),
+      base_(cfg.ArchDat),
+      problemaBase_(ProblemaBase(cfg, defectos_)) {
+  setObjectName(QStringLiteral("TEstudio"));
+  setWindowTitle(QStringLiteral("Estudio de la configuración"));
+  CreaControles();
+  reloj_ = new QTimer(this);
+  reloj_->setInterval(100);
+  connect(reloj_, &QTimer::timeout, this, &TEstudio::Mira);
+  setAttribute(Qt::WA_DeleteOnClose);
+  AlCambiar();
+  Campo[0]->setFocus();
+}
+
+TEstudio::~TEstudio() = default;
+
+void TEstudio::CreaControles() {
+  auto* v = new QVBoxLayout(this);
+  Base = new QLabel(this);
+  Base->setWordWrap(true);
+  Base->setText(problemaBase_.isEmpty() ? QStringLiteral("Configuración base: %1").arg(Q(base_))
+                                        : QStringLiteral("<b>%1</b>").arg(problemaBase_.toHtmlEscaped()));
+  v->addWidget(Base);
+
+  auto* disenos =
+      new QGroupBox(QStringLiteral("Campos que varían (hasta dos; el segundo cambia más rápido)"), this);
+  auto* g = new QGridLayout(disenos);
+  for (int i = 0; i < 2; ++i) {
+    auto* etiqueta = new QLabel(QStringLiteral("Campo &%1:").arg(i + 1), disenos);
+    Campo[i] = new QComboBox(disenos);
+    if (i == 1) Campo[i]->addItem(QStringLiteral("(ninguno)"), QString());
+    for (const CampoEstudio& c : CamposEstudio()) Campo[i]->addItem(QString::fromUtf8(c.titulo), Q(c.campo));
+    etiqueta->setBuddy(Campo[i]);
+    auto* ev = new QLabel(QStringLiteral("&Valores:"), disenos);
+    Valores[i] = new QLineEdit(disenos);
+    Valores[i]->setPlaceholderText(QStringLiteral("desde:hasta:paso (ambos incluidos) o a,b,c"));
+    ev->setBuddy(Valores[i]);
+    EnLaBase[i] = new QLabel(disenos);
+    g->addWidget(etiqueta, i, 0);
+    g->addWidget(Campo[i], i, 1);
+    g->addWidget(ev, i, 2);
+    g->addWidget(Valores[i], i, 3);
+    g->addWidget(EnLaBase[i], i, 4);
+  }
+  g->setColumnStretch(3, 1);
+  v->addWidget(disenos);
+
+  auto* reps = new QGroupBox(QStringLiteral("Repeticiones y semilla"), this);
+  auto* h = new QGridLayout(reps);
+  auto* er = new QLabel(QStringLiteral("&Repeticiones por diseño:"), reps);
+  Repeticiones = new QSpinBox(reps);
+  Repeticiones->setRange(1, 999);
+  Repeticiones->setValue(std::clamp<int>(cfg_.NRep, 1, 999));
+  er->setBuddy(Repeticiones);
+  ConPrecision =
+      new QCheckBox(QStringLiteral("&Añadirlas, de tantas en tantas, hasta que el IC 95 % de"), reps);
+  FiguraPrecision = new QComboBox(reps);
+  for (const FiguraFila& f : FigurasFila())
+    if (std::string(f.nombre) != "grado_saturacion") FiguraPrecision->addItem(QString::fromLatin1(f.nombre));
+  auto* ea = new QLabel(QStringLiteral("tenga semiamplitud ≤"), reps);
+  SemiAmplitud = new QLineEdit(QStringLiteral("2"), reps);
+  SemiAmplitud->setMaximumWidth(90);
+  auto* es = new QLabel(QStringLiteral("&Semilla del estudio:"), reps);
+  Semilla = new QLineEdit(reps);
+  Semilla->setPlaceholderText(QStringLiteral("vacía: una nueva"));
+  Semilla->setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), Semilla));
+  Semilla->setMaximumWidth(140);
+  es->setBuddy(Semilla);
+  h->addWidget(er, 0, 0);
+  h->addWidget(Repeticiones, 0, 1);
+  h->addWidget(ConPrecision, 0, 2);
+  h->addWidget(FiguraPrecision, 0, 3);
+  h->addWidget(ea, 0, 4);
+  h->addWidget(SemiAmplitud, 0, 5);
+  // Every design's whole results: as large as the repetitions make them, so
+  // only when asked, as vadro-estudio --json.
+  ConJson =
+      new QCheckBox(QStringLiteral("Guardar también los resultados completos de cada diseño (&JSON)"), reps);
+  h->addWidget(es, 1, 0);
+  h->addWidget(Semilla, 1, 1);
+  h->addWidget(ConJson, 1, 2, 1, 4);
+  auto* eo = new QLabel(QStringLiteral("Orden equivalente:"), reps);
+  Orden = new QLineEdit(reps);
+  Orden->setReadOnly(true);
+  h->addWidget(eo, 2, 0);
+  h->addWidget(Orden, 2, 1, 1, 5);
+  h->setColumnStretch(2, 1);
+  v->addWidget(reps);
+
+  auto* progreso = new QHBoxLayout;
+  Barra = new QProgressBar(this);
+  Barra->setRange(0, 1);
+  Barra->setValue(0);
+  Avance = new QLabel(this);
+  progreso->addWidget(Barra, 1);
+  progreso->addWidget(Avance);
+  v->addLayout(progreso);
+
+  Resultados = new QTabWidget(this);
+  auto* graficos = new QWidget(Resultados);
+  auto* hg = new QHBoxLayout(graficos);
+  for (QChartView*& c : Graficos) {
+    c = new QChartView(graficos);
+    c->setRenderHint(QPainter::Antialiasing);
+    c->setMinimumSize(380, 280);
+    hg->addWidget(c);
+  }
+  Resultados->addTab(graficos, QStringLiteral("&Gráfico"));
+  Tabla = new QTableWidget(Resultados);
+  Tabla->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  Tabla->verticalHeader()->hide();
+  Resultados->addTab(Tabla, QStringLiteral("&Tabla de diseños"));
+  Mensajes = new QPlainTextEdit(Resultados);
+  Mensajes->setReadOnly(true);
+  Resultados->addTab(Mensajes, QStringLiteral("&Mensajes"));
+  v->addWidget(Resultados, 1);
+
+  auto* botones = new QHBoxLayout;
+  BEjecutar = new QPushButton(QStringLiteral("&Ejecutar"), this);
+  BCancelar = new QPushButton(QStringLiteral("Ca&ncelar"), this);
+  BGuardarTabla = new QPushButton(QStringLiteral("Guardar C&SV..."), this);
+  BGuardarJson = new QPushButton(QStringLiteral("Guardar JS&ON..."), this);
+  BGuardarPng = new QPushButton(QStringLiteral("Gráfico &PNG..."), this);
+  BGuardarSvg = new QPushButton(QStringLiteral("Gráfico S&VG..."), this);
+  BCerrar = new QPushButton(QStringLiteral("Ce&rrar"), this);
+  BEjecutar->setStatusTip(QStringLiteral("Correr todos los diseños del estudio"));
+  BCancelar->setStatusTip(QStringLiteral("Detener el estudio: se conservan los diseños ya completos"));
+  botones->addWidget(BEjecutar);
+  botones->addWidget(BCancelar);
+  botones->addStretch(1);
+  for (QPushButton* b : {BGuardarTabla, BGuardarJson, BGuardarPng, BGuardarSvg, BCerrar})
+    botones->addWidget(b);
+  for (QPushButton* b :
+       {BEjecutar, BCancelar, BGuardarTabla, BGuardarJson, BGuardarPng, BGuardarSvg, BCerrar})
+    b->setAutoDefault(true);
+  v->addLayout(botones);
+
+  connect(BEjecutar, &QPushButton::clicked, this, &TEstudio::Ejecuta);
+  connect(BCancelar, &QPushButton::clicked, this, &TEstudio::Cancela);
+  connect(BGuardarTabla, &QPushButton::clicked, this, [this] { Guarda(QStringLiteral("csv")); });
+  connect(BGuardarJson, &QPushButton::clicked, this, [this] { Guarda(QStringLiteral("json")); });
+  connect(BGuardarPng, &QPushButton::clicked, this, [this] { Guarda(QStringLiteral("png")); });
+  connect(BGuardarSvg, &QPushButton::clicked, this, [this] { Guarda(QStringLiteral("svg")); });
+  connect(BCerrar, &QPushButton::clicked, this, &QDialog::reject);
+  for (int i = 0; i < 2; ++i) {
+    connect(Campo[i], &QComboBox::currentIndexChanged, this, &TEstudio::AlCambiar);
+    connect(Valores[i], &QLineEdit::textChanged, this, &TEstudio::AlCambiar);
+  }
+  connect(Repeticiones, qOverload<int>(&QSpinBox::valueChanged), this, &TEstudio::AlCambiar);
+  connect(ConPrecision, &QCheckBox::toggled, this, &TEstudio::AlCambiar);
+  connect(FiguraPrecision, &QComboBox::currentIndexChanged, this, &TEstudio::AlCambiar);
+  connect(SemiAmplitud, &QLineEdit::textChanged, this, &TEstudio::AlCambiar);
+  connect(Semilla, &QLineEdit::textChanged, this, &TEstudio::AlCambiar);
+}
+
+std::vector<std::string> TEstudio::Argumentos(QString* problema) const {
+  auto falla = [&](const QString& p) {
+    if (problema) *problema = p;
+    return std::vector<std::string>{};
+  };
+  if (!problemaBase_.isEmpty()) return falla(problemaBase_);
+  std::vector<std::string> a{"vadro-estudio"};
+  const std::string semilla = S(Semilla->text());
+  if (!semilla.empty()) {
+    long long s = 0;
+    if (!TryStrToInt(semilla, s) || s > 4294967295LL)
+      return falla(QStringLiteral("La semilla debe ser un entero de 0 a 4294967295."));
+    a.insert(a.end(), {"-s", semilla});
+  }
+  a.insert(a.end(), {"-r", FmtEnt(Repeticiones->value())});
+  if (ConPrecision->isChecked()) {
+    double x = 0;
+    if (!TryStrToFloat(S(SemiAmplitud->text()), x) || !(x > 0))
+      return falla(QStringLiteral("La semiamplitud debe ser un número mayor que 0."));
+    a.insert(a.end(), {"--precision", S(FiguraPrecision->currentText()) + "=" + S(SemiAmplitud->text())});
+  }
+  std::vector<Variacion> campos;
+  for (int i = 0; i < 2; ++i) {
+    const std::string campo = S(Campo[i]->currentData().toString());
+    if (campo.empty()) continue;
+    const std::string dado = campo + "=" + S(Valores[i]->text());
+    if (S(Valores[i]->text()).empty())
+      return falla(QStringLiteral("Escriba los valores de %1.").arg(Campo[i]->currentText()));
+    try {
+      campos.push_back(LeeVariacion(dado));
+      Rejilla{campos};
+    } catch (const VariacionInvalida& e) {
+      return falla(Q(e.what()));
+    }
+    a.insert(a.end(), {"--variar", dado});
+  }
+  a.insert(a.end(), {"--defectos", defectos_, "--mensajes", mensajes_, base_});
+  return a;
+}
+
+void TEstudio::AlCambiar() {
+  for (int i = 0; i < 2; ++i) {
+    const std::string campo = S(Campo[i]->currentData().toString());
+    EnLaBase[i]->setText(campo.empty() ? QString() : ValorEnLaBase(cfg_, campo));
+    Valores[i]->setEnabled(!campo.empty() && !EnCurso());
+  }
+  FiguraPrecision->setEnabled(ConPrecision->isChecked() && !EnCurso());
+  SemiAmplitud->setEnabled(ConPrecision->isChecked() && !EnCurso());
+  QString problema;
+  const std::vector<std::string> a = Argumentos(&problema);
+  std::string orden;
+  for (const std::string& x : a) orden += (orden.empty() ? "" : " ") + ArgumentoCitado(x);
+  Orden->setText(a.empty() ? problema : Q(orden));
+  Orden->setCursorPosition(0);
+  const bool libre = !EnCurso();
+  BEjecutar->setEnabled(libre && !a.empty());
+  BCancelar->setEnabled(!libre);
+  const bool hay = libre && !filas_.empty();
+  for (QPushButton* b : {BGuardarTabla, BGuardarPng, BGuardarSvg}) b->setEnabled(hay);
+  BGuardarJson->setEnabled(hay && QFile::exists(RutaJson()));
+}
+
+bool TEstudio::EnCurso() const {
+  return enCurso_;
+}
+
+QString TEstudio::RutaTabla() const {
+  return carpeta_.filePath(QStringLiteral("estudio.csv"));
+}
+QString TEstudio::RutaJson() const {
+  return carpeta_.filePath(QStringLiteral("estudio.json"));
+}
+
+bool TEstudio::Ejecuta() {
+  if (EnCurso()) return false;
+  QString problema;
+  const std::vector<std::string> a = Argumentos(&problema);
+  if (a.empty() || !carpeta_.isValid()) {
+    Mensajes->setPlainText(a.empty() ? problema
+                                     : QStringLiteral("No hay una carpeta temporal para el estudio."));
+    Resultados->setCurrentWidget(Mensajes);
+    return false;
+  }
+  // The same reading of the options as the command line's.
+  std::vector<const char*> argv;
+  argv.reserve(a.size());
+  for (const std::string& x : a) argv.push_back(x.c_str());
+  OpcionesEstudio op;
+  std::ostringstream salida, errores;
+  if (AnalizaOpcionesEstudio(static_cast<int>(argv.size()), argv.data(), op, salida, errores)) {
+    Mensajes->setPlainText(Q(errores.str()));
+    Resultados->setCurrentWidget(Mensajes);
+    return false;
+  }
+  op.lote.programa = "vadro";
+  op.salida = RutaTabla().toStdString();
+  if (ConJson->isChecked()) op.json = RutaJson().toStdString();
+  for (const char* f : {"estudio.csv", "estudio.json"})
+    QFile::remove(carpeta_.filePath(QString::fromLatin1(f)));
+  columnas_.clear();
+  filas_.clear();
+  estado_ = -1;
+  Tabla->clear();
+  Tabla->setRowCount(0);
+  Tabla->setColumnCount(0);
+  Mensajes->clear();
+  for (QChartView* c : Graficos) {
+    QChart* anterior = c->chart();
+    c->setChart(new QChart);
+    delete anterior;
+  }
+  Barra->setRange(0, 0);  // busy until the first count
+  Avance->setText(QStringLiteral("Preparando los diseños..."));
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{Campo[0], Campo[1], Valores[0], Valores[1], Repeticiones, ConPrecision,
+                                       FiguraPrecision, SemiAmplitud, Semilla, ConJson})
+    w->setEnabled(false);
+  corrida_ = std::make_unique<Corrida>(std::move(op));
+  enCurso_ = true;
+  reloj_->start();
+  AlCambiar();
+  BCancelar->setFocus();
+  return true;
+}
+
+void TEstudio::Cancela() {
+  if (!EnCurso()) return;
+  corrida_->Cancela();
+  Avance->setText(QStringLiteral("Cancelando..."));
+}
+
+void TEstudio::Mira() {
+  if (!corrida_) return;
+  const long hechas = corrida_->hechas_, total = corrida_->total_;
+  if (total > 0) {
+    // The bar counts in thousandths: repetitions may pass what an int holds.
+    Barra->setRange(0, 1000);
+    Barra->setValue(static_cast<int>(1000 * hechas / total));
+    QString texto = QStringLiteral("Diseños %1 de %2, repeticiones %3 de %4")
+                        .arg(corrida_->disenos_.load())
+                        .arg(corrida_->deDisenos_.load())
+                        .arg(hechas)
+                        .arg(total);
+    const double s =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - corrida_->inicio_).count();
+    if (hechas > 0 && total > hechas)
+      texto += QStringLiteral(", quedan ") + Q(Tiempo(s * static_cast<double>(total - hechas) / hechas));
+    Avance->setText(texto);
+  }
+  if (corrida_->Hecho()) Termina();
+}
+
+void TEstudio::Termina() {
+  reloj_->stop();
+  estado_ = corrida_->Fin();
+  enCurso_ = false;
+  // What the study said, but where its table went: a folder of the dialog's own.
+  QString dicho;
+  for (const std::string& l : PartirLineas(corrida_->Dicho()))
+    if (l.rfind("Tabla del estudio escrita en", 0) != 0) dicho += Q(l) + '\n';
+  Mensajes->setPlainText(dicho);
+  const OpcionesEstudio& op = corrida_->Opciones();
+  variados_.clear();
+  for (const Variacion& v : op.campos) variados_.push_back(v.campo);
+  try {
+    const TablaLeida t = LeeTabla(op.salida);
+    const std::vector<std::string> cabecera = PartirLineas(t.cabecera);
+    std::vector<std::string> celdas;
+    if (!cabecera.empty()) CeldasCsv(cabecera.back(), columnas_);
+    for (const auto& [d, linea] : t.filas)
+      if (CeldasCsv(linea.substr(0, linea.size() - 2), celdas)) filas_.push_back(celdas);
+    if (const std::optional<uint32_t> s = SemillaDeCabecera(t.cabecera)) {
+      const QSignalBlocker quieto(Semilla);
+      Semilla->setText(QString::number(*s));
+    }
+  } catch (const FalloEstandar&) {
+    // No table: the study stopped before its first row; its messages say why.
+  }
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{Campo[0], Campo[1], Repeticiones, ConPrecision, Semilla, ConJson})
+    w->setEnabled(true);
+  Barra->setRange(0, 1000);
+  Barra->setValue(estado_ == kSalidaCancelada ? Barra->value() : 1000);
+  Avance->setText(estado_ == kSalidaCancelada
+                      ? QStringLiteral("Estudio cancelado: %1 diseños completos").arg(filas_.size())
+                  : estado_ == kSalidaError
+                      ? QStringLiteral("El estudio no se pudo correr (vea Mensajes)")
+                      : QStringLiteral("Estudio terminado: %1 diseños").arg(filas_.size()));
+  MuestraResultados();
+  Resultados->setCurrentIndex(filas_.empty() ? 2 : 0);
+  AlCambiar();
+  BEjecutar->setFocus();
+}
+
+void TEstudio::MuestraResultados() {
+  Tabla->setColumnCount(static_cast<int>(columnas_.size()));
+  Tabla->setRowCount(static_cast<int>(filas_.size()));
+  QStringList titulos;
+  for (const std::string& c : columnas_) titulos << Q(c);
+  Tabla->setHorizontalHeaderLabels(titulos);
+  for (size_t i = 0; i < filas_.size(); ++i)
+    for (size_t j = 0; j < filas_[i].size() && j < columnas_.size(); ++j)
+      if (auto* item = new QTableWidgetItem(Q(filas_[i][j]))) {
+        item->setToolTip(item->text());
+        Tabla->setItem(static_cast<int>(i), static_cast<int>(j), item);
+      }
+  Tabla->resizeColumnsToContents();
+  // A message may be long: its column stays readable and its cells tell it whole.
+  for (int c = 0; c < Tabla->columnCount(); ++c)
+    Tabla->setColumnWidth(c, std::min(Tabla->columnWidth(c), 260));
+  if (filas_.empty() || corrida_->Opciones().campos.empty()) return;
+  const Figura f = GraficoEstudio(corrida_->Opciones().campos, columnas_, filas_);
+  for (size_t i = 0; i < 2 && i < f.graficos.size(); ++i) {
+    QChart* anterior = Graficos[i]->chart();
+    Graficos[i]->setChart(CreaQChart(f.graficos[i]));
+    delete anterior;
+  }
+}
+
+void TEstudio::Guarda(const QString& formato) {
+  if (!elegir_ || filas_.empty()) return;
+  QString inicial = Q(base_);
+  if (inicial.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive)) inicial.chop(4);
+  inicial += QStringLiteral("-estudio.") + formato;
+  const std::optional<QString> ruta = elegir_(this, formato, inicial);
+  if (!ruta) return;
+  const std::string destino = QFile::encodeName(*ruta).toStdString();
+  try {
+    if (formato == QLatin1String("png") || formato == QLatin1String("svg"))
+      EscribeFigura(GraficoEstudio(corrida_->Opciones().campos, columnas_, filas_), destino);
+    else
+      EscribeArchivo(destino,
+                     LeeArchivo((formato == QLatin1String("csv") ? RutaTabla() : RutaJson()).toStdString()));
+  } catch (const FalloEstandar& e) {
+    ui_.ErrorEstandar(e.what());
+    return;
+  } catch (const std::invalid_argument& e) {
+    ui_.ErrorSimple(e.what());
+    return;
+  }
+  ui_.Estado("Estudio guardado en " + ruta->toStdString());
+}
+
+// Closing stops a study in progress first; it ends within its pieces of work in hand.
+void TEstudio::reject() {
+  Abandona();
+  QDialog::reject();
+}
+
+void TEstudio::closeEvent(QCloseEvent* e) {
+  Abandona();
+  QDialog::closeEvent(e);
+}
+
+void TEstudio::Abandona() {
+  reloj_->stop();
+  corrida_.reset();  // cancels and waits
+  enCurso_ = false;
+}
+
+}  // namespace vadro

@@ -1,0 +1,219 @@
+// Ejecutar > Estudio... driven on a real main window: the study the dialog
+// describes gives vadro-estudio's table for the same options, Cancelar
+// stops it promptly with the designs complete so far, the outputs saved, and
+// a configuration that is not its file's refused as a base.
+#include "dialogs/testudio.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QtCharts/QChartView>
+
+#include "cli/estudio/estudio.h"
+#include "guisupport/capturas.h"
+#include "shell/ventana.h"
+
+using namespace vadro;
+using prueba::Ventana;
+
+namespace {
+
+const std::string kBase = prueba::RutaFuente("examples/paradero-aislado.dat");
+
+void Elige(QComboBox* c, const char* campo) {
+  c->setCurrentIndex(c->findData(QString::fromLatin1(campo)));
+}
+
+// The dialog's table's column of that name, or -1.
+int Columna(const QTableWidget* t, const QString& nombre) {
+  for (int c = 0; c < t->columnCount(); ++c)
+    if (t->horizontalHeaderItem(c)->text() == nombre) return c;
+  return -1;
+}
+
+// A table's lines: its header (what study, which columns) and its rows.
+QStringList Lineas(const QString& ruta) {
+  return QString::fromUtf8(prueba::LeeBytes(ruta)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+}
+
+}  // namespace
+
+class TEstudioTest : public QObject {
+  Q_OBJECT
+  QString carpeta_;
+
+  // The example open from its file and accepted, and the dialog on it.
+  TEstudio* Abre(Ventana& v) {
+    v.Acepta(kBase);
+    v.cfg.ArchDat = kBase;
+    return v.Abre<TEstudio>(v.f->Estudio1);
+  }
+
+ private slots:
+  void init() { carpeta_ = prueba::CarpetaDeTrabajo(); }
+  void cleanup() { prueba::CierraVentanas(); }
+
+  void sinConfiguracionAceptadaSeRechaza() {
+    Ventana v;
+    v.f->Estudio1->trigger();
+    QCOMPARE(v.g.Codigos().back(), std::string("00010"));
+    QVERIFY(!v.f->findChild<TEstudio*>());
+  }
+
+  // The study reads the base from its file: the configuration in use must be
+  // what the file holds.
+  void laBaseEsElArchivoDeLaConfiguracion() {
+    Ventana v;
+    v.Acepta(kBase);
+    v.cfg.ArchDat = kBase;
+    v.cfg.dp.q += 10;
+    auto* d = v.Abre<TEstudio>(v.f->Estudio1);
+    QVERIFY(d);
+    QVERIFY(d->Base->text().contains(QStringLiteral("cambios que su archivo no tiene")));
+    d->Valores[0]->setText(QStringLiteral("60,80"));
+    QVERIFY(!d->BEjecutar->isEnabled());
+    QVERIFY(!d->Ejecuta());
+    QTest::mouseClick(d->BCerrar, Qt::LeftButton);
+    QTRY_VERIFY(v.f->isEnabled());
+  }
+
+  void laMismaTablaQueVadroEstudio() {
+    Ventana v;
+    TEstudio* d = Abre(v);
+    QVERIFY(d);
+    QVERIFY(!v.f->isEnabled());
+    QVERIFY(d->Base->text().endsWith(QString::fromStdString(kBase)));
+    QCOMPARE(d->EnLaBase[0]->text(), QStringLiteral("en la base: 80"));  // q, the first field listed
+    d->Valores[0]->setText(QStringLiteral("120:300:60"));
+    Elige(d->Campo[1], "N");
+    d->Valores[1]->setText(QStringLiteral("1,2"));
+    d->Repeticiones->setValue(3);
+    d->ConPrecision->setChecked(true);
+    d->FiguraPrecision->setCurrentText(QStringLiteral("demora_total"));
+    d->SemiAmplitud->setText(QStringLiteral("15"));
+    d->Semilla->setText(QStringLiteral("7"));
+    d->ConJson->setChecked(true);
+    QVERIFY(d->BEjecutar->isEnabled());
+    QVERIFY2(d->Orden->text().startsWith(QStringLiteral(
+                 "vadro-estudio -s 7 -r 3 --precision demora_total=15 --variar q=120:300:60 --variar N=1,2")),
+             qPrintable(d->Orden->text()));
+    QTest::mouseClick(d->BEjecutar, Qt::LeftButton);
+    QVERIFY(d->EnCurso());
+    QVERIFY(d->BCancelar->isEnabled());
+    QVERIFY(!d->Valores[0]->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!d->EnCurso(), 120000);
+    // At 300 bus/h the stop's alighting stops are refused (00270): rows too.
+    QCOMPARE(d->Estado(), 1);
+    QCOMPARE(d->Tabla->rowCount(), 8);
+    QVERIFY(d->Mensajes->toPlainText().contains(QStringLiteral("Diseño 7 (q = 300, N = 1):")));
+    // The precision asked for more repetitions where the delay varies most.
+    const int repeticiones = Columna(d->Tabla, QStringLiteral("repeticiones"));
+    QCOMPARE(d->Tabla->item(0, repeticiones)->text(), QStringLiteral("6"));
+    QCOMPARE(d->Tabla->item(4, repeticiones)->text(), QStringLiteral("147"));
+
+    // The command line the dialog shows, run as a user would.
+    std::vector<std::string> a = d->Argumentos();
+    QStringList args;
+    for (size_t i = 1; i < a.size(); ++i) args << QString::fromStdString(a[i]);
+    args << QStringLiteral("-o") << carpeta_ + "/orden.csv";
+    QProcess p;
+    p.start(QStringLiteral(VADRO_BIN_DIR "/vadro-estudio"), args);
+    QVERIFY(p.waitForFinished(120000));
+    QCOMPARE(p.exitCode(), 1);
+    const QStringList ventana = Lineas(d->RutaTabla()), orden = Lineas(carpeta_ + "/orden.csv");
+    QCOMPARE(ventana.size(), 5 + 8);  // four lines of header, the columns, eight designs
+    // Only the program that wrote it differs.
+    QCOMPARE(ventana[0], QStringLiteral("# vadro " VADRO_VERSION));
+    QCOMPARE(orden[0], QStringLiteral("# vadro-estudio " VADRO_VERSION));
+    QCOMPARE(ventana.mid(1), orden.mid(1));
+
+    auto* capacidad = d->Graficos[0]->chart();
+    QCOMPARE(capacidad->series().size(), 4);  // a line per N, their saturations
+    d->Resultados->setCurrentIndex(0);
+    QApplication::processEvents();
+    prueba::GuardaCaptura(d, QStringLiteral("testudio"));
+    d->Resultados->setCurrentWidget(d->Tabla);
+    QApplication::processEvents();
+    prueba::GuardaCaptura(d, QStringLiteral("testudio-tabla"));
+
+    // Its outputs, saved through the dialogs of the main window.
+    v.archivos = {carpeta_ + "/t.csv", carpeta_ + "/t.json", carpeta_ + "/g.png", carpeta_ + "/g.svg"};
+    for (QPushButton* b : {d->BGuardarTabla, d->BGuardarJson, d->BGuardarPng, d->BGuardarSvg})
+      QTest::mouseClick(b, Qt::LeftButton);
+    QCOMPARE(v.pedidos.back().second, QString::fromStdString(kBase).chopped(4) + "-estudio.svg");
+    QCOMPARE(prueba::LeeBytes(carpeta_ + "/t.csv"), prueba::LeeBytes(d->RutaTabla()));
+    const QJsonObject j = QJsonDocument::fromJson(prueba::LeeBytes(carpeta_ + "/t.json")).object();
+    QCOMPARE(j[QStringLiteral("formato")].toString(), QStringLiteral("vadro-estudio"));
+    QCOMPARE(j[QStringLiteral("disenos")].toArray().size(), 8);
+    QCOMPARE(QImage(carpeta_ + "/g.png").size(), QSize(1400, 560));
+    QVERIFY(prueba::LeeBytes(carpeta_ + "/g.svg").contains("Flujo de buses q [bus/h]"));
+    QTest::keyClick(d, Qt::Key_Escape);
+    QTRY_VERIFY(v.f->isEnabled());
+  }
+
+  // A long study stopped part way: within a moment, with the designs complete
+  // so far in its table, each with all its repetitions.
+  void cancelarLoDetienePronto() {
+    Ventana v;
+    TEstudio* d = Abre(v);
+    QVERIFY(d);
+    // Some seconds of work on many threads, minutes on one.
+    d->Valores[0]->setText(QStringLiteral("30:300:1"));
+    Elige(d->Campo[1], "N");
+    d->Valores[1]->setText(QStringLiteral("1:6:1"));
+    d->Repeticiones->setValue(999);
+    d->Semilla->setText(QStringLiteral("3"));
+    QVERIFY(d->Ejecuta());
+    QTRY_VERIFY_WITH_TIMEOUT(d->Avance->text().startsWith(QStringLiteral("Diseños")) &&
+                                 !d->Avance->text().startsWith(QStringLiteral("Diseños 0 ")),
+                             60000);
+    QElapsedTimer reloj;
+    reloj.start();
+    QTest::mouseClick(d->BCancelar, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!d->EnCurso(), 5000);
+    QVERIFY2(reloj.elapsed() < 1500, qPrintable(QString::number(reloj.elapsed())));
+    QCOMPARE(d->Estado(), kSalidaCancelada);
+    QVERIFY(d->Avance->text().startsWith(QStringLiteral("Estudio cancelado")));
+    const int filas = d->Tabla->rowCount();
+    QVERIFY(filas > 0 && filas < 271 * 6);
+    const int repeticiones = Columna(d->Tabla, QStringLiteral("repeticiones"));
+    QVERIFY(repeticiones >= 0);
+    // Every design listed is whole, or refused before its first repetition.
+    for (int i = 0; i < filas; ++i) {
+      const QString r = d->Tabla->item(i, repeticiones)->text();
+      QVERIFY2(r == QStringLiteral("999") || r == QStringLiteral("0"), qPrintable(r));
+    }
+    QVERIFY(d->BEjecutar->isEnabled());
+    QVERIFY(d->Valores[0]->isEnabled());
+  }
+
+  // Closing the dialog while it runs stops the study and gives the main window back.
+  void cerrarDuranteElEstudio() {
+    Ventana v;
+    TEstudio* d = Abre(v);
+    QVERIFY(d);
+    d->Valores[0]->setText(QStringLiteral("30:300:3"));
+    d->Repeticiones->setValue(200);
+    QVERIFY(d->Ejecuta());
+    QPointer<TEstudio> vivo(d);
+    QElapsedTimer reloj;
+    reloj.start();
+    QTest::mouseClick(d->BCerrar, Qt::LeftButton);
+    QTRY_VERIFY(!vivo);
+    QVERIFY(reloj.elapsed() < 2000);
+    QTRY_VERIFY(v.f->isEnabled());
+  }
+};
+
+QTEST_MAIN(TEstudioTest)
+#include "testudio_test.moc"
