@@ -184,7 +184,7 @@ void TEstudio::CreaControles() {
     if (i == 1) Campo[i]->addItem(QStringLiteral("(ninguno)"), QString());
     for (const CampoEstudio& c : CamposEstudio()) Campo[i]->addItem(QString::fromUtf8(c.titulo), Q(c.campo));
     etiqueta->setBuddy(Campo[i]);
-    auto* ev = new QLabel(QStringLiteral("&Valores:"), disenos);
+    auto* ev = new QLabel(QStringLiteral("Valores:"), disenos);
     Valores[i] = new QLineEdit(disenos);
     Valores[i]->setPlaceholderText(QStringLiteral("desde:hasta:paso (ambos incluidos) o a,b,c"));
     ev->setBuddy(Valores[i]);
@@ -218,7 +218,8 @@ void TEstudio::CreaControles() {
   Semilla->setPlaceholderText(QStringLiteral("vacía: una nueva"));
   Semilla->setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), Semilla));
-  Semilla->setMaximumWidth(140);
+  Semilla->setMinimumWidth(160);
+  Semilla->setMaximumWidth(200);
   es->setBuddy(Semilla);
   h->addWidget(er, 0, 0);
   h->addWidget(Repeticiones, 0, 1);
@@ -272,11 +273,12 @@ void TEstudio::CreaControles() {
   auto* botones = new QHBoxLayout;
   BEjecutar = new QPushButton(QStringLiteral("&Ejecutar"), this);
   BCancelar = new QPushButton(QStringLiteral("Ca&ncelar"), this);
-  BGuardarTabla = new QPushButton(QStringLiteral("Guardar C&SV..."), this);
+  BGuardarTabla = new QPushButton(QStringLiteral("Guardar &CSV..."), this);
   BGuardarJson = new QPushButton(QStringLiteral("Guardar JS&ON..."), this);
   BGuardarPng = new QPushButton(QStringLiteral("Gráfico &PNG..."), this);
   BGuardarSvg = new QPushButton(QStringLiteral("Gráfico S&VG..."), this);
-  BCerrar = new QPushButton(QStringLiteral("Ce&rrar"), this);
+  // Escape closes it too; its letters are taken.
+  BCerrar = new QPushButton(QStringLiteral("Cerrar"), this);
   BEjecutar->setStatusTip(QStringLiteral("Correr todos los diseños del estudio"));
   BCancelar->setStatusTip(QStringLiteral("Detener el estudio: se conservan los diseños ya completos"));
   botones->addWidget(BEjecutar);
@@ -508,11 +510,11 @@ void TEstudio::MuestraResultados() {
   for (const std::string& c : columnas_) titulos << Q(c);
   Tabla->setHorizontalHeaderLabels(titulos);
   for (size_t i = 0; i < filas_.size(); ++i)
-    for (size_t j = 0; j < filas_[i].size() && j < columnas_.size(); ++j)
-      if (auto* item = new QTableWidgetItem(Q(filas_[i][j]))) {
-        item->setToolTip(item->text());
-        Tabla->setItem(static_cast<int>(i), static_cast<int>(j), item);
-      }
+    for (size_t j = 0; j < filas_[i].size() && j < columnas_.size(); ++j) {
+      auto* item = new QTableWidgetItem(Q(filas_[i][j]));
+      item->setToolTip(item->text());
+      Tabla->setItem(static_cast<int>(i), static_cast<int>(j), item);
+    }
   Tabla->resizeColumnsToContents();
   // A message may be long: its column stays readable and its cells tell it whole.
   for (int c = 0; c < Tabla->columnCount(); ++c)
