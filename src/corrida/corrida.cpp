@@ -69,6 +69,9 @@ DesenlaceCorrida EnEsteHilo(CorridaPreparada& c, ControlCorrida& ctl, Acumulador
                             const std::function<void(DesenlaceCorrida&)>& informe) {
   Motor& m = c.motor;
   m.vista = op.vista;
+  // The repetitions read the run control given here, as the workers' do; the
+  // one the preparation saw may be gone.
+  m.ctl = &ctl;
   DesenlaceCorrida d;
   d.pedidas = c.NRep;
   d.ultima = &m;
