@@ -25,6 +25,9 @@ void AgregaOpcionesExportacion(CLI::App& app, Exportaciones& ex, const std::stri
                  "Escribe el resumen detallado, una fila por bus, en CSV (con --detalle)")
       ->type_name("ARCHIVO.csv")
       ->group(grupo);
+  app.add_flag("--serie-cola", ex.serieCola,
+               "Incluye en el JSON la cola de entrada de cada repetición en cada tic del reloj (cada 13 s)")
+      ->group(grupo);
 }
 
 std::optional<int> CompruebaExportaciones(const OpcionesLote& op, std::ostream& err) {
@@ -63,7 +66,9 @@ ExportacionCorrida::ExportacionCorrida(const Exportaciones& ex, const CorridaPre
                                        AcumuladorCorridas& ac)
     : ex_(ex) {
   if (ex.json.empty() && ex.csv.empty()) return;
-  hechas_ = std::make_unique<RepeticionesExportadas>(ContextoDe(*c.cfg, c.prep));
+  ContextoFiguras contexto = ContextoDe(*c.cfg, c.prep);
+  contexto.serieCola = ex.serieCola;
+  hechas_ = std::make_unique<RepeticionesExportadas>(contexto);
   ac.AlContar([this](const ResultadoCorrida& r) { hechas_->Agrega(r); });
 }
 

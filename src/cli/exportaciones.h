@@ -20,9 +20,10 @@ struct Exportaciones {
   std::string json;
   std::string csv;
   std::string csvBuses;
+  bool serieCola = false;  // each repetition's queue series in the JSON
 };
 
-// --json, --csv and --csv-buses, in the options group `grupo`.
+// --json, --csv, --csv-buses and --serie-cola, in the options group `grupo`.
 void AgregaOpcionesExportacion(CLI::App& app, Exportaciones& ex, const std::string& grupo);
 
 struct OpcionesLote;

@@ -47,6 +47,10 @@ struct ContextoFiguras {
   // The scale from a queue in buses to its extension, 1 / (1 - qPasa/fsbus);
   // none at or beyond the saturation flow, where it has no meaning.
   std::optional<double> factorCola;
+  // Whether each repetition's record carries its queue series (the charts'
+  // data): it makes a long run's JSON several times larger and slower to
+  // write, so the batch runner adds it only when asked.
+  bool serieCola = false;
 };
 ContextoFiguras ContextoDe(const Configuracion& cfg, const Preparacion& prep);
 

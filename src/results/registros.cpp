@@ -33,7 +33,7 @@ Json RegistroRepeticion(const ResultadoCorrida& r, int numero, const ContextoFig
     for (int i = 1; i <= c.N; ++i) a.push_back(ValorJson(f.valor(r, i), f.entera));
     j[f.nombre] = std::move(a);
   }
-  j["serie_cola"] = r.serieCola;
+  if (c.serieCola) j["serie_cola"] = r.serieCola;
   return j;
 }
 

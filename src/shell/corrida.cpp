@@ -95,7 +95,11 @@ void TForm1::EjecutaCorrida(const std::string& archivo, bool anexar) {
   op.exportable = exportable.get();
   const FinEjecucion fin = Ejecutar(cfg_, ctl_, *ui_, *vista_, archivo, anexar, op);
   // Resultados > Exportar... and Gráficos... offer the last run that wrote its report.
-  if (fin == FinEjecucion::ConInforme) ultimaCorrida_ = std::move(exportable);
+  if (fin == FinEjecucion::ConInforme) {
+    // The window's export carries the charts' data too: one run, not a batch.
+    exportable->modelo.contexto.serieCola = true;
+    ultimaCorrida_ = std::move(exportable);
+  }
   Exportar1->setEnabled(ultimaCorrida_ != nullptr);
   Graficos1->setEnabled(ultimaCorrida_ != nullptr);
   // The run's hints give way to what came of it, with the seed to repeat it.

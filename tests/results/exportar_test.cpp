@@ -52,6 +52,7 @@ Exportada Exporta(const CasoDorado& c, const std::string& carpeta, const std::st
   op.exportar.json = e.base + ".json";
   op.exportar.csv = e.base + ".csv";
   if (c.detalle) op.exportar.csvBuses = e.base + "-buses.csv";
+  op.exportar.serieCola = true;
   std::ostringstream err;
   EXPECT_EQ(EjecutaLote(op, err), kSalidaInforme) << err.str();
   e.json = Json::parse(LeeArchivo(op.exportar.json));
@@ -384,6 +385,26 @@ TEST(Exportaciones, LaSerieDeColaDeCadaRepeticionHastaSuFin) {
     }
     EXPECT_EQ(distintas.size(), e.json["repeticiones"].size());
   }
+}
+
+// Without --serie-cola a long run's JSON stays small: no record carries the series.
+TEST(Exportaciones, LaSerieDeColaSoloSiSePide) {
+  const CasoDorado& c = prueba::kCasosDorados[0];
+  FijarDirectorioDatos(VADRO_BIN_DIR);
+  const std::string base = prueba::CarpetaTemporal() + "/sin-serie";
+  OpcionesLote op;
+  op.configuracion = RutaFuente(c.configuracion);
+  op.salida = base + ".res";
+  op.semilla = c.semilla;
+  op.repeticiones = 3;
+  op.defectos = RutaFuente("data/VADRO.DEF");
+  op.mensajes = RutaFuente("data/VADRO.MSG");
+  op.exportar.json = base + ".json";
+  std::ostringstream err;
+  ASSERT_EQ(EjecutaLote(op, err), kSalidaInforme) << err.str();
+  const Json j = Json::parse(LeeArchivo(op.exportar.json));
+  ASSERT_EQ(j["repeticiones"].size(), 3u);
+  for (const Json& rep : j["repeticiones"]) EXPECT_FALSE(rep.contains("serie_cola"));
 }
 
 TEST(Exportaciones, MismoJsonConCualquierNumeroDeHilos) {

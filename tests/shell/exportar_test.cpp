@@ -87,6 +87,7 @@ class ExportarTest : public QObject {
     op.hilos = 2;
     op.exportar.json = (carpeta_ + "/lote.json").toStdString();
     op.exportar.csv = (carpeta_ + "/lote.csv").toStdString();
+    op.exportar.serieCola = true;  // the window's export carries the charts' data
     std::ostringstream err;
     QCOMPARE(EjecutaLote(op, err), kSalidaInforme);
     QCOMPARE(SinQuienNiCuando(j), SinQuienNiCuando(LeeJson(carpeta_ + "/lote.json")));
