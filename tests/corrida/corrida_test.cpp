@@ -12,6 +12,7 @@
 #include "generation/chequeos.h"
 #include "support/archivos.h"
 #include "support/configuracion.h"
+#include "text/codigos.h"
 
 namespace vadro::prueba {
 namespace {
@@ -438,7 +439,7 @@ TEST(Invariantes, MuchasSemillasYConfiguraciones) {
       }
     }
     // Nothing but the generation's notices was shown.
-    for (const std::string& c : ui.Codigos()) EXPECT_TRUE(c >= "00480" && c <= "00520") << c;
+    for (const std::string& c : ui.Codigos()) EXPECT_TRUE(c == kMsgCeroPasajeros || EsAvisoAjuste(c)) << c;
   }
 }
 
