@@ -206,8 +206,10 @@ Json Resultados(const ModeloResultados& mod) {
 
 }  // namespace
 
-std::string TextoJson(const ModeloResultados& mod, const DatosCorrida& datos,
-                      RepeticionesExportadas* hechas) {
+namespace {
+
+// The whole object with the repetitions' records given.
+Json Documento(const ModeloResultados& mod, const DatosCorrida& datos, std::vector<Json>&& registros) {
   Json j;
   j["formato"] = "vadro-resultados";
   j["version"] = 1;
@@ -216,15 +218,29 @@ std::string TextoJson(const ModeloResultados& mod, const DatosCorrida& datos,
   j["parada"] = Parada(mod.cfg);
   j["parametros"] = ParametrosJson(mod);
   j["resultados"] = Resultados(mod);
-  // The records go into the object for the time of writing it, and back.
-  std::vector<Json> propios;
-  std::vector<Json>& registros = RegistrosDe(mod, hechas, propios);
   j["repeticiones"] = Json::array_t(std::move(registros));
   if (mod.conDetalle) {
     Json buses = Json::array();
     for (const BusDetalle& b : mod.buses) buses.push_back(RegistroBus(b, mod.cfg.dp.N));
     j["buses"] = std::move(buses);
   }
+  return j;
+}
+
+}  // namespace
+
+Json DocumentoJson(const ModeloResultados& mod, const DatosCorrida& datos) {
+  std::vector<Json> propios;
+  std::vector<Json>& registros = RegistrosDe(mod, nullptr, propios);
+  return Documento(mod, datos, std::move(registros));
+}
+
+std::string TextoJson(const ModeloResultados& mod, const DatosCorrida& datos,
+                      RepeticionesExportadas* hechas) {
+  // The records go into the object for the time of writing it, and back.
+  std::vector<Json> propios;
+  std::vector<Json>& registros = RegistrosDe(mod, hechas, propios);
+  Json j = Documento(mod, datos, std::move(registros));
   // Compact: a long run's file is read by programs, and a reader that shows
   // it indented is a command away. Invalid bytes in a text the user typed
   // become U+FFFD rather than a failure.

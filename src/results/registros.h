@@ -38,6 +38,11 @@ struct RepeticionesExportadas::Registros {
 std::vector<Json>& RegistrosDe(const ModeloResultados& mod, RepeticionesExportadas* hechas,
                                std::vector<Json>& propios);
 
+// The results object TextoJson writes, for a writer that puts it inside one
+// of its own (a study's designs). Texts are kept as they are: dump it with
+// error_handler_t::replace, as TextoJson does.
+Json DocumentoJson(const ModeloResultados& mod, const DatosCorrida& datos);
+
 // One bus of the detail, its berths 1..N.
 Json RegistroBus(const BusDetalle& b, int N);
 

@@ -193,10 +193,11 @@ std::string Diseno::HazJson() const {
   j["estado"] = fila_.estado;
   j["codigo"] = fila_.codigo.empty() ? Json(nullptr) : Json(fila_.codigo);
   j["mensaje"] = fila_.mensaje.empty() ? Json(nullptr) : Json(fila_.mensaje);
-  j["resultados"] = modelo_ ? Json::parse(vadro::TextoJson(
-                                  *modelo_, DatosDeCorrida(*c_, desenlace_, base_.hilos, base_.op.programa)))
-                            : Json(nullptr);
-  return j.dump();
+  j["resultados"] =
+      modelo_ ? DocumentoJson(*modelo_, DatosDeCorrida(*c_, desenlace_, base_.hilos, base_.op.programa))
+              : Json(nullptr);
+  // Invalid bytes in a text the user typed become U+FFFD rather than a failure.
+  return j.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 }  // namespace vadro
