@@ -49,7 +49,13 @@ void EnSitio(Motor& m, int slot) {
   m.BusSitio[k] = b;
 
   if (m.cfg->dp.ProxSal) {
-    const bool para = p && p->yaDetuvo == 0 && (Ocupado(m, k) || k == 1);
+    // A berth ahead whose bus is pulling out is free for this choice: with
+    // hSat < 2 tLong the follower always finds the leader there, and would
+    // turn a stop of several berths into one of a single berth. The bus runs
+    // on and waits behind the leaving bus (Avanzar keeps Ocupado).
+    const bool adelanteOcupado =
+        k > 1 && m.EstSitio[k - 1] != kSitioLibre && m.EstSitio[k - 1] != kSitioDesocupando;
+    const bool para = p && p->yaDetuvo == 0 && (adelanteOcupado || k == 1);
     if (!para) {
       Decidir(m, b, k, t);
       return;

@@ -162,15 +162,15 @@ TEST(Errores, ValoresFueraDeLosLimitesDeLosCuadros) {
 
 TEST(Errores, UnaCorridaCortadaTerminaCon3) {
   const std::string d = CarpetaTemporal();
-  const std::string dat = Variante(Ejemplo("paradero-con-semaforos.dat"), {{61, "1e308"}});
+  const std::string dat = Variante(Ejemplo("paradero-aislado.dat"), {{61, "1e308"}});
   // Repetition 2 of 10 passes the time bound (00650).
-  Corrida r = Corre({"-s", "1", "-r", "10", "--aceptar-fuera-de-rango", "-o", d + "/r.res", dat});
+  Corrida r = Corre({"-s", "2", "-r", "10", "--aceptar-fuera-de-rango", "-o", d + "/r.res", dat});
   EXPECT_EQ(r.salida, 3);
   EXPECT_TRUE(Tiene(r.err, "00650 ")) << r.err;
   EXPECT_TRUE(Tiene(r.err, "el informe promedia 1 de las 10 repeticiones pedidas")) << r.err;
   EXPECT_TRUE(Tiene(LeeArchivo(d + "/r.res"), "( Promedio de 1 corridas )"));
   // With one repetition, the report of the one cut short.
-  r = Corre({"-s", "2", "-r", "1", "--aceptar-fuera-de-rango", "-o", d + "/r.res", dat});
+  r = Corre({"-s", "1", "-r", "1", "--aceptar-fuera-de-rango", "-o", d + "/r.res", dat});
   EXPECT_EQ(r.salida, 3);
   EXPECT_TRUE(Tiene(r.err, "0 de 1 repeticiones completas")) << r.err;
   EXPECT_TRUE(Tiene(LeeArchivo(d + "/r.res"), "( Interrumpida a los "));

@@ -272,10 +272,11 @@ double SemiAmplitud(const std::map<std::string, std::string>& f) {
 
 TEST(Estudio, LaPrecisionParaEnElPrimerPasoQueLaAlcanza) {
   const std::string dir = CarpetaTemporal();
-  // Stops whose capacity the repetitions measure (with two berths this one
-  // never saturates, and would run to 999).
+  // Stops whose capacity the repetitions measure: with the example's demand
+  // three berths never saturate, and would run to 999.
+  const std::map<int, std::string> demanda = {{4, "1500"}};
   const Proceso p = Estudia({"-s", "4", "-r", "5", "--precision", "capacidad=2", "-v", "N=1,3", "-v",
-                             "q=150,240", "-o", dir + "/p.csv", kBase});
+                             "q=150,240", "-o", dir + "/p.csv", Variante(kBase, demanda)});
   ASSERT_EQ(p.salida, 0) << p.err;
   const Tabla t = LeeTabla(dir + "/p.csv");
   ASSERT_EQ(t.filas.size(), 4u);
@@ -285,7 +286,7 @@ TEST(Estudio, LaPrecisionParaEnElPrimerPasoQueLaAlcanza) {
     ASSERT_TRUE(reps % 5 == 0 && reps < 999) << reps;
     EXPECT_LE(SemiAmplitud(f), 2.0 + 1e-9);
     // The figures are those of a run of that many from the start.
-    const std::map<int, std::string> lineas = {{17, f.at("N")}, {2, f.at("q")}};
+    const std::map<int, std::string> lineas = {{17, f.at("N")}, {2, f.at("q")}, {4, demanda.at(4)}};
     ComoLasDeLote(f, LoteDelDiseno(lineas, "4", reps).resultados);
     if (reps > 5) {
       // One step fewer did not reach it.

@@ -172,12 +172,12 @@ TEST(Lote, DatosJuntoAlInforme) {
 // A run the engine cut short says so in its data, as its exit status does.
 TEST(Lote, DatosDeUnaCorridaCortada) {
   const std::string d = CarpetaTemporal();
-  const std::string dat = Variante(Ejemplo("paradero-con-semaforos.dat"), {{61, "1e308"}});
-  // Repetition 2 of 10 passes the time bound with seed 1, the first with seed 2.
+  const std::string dat = Variante(Ejemplo("paradero-aislado.dat"), {{61, "1e308"}});
+  // Repetition 2 of 10 passes the time bound with seed 2, the first with seed 1.
   struct Caso {
     std::string semilla, repeticiones;
     int completadas;
-  } casos[] = {{"1", "10", 1}, {"2", "1", 1}};
+  } casos[] = {{"2", "10", 1}, {"1", "1", 1}};
   for (const Caso& c : casos) {
     Corrida r = Corre({"-s", c.semilla, "-r", c.repeticiones, "--aceptar-fuera-de-rango", "-o", d + "/r.res",
                        "--json", d + "/r.json", dat});

@@ -93,6 +93,35 @@ TEST(Recorrido, ProxSalCorreAlSitioLibreMasCercanoALaSalida) {
   EXPECT_DOUBLE_EQ(e.B(2).tDet[1], 0);
 }
 
+// hSat = 3 s < 2 tLong: the follower reaches berth 3 while the leader is still
+// pulling out of berth 2. It does not stop at the entrance for that: it waits
+// behind the leaving bus, is woken when berth 2 clears and runs to berth 1.
+TEST(Recorrido, ProxSalNoParaDetrasDeUnBusQueSale) {
+  Escenario e(3, 2, 0, 1);
+  e.cfg.dp.Det_Unica = e.cfg.dp.ProxSal = true;
+  e.cfg.dp.fsbus = e.cfg.dp.fsbusEf = 1200;
+  e.Deriva();
+  e.Reinicia();
+  e.B(1).TipoDet = 4;  // the leader passes without stopping
+  e.B(1).yaDetuvo = 1;
+  e.B(2).nSuben[3] = 3;
+  EXPECT_EQ(e.Corre(), FinRepeticion::Completa);
+  // Leader: berth 3 at 3, pulls out of berth 2 from 5 to 7.
+  EXPECT_DOUBLE_EQ(e.B(1).tSal[2], 5);
+  // Follower: berth 3 at 6 (woken tSat after the leader left it), waits,
+  // leaves it tSat after berth 2 cleared, berth 2 at 10, berth 1 at 12.
+  const Bus& b = e.B(2);
+  EXPECT_DOUBLE_EQ(b.tLleg[3], 6);
+  EXPECT_DOUBLE_EQ(b.tSal[3], 8);
+  EXPECT_DOUBLE_EQ(b.tLleg[1], 12);
+  EXPECT_EQ(b.nSuben[1], 3);
+  EXPECT_EQ(b.nSuben[3], 0);
+  EXPECT_DOUBLE_EQ(b.tDet[3], 0);
+  // Braking from its halt at berth 3, 20 m behind: sqrt(20) / 2 s, of which
+  // the 2 s halt already took part; leaving at cruise speed 2.5 s.
+  EXPECT_NEAR(b.tDet[1], std::sqrt(20.0) - 2 + 2.5 + 5 + 6, 1e-12);
+}
+
 TEST(Recorrido, PasanteNoTransfiereNiConProxSal) {
   Escenario e(3, 1);
   e.cfg.dp.Det_Unica = e.cfg.dp.ProxSal = true;
