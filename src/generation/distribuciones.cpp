@@ -11,9 +11,10 @@ namespace vadro {
 
 namespace {
 
-// The fixed point settles in a few dozen steps; the limit only guards against
-// inputs for which the steps never change sign (a NaN, for instance).
-constexpr int kMaxPasosGeom = 10000;
+// The iteration ends by itself in double precision, but a mean just below
+// (N+1)/2 of the multiple-stop plan takes up to about 800 000 steps; the
+// guard is far beyond that and never fires on a finite input.
+constexpr long long kMaxPasosGeom = 100000000;
 
 long long Redondea(double x) {
   double r = RoundReal(x);
@@ -40,8 +41,10 @@ double ParamGeom(double X, double tau) {
   long long n = Redondea(X * tau);
   double p0 = 1.0 / X;
   double p1 = PasoGeom(p0, X, tau, n);
-  for (int i = 0; i < kMaxPasosGeom; ++i) {
+  for (long long i = 0; i < kMaxPasosGeom; ++i) {
     double p2 = PasoGeom(p1, X, tau, n);
+    // A NaN compares false everywhere: the steps would never change sign.
+    if (std::isnan(p2)) return 0.0;
     double d1 = p0 - p1;
     double d2 = p1 - p2;
     p0 = p1;

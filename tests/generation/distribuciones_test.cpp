@@ -54,6 +54,41 @@ TEST(ParamGeom, MediaCeroGrandeOMenorQueUnoTerminaSinParametro) {
   EXPECT_EQ(ParamGeom(1.0, 4), 1.0);
 }
 
+// The number of stops per bus of the multiple-stop plan: tau = N / X, so the
+// range is 1..N and a mean just below (N+1)/2 needs a parameter near 0, which
+// the fixed point reaches only after up to some 800 000 steps.
+TEST(ParamGeom, MediasCercaDelCentroDelRangoConvergen) {
+  EXPECT_NEAR(ParamGeom(1.99, 3 / 1.99), 0.0148886, 5e-8);
+  EXPECT_NEAR(MediaGeomTruncada(ParamGeom(1.99, 3 / 1.99), 3), 1.99, 1e-12);
+  EXPECT_EQ(ParamGeom(1.50, 2 / 1.50), 0.0);  // the solution lies below 0.01
+
+  for (int N = 2; N <= 6; ++N) {
+    for (int j = 1; j <= 30; ++j) {
+      const double X = (N + 1) / 2.0 - 0.01 * j;
+      SCOPED_TRACE("N = " + std::to_string(N) + ", X = " + std::to_string(X));
+      // The solution by bisection: the truncated mean falls as p grows.
+      double bajo = 1e-12, alto = 1;
+      for (int i = 0; i < 200; ++i) {
+        const double medio = (bajo + alto) / 2;
+        (MediaGeomTruncada(medio, N) > X ? bajo : alto) = medio;
+      }
+      const double p = ParamGeom(X, N / X);
+      if (bajo < 0.01) {
+        EXPECT_EQ(p, 0.0);
+      } else {
+        EXPECT_NEAR(p, bajo, 1e-9);
+        EXPECT_NEAR(MediaGeomTruncada(p, N), X, 1e-10);
+      }
+    }
+  }
+}
+
+TEST(ParamGeom, NaNNoDaParametro) {
+  const double nan = std::nan("");
+  EXPECT_EQ(ParamGeom(nan, 3), 0.0);
+  EXPECT_EQ(ParamGeom(2, nan), 0.0);
+}
+
 TEST(GeomTrunc, SorteosEntreUnoYNConUnSoloNumero) {
   const double X = 2, tau = 4.2;
   const double p = ParamGeom(X, tau);
