@@ -85,7 +85,7 @@ void Demoras(TextoInforme& t, const ModeloResultados& mod) {
   fila("     │                  │ D.E.  │ ", mod.esperaCola.de.value_or(0));
   fila("     │ Demora total     │ Media │ ", mod.demoraTotal.media);
   t.Linea("     └──────────────────┴───────┴─────────────────────┘");
-  t.Linea(mod.NRep > 1 ? "      (*) D.E. representa la desviación estándar de la media."
+  t.Linea(mod.NRep > 1 ? "      (*) D.E. representa la desviación estándar entre las corridas."
                        : "      (*) D.E. representa la desviación estándar en la corrida.");
   t.Vacias(2);
   if (mod.demoraAguasAbajo) {

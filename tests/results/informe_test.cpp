@@ -272,7 +272,7 @@ TEST(Informe, UnaCorridaYVarias) {
   EXPECT_EQ(Linea(l5, "                      | D.E."), "                      | D.E.  (*): 10.00  buses/hr");
   EXPECT_EQ(Linea(l5, "          Grado de"), "          Grado de saturación    : 27.27  %");
   EXPECT_EQ(Linea(l5, "        Media en el"), "        Media en el período   : 0.27   buses ( 3   metros )");
-  EXPECT_EQ(Linea(l5, "      (*)"), "      (*) D.E. representa la desviación estándar de la media.");
+  EXPECT_EQ(Linea(l5, "      (*)"), "      (*) D.E. representa la desviación estándar entre las corridas.");
   i = Indice(l5, "        > crítica");
   EXPECT_EQ(l5.at(i + 1), "");
   EXPECT_EQ(l5.at(i + 2), "     Indicadores de eficiencia [ pax transferidos / seg demora ]");
