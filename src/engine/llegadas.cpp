@@ -105,6 +105,7 @@ void MarcarOrigen(Motor& m, double T) {
   m.TUltCola = T;
   // The queue figures cover the measured period only.
   m.AreaCola = 0;
+  m.AreaColaPeriodo = 0;
   m.TCrit = 0;
   m.ctl->SimAnim = m.ctl->AnimCorrida;
 }
@@ -113,6 +114,8 @@ void MedirCola(Motor& m, int n, double t) {
   n = std::max(n, 0);
   // An update before the origin (which may lie ahead of the clock) counts nothing.
   if (m.TUltCola <= t) {
+    const double finPeriodo = m.cfg->dp.tsim * 3600;
+    if (m.TUltCola < finPeriodo) m.AreaColaPeriodo += (std::min(t, finPeriodo) - m.TUltCola) * n;
     m.AreaCola += (t - m.TUltCola) * n;
     m.TUltCola = t;
   }

@@ -180,6 +180,9 @@ struct EstadoRepeticion {
 
   // Accumulators.
   double AreaCola = 0, TUltCola = 0;
+  // The part of AreaCola up to the end of the period (tsim): the report's
+  // mean runs on until the last measured bus has left.
+  double AreaColaPeriodo = 0;
   double TCrit = 0, TIniCrit = 0;
   bool SinCrit = true;
   double SumEspCola = 0, SumEspCola2 = 0;

@@ -1,5 +1,6 @@
 #include "results/estadisticas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/numeros.h"
@@ -43,6 +44,14 @@ void CalculaCorrida(Motor& m, double tFin, int busUlt, ResultadoCorrida& r) {
   r.TMedido = tFin - m.T0Med;
   r.medida = r.TMedido != 0;
   r.ColaMed = r.medida ? m.AreaCola / r.TMedido : 0;
+  {
+    const double finPeriodo = std::min(tFin, dp.tsim * 3600);
+    double area = m.AreaColaPeriodo;
+    // The queue has kept its length since its last change.
+    if (m.TUltCola < finPeriodo) area += (finPeriodo - m.TUltCola) * std::max(m.LCola, 0);
+    r.TPeriodo = std::max(finPeriodo - m.T0Med, 0.0);
+    r.ColaMedPeriodo = r.TPeriodo > 0 ? area / r.TPeriodo : 0;
+  }
 
   r.fin = tFin > dp.tsim * 3600 || busUlt == m.nBusObj;
   r.ColaFin = r.fin ? m.LColaFin : 0;

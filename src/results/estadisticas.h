@@ -15,6 +15,10 @@ struct ResultadoCorrida {
   double TMedido = 0;
   double ColaMed = 0;
   bool medida = false;  // TMedido != 0
+  // The same queue over the measured part of the period only: from the
+  // origin to the end of the period (or of the repetition, if earlier).
+  double TPeriodo = 0;
+  double ColaMedPeriodo = 0;
   int ColaFin = 0;
   bool fin = false;  // reached the end of the period
   double PctCrit = 0;

@@ -39,6 +39,10 @@ Cifra ColaMediaDe(const ResultadoCorrida& r, const ContextoFiguras& c) {
   if (!r.medida || !c.factorCola) return std::nullopt;
   return r.ColaMed * *c.factorCola;
 }
+Cifra ColaMediaPeriodoDe(const ResultadoCorrida& r, const ContextoFiguras& c) {
+  if (!(r.TPeriodo > 0) || !c.factorCola) return std::nullopt;
+  return r.ColaMedPeriodo * *c.factorCola;
+}
 Cifra ColaFinalDe(const ResultadoCorrida& r, const ContextoFiguras& c) {
   if (!r.fin || !c.factorCola) return std::nullopt;
   return r.ColaFin * *c.factorCola;
@@ -95,6 +99,7 @@ const std::vector<FiguraRepeticion>& FigurasRepeticion() {
       {"buses_aguas_abajo", true, [](R r, M c) { return c.haySemDS ? Entero(r.nDemDS) : std::nullopt; }},
       {"tiempo_medido", false, TiempoMedidoDe},
       {"cola_media", false, ColaMediaDe},
+      {"cola_media_periodo", false, ColaMediaPeriodoDe},
       {"cola_final", false, ColaFinalDe},
       {"pct_critica", false, PctCriticaDe},
       {"paradas_ss1", true, [](R r, M) { return Entero(r.nSS1R); }},

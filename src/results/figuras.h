@@ -44,6 +44,7 @@ Cifra DemoraTotalDe(const ResultadoCorrida& r, const ContextoFiguras& c);
 Cifra DemoraAguasAbajoDe(const ResultadoCorrida& r, const ContextoFiguras& c);
 Cifra TiempoMedidoDe(const ResultadoCorrida& r, const ContextoFiguras& c);
 Cifra ColaMediaDe(const ResultadoCorrida& r, const ContextoFiguras& c);
+Cifra ColaMediaPeriodoDe(const ResultadoCorrida& r, const ContextoFiguras& c);
 Cifra ColaFinalDe(const ResultadoCorrida& r, const ContextoFiguras& c);
 Cifra PctCriticaDe(const ResultadoCorrida& r, const ContextoFiguras& c);
 Cifra DetencionesTotalDe(const ResultadoCorrida& r, const ContextoFiguras& c);

@@ -164,6 +164,7 @@ Json Resultados(const ModeloResultados& mod) {
   j["factor_cola"] = ValorJson(mod.contexto.factorCola);
   j["cola_media"] = PromedioJson(mod.colaMedia);
   j["cola_media_metros"] = ValorJson(mod.colaMediaMetros);
+  j["cola_media_periodo"] = PromedioJson(mod.colaMediaPeriodo);
   j["cola_final"] = PromedioJson(mod.colaFinal);
   j["cola_final_buses"] = ValorJson(mod.colaFinalBuses);
   j["cola_final_metros"] = ValorJson(mod.colaFinalMetros);

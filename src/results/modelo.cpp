@@ -48,6 +48,7 @@ void Cola(ModeloResultados& mod, const Estadisticas& e) {
 
   if (mod.tiempoMedido.media != 0) mod.colaMedia = deLasQueLoTienen(ColaMediaDe);
   if (mod.colaMedia) mod.colaMediaMetros = mod.colaMedia->media * porBus;
+  mod.colaMediaPeriodo = deLasQueLoTienen(ColaMediaPeriodoDe);
   if (e.nCorrFin > 0 && factor) {
     mod.colaFinal = deLasQueLoTienen(ColaFinalDe);
     // The report counts whole buses of the truncated mean final queue.

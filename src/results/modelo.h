@@ -145,6 +145,9 @@ struct ModeloResultados {
   // where the report has none, or the scale is undefined.
   CifraPromedio colaMedia;
   Cifra colaMediaMetros;
+  // The same extension over the period only, up to its end (the report's
+  // mean runs until the last measured bus has left); none likewise.
+  CifraPromedio colaMediaPeriodo;
   CifraPromedio colaFinal;
   Cifra colaFinalBuses;   // as the report counts it: the truncated mean final queue, scaled
   Cifra colaFinalMetros;  // of that many whole buses

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
+#include "engine/llegadas.h"
 #include "results/fixtura.h"
 
 namespace vadro {
@@ -110,6 +112,40 @@ TEST(CierreCorrida, ColaYEpisodioCritico) {
   EXPECT_EQ(e.r.PctCrit, 0);
   EXPECT_EQ(e.nCorrMedida, 3);
   EXPECT_EQ(e.nCorridas, 4);
+}
+
+// The queue of the period stops at its end (900 s) and closes with the queue
+// still standing; the report's mean runs on to the last event.
+TEST(CierreCorrida, ColaMediaDelPeriodo) {
+  struct Tramo {
+    int cola;
+    double hasta;
+  };
+  struct Caso {
+    const char* nombre;
+    double origen;
+    std::vector<Tramo> tramos;
+    int colaAlFinal;
+    double tFin, colaMed, tPeriodo, colaPeriodo;
+  } casos[] = {
+      // 2 buses from 100 to 1000, 1 until 1200: 800 s of the period with 2.
+      {"cola después del período", 100, {{2, 1000}, {1, 1200}}, 0, 1300, 2000.0 / 1200, 800, 2},
+      // Cut short at 500 with 3 buses waiting since 300.
+      {"cortada con cola", 0, {{1, 300}}, 3, 500, 300.0 / 500, 500, 900.0 / 500},
+      {"sin cola", 0, {}, 0, 950, 0, 900, 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Escenario s;
+    s.m.T0Med = s.m.TUltCola = c.origen;
+    for (const Tramo& t : c.tramos) MedirCola(s.m, t.cola, t.hasta);
+    s.m.LCola = c.colaAlFinal;
+    Estadisticas e;
+    CierreCorrida(e, s.m, c.tFin, 5);
+    EXPECT_DOUBLE_EQ(e.r.ColaMed, c.colaMed);
+    EXPECT_DOUBLE_EQ(e.r.TPeriodo, c.tPeriodo);
+    EXPECT_DOUBLE_EQ(e.r.ColaMedPeriodo, c.colaPeriodo);
+  }
 }
 
 TEST(CierreCorrida, DemorasYCopias) {
