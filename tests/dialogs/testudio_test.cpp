@@ -112,8 +112,9 @@ class TEstudioTest : public QObject {
     QVERIFY(d->BCancelar->isEnabled());
     QVERIFY(!d->Valores[0]->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(!d->EnCurso(), 120000);
-    // At 300 bus/h the stop's alighting stops are refused (00270): rows too.
-    QCOMPARE(d->Estado(), 1);
+    // At 300 bus/h the stop's alighting stops are refused (00270): rows too,
+    // and the study is not failed for them.
+    QCOMPARE(d->Estado(), 0);
     QCOMPARE(d->Tabla->rowCount(), 8);
     QVERIFY(d->Mensajes->toPlainText().contains(QStringLiteral("Diseño 7 (q = 300, N = 1):")));
     // The precision asked for more repetitions where the delay varies most.
