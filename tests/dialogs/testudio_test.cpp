@@ -130,7 +130,7 @@ class TEstudioTest : public QObject {
     QProcess p;
     p.start(QStringLiteral(VADRO_BIN_DIR "/vadro-estudio"), args);
     QVERIFY(p.waitForFinished(120000));
-    QCOMPARE(p.exitCode(), 1);
+    QCOMPARE(p.exitCode(), 0);
     const QStringList ventana = Lineas(d->RutaTabla()), orden = Lineas(carpeta_ + "/orden.csv");
     QCOMPARE(ventana.size(), 5 + 8);  // four lines of header, the columns, eight designs
     // Only the program that wrote it differs.
