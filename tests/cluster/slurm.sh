@@ -104,7 +104,7 @@ espera 60 "la tarea $reencolada otra vez pendiente" pendiente
 scontrol update JobId="${trabajo}_$reencolada" StartTime=now || falla "no se adelantó la tarea reencolada"
 
 terminado() { scontrol -o show job "$union" | grep -Eq 'JobState=(COMPLETED|FAILED|CANCELLED|TIMEOUT|NODE_FAIL)'; }
-espera 600 "la unión ($(squeue -h -o '%i %T %r' 2>&1 | tr '\n' ';'))" terminado
+espera 300 "la unión ($(squeue -h -o '%i %T %r' 2>&1 | tr '\n' ';'))" terminado
 scontrol -o show job "$union" | grep -q 'JobState=COMPLETED' ||
   falla "la unión no terminó bien: $(scontrol -o show job "$union"); $(cat estudio-unir.log 2>/dev/null)"
 for ((k = 1; k <= 8; k++)); do
