@@ -10,9 +10,11 @@ VADRO_PAQUETES=(
   fonts-dejavu-core fontconfig
 )
 
-# Only for the tests: the formatting check and the checks of the outputs.
+# Only for the tests: the formatting check, the checks of the outputs and the
+# cluster recipes (a local Slurm, GNU parallel over ssh).
 VADRO_PAQUETES_PRUEBAS=(
   clang-format clang-tidy python3 python3-jsonschema poppler-utils parallel
+  slurm-wlm munge openssh-server openssh-client rsync
 )
 
 vadro_instalar_dependencias() {

@@ -124,7 +124,7 @@ TEST(Estudio, CadaFilaEsLaDeVadroLoteEnEseDiseno) {
   // passengers per stop: that design alone is refused.
   const Proceso p = Estudia({"-s", "21", "-r", "6", "-j", "3", "-v", "q=100,300", "-v", "PPara=30:90:30",
                              "-o", dir + "/e.csv", "--json", dir + "/e.json", kBase});
-  EXPECT_EQ(p.salida, 1) << p.err;
+  EXPECT_EQ(p.salida, 0) << p.err;  // a refused design is a row, not a failed study
   const Tabla t = LeeTabla(dir + "/e.csv");
   ASSERT_EQ(t.filas.size(), 6u);
   EXPECT_EQ(t.cabecera[2],
@@ -170,6 +170,34 @@ TEST(Estudio, CadaFilaEsLaDeVadroLoteEnEseDiseno) {
       Ejecuta({"python3", RutaFuente("tests/results/validar_resultados.py"),
                RutaFuente("docs/resultados.schema.json"), RutaFuente("docs/resultados-json.md"), carpeta});
   EXPECT_EQ(v.salida, 0) << v.out << v.err;
+}
+
+// A refused design is a row of the table; --estricto makes it fail the
+// study. A design cut short outweighs a refused one, with or without it.
+TEST(Estudio, CodigosDeSalida) {
+  const std::string dir = CarpetaTemporal();
+  // q = 300 is refused (00270); at the stop with signals fo = 1e308 makes a
+  // repetition pass the time bound (00650).
+  struct Caso {
+    std::vector<std::string> args;
+    int salida;
+  } casos[] = {
+      {{"-r", "3", "-v", "q=100,300", kBase}, 0},
+      {{"--estricto", "-r", "3", "-v", "q=100,300", kBase}, 1},
+      {{"--estricto", "-r", "3", "-v", "q=100,140", kBase}, 0},
+      {{"-r", "10", "--aceptar-fuera-de-rango", "-v", "fo=0.9,1e308", Ejemplo("paradero-con-semaforos.dat")},
+       3},
+      {{"--estricto", "-r", "10", "--aceptar-fuera-de-rango", "-v", "q=90,300", "-v", "fo=0.9,1e308",
+        Ejemplo("paradero-con-semaforos.dat")},
+       3},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    std::vector<std::string> args = {"-s", "1", "-o", dir + "/t.csv"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const Proceso p = Estudia(args);
+    EXPECT_EQ(p.salida, c.salida) << p.err;
+  }
 }
 
 // Designs of one study split in three parts, run side by side by GNU

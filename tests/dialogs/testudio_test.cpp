@@ -112,8 +112,9 @@ class TEstudioTest : public QObject {
     QVERIFY(d->BCancelar->isEnabled());
     QVERIFY(!d->Valores[0]->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(!d->EnCurso(), 120000);
-    // At 300 bus/h the stop's alighting stops are refused (00270): rows too.
-    QCOMPARE(d->Estado(), 1);
+    // At 300 bus/h the stop's alighting stops are refused (00270): rows too,
+    // and the study is not failed for them.
+    QCOMPARE(d->Estado(), 0);
     QCOMPARE(d->Tabla->rowCount(), 8);
     QVERIFY(d->Mensajes->toPlainText().contains(QStringLiteral("Diseño 7 (q = 300, N = 1):")));
     // The precision asked for more repetitions where the delay varies most.
@@ -129,7 +130,7 @@ class TEstudioTest : public QObject {
     QProcess p;
     p.start(QStringLiteral(VADRO_BIN_DIR "/vadro-estudio"), args);
     QVERIFY(p.waitForFinished(120000));
-    QCOMPARE(p.exitCode(), 1);
+    QCOMPARE(p.exitCode(), 0);
     const QStringList ventana = Lineas(d->RutaTabla()), orden = Lineas(carpeta_ + "/orden.csv");
     QCOMPARE(ventana.size(), 5 + 8);  // four lines of header, the columns, eight designs
     // Only the program that wrote it differs.

@@ -78,20 +78,6 @@ class ArchivoTabla {
   Reloj::time_point ultima_;
 };
 
-// How bad a design's end is for the study's exit status.
-int Gravedad(int estado) {
-  switch (estado) {
-    case kSalidaInforme:
-      return 0;
-    case kSalidaCorta:
-      return 1;
-    case kSalidaRechazo:
-      return 2;
-    default:
-      return 3;
-  }
-}
-
 std::string Tiempo(double segundos) {
   const long s = std::lround(segundos);
   char b[32];
@@ -392,15 +378,18 @@ int Estudio::Termina() {
   err_ << tiempos << ".\n";
 
   // The exit status over every row, those kept included.
-  int gravedad = 0;
+  DesenlaceEstudio desenlace;
   std::vector<std::string> celdas;
   std::vector<std::vector<std::string>> filas;
   const size_t cEstado = op_.campos.size() + 1;
   for (const auto& [n, f] : tabla_->Filas()) {
     if (!CeldasCsv(f.substr(0, f.size() - 2), celdas)) continue;
     long long estado = 0;
-    if (TryStrToInt(celdas[cEstado], estado))
-      gravedad = std::max(gravedad, Gravedad(static_cast<int>(estado)));
+    if (TryStrToInt(celdas[cEstado], estado)) {
+      desenlace.rechazado |= estado == kSalidaRechazo;
+      desenlace.corto |= estado == kSalidaCorta;
+      desenlace.error |= estado != kSalidaInforme && estado != kSalidaRechazo && estado != kSalidaCorta;
+    }
     filas.push_back(celdas);
   }
 
@@ -436,11 +425,21 @@ int Estudio::Termina() {
     return kSalidaError;
 #endif
   }
-  constexpr int kSalidas[] = {kSalidaInforme, kSalidaCorta, kSalidaRechazo, kSalidaError};
-  return cancelado_ ? kSalidaCancelada : kSalidas[gravedad];
+  desenlace.cancelado = cancelado_;
+  return SalidaDelEstudio(desenlace, op_.estricto);
 }
 
 }  // namespace
+
+int SalidaDelEstudio(const DesenlaceEstudio& d, bool estricto) {
+  if (d.cancelado) return kSalidaCancelada;
+  if (d.error) return kSalidaError;
+  // Fewer repetitions than asked weighs more than a refusal: a task that
+  // accepts refused designs must still see that figures fell short.
+  if (d.corto || d.sinPrecision) return kSalidaCorta;
+  if (d.rechazado && estricto) return kSalidaRechazo;
+  return kSalidaInforme;
+}
 
 int EjecutaEstudio(const OpcionesEstudio& op, std::ostream& err, ObservadorEstudio* observador) {
   return Estudio(op, err, observador).Ejecuta();

@@ -27,11 +27,24 @@ class ObservadorEstudio {
 // The status of a study its observer stopped, as an interrupted program's (128 + SIGINT).
 inline constexpr int kSalidaCancelada = 130;
 
+// What a study's designs came to, as its exit status weighs them.
+struct DesenlaceEstudio {
+  bool rechazado = false;     // a design refused by a check (a row of the table like any other)
+  bool corto = false;         // a design with fewer repetitions than asked
+  bool sinPrecision = false;  // a design that ended short of a precision target
+  bool error = false;         // a design that failed on a file or its format
+  bool cancelado = false;     // stopped by its observer
+};
+
+// The study's exit status: kSalidaCancelada when stopped, 2 a design's
+// format error, 3 a design short of its repetitions or of a precision
+// target, 1 a refused design only when `estricto`, 0 otherwise.
+int SalidaDelEstudio(const DesenlaceEstudio& d, bool estricto);
+
 // Runs the study the options describe. Messages and the seed go to `err`,
 // and the progress too, unless an observer takes it. Returns the exit
-// status: 0 every design with all its repetitions, 1 some design refused, 3
-// some cut short (and none refused), 2 a usage, file or format error, or
-// kSalidaCancelada.
+// status (SalidaDelEstudio), or 2 for a usage, file or format error of the
+// study itself.
 int EjecutaEstudio(const OpcionesEstudio& op, std::ostream& err, ObservadorEstudio* observador = nullptr);
 
 // `unir`: the table the whole study would have written, from its parts' tables.

@@ -126,6 +126,8 @@ std::optional<int> AnalizaOpcionesEstudio(int argc, const char* const* argv, Opc
   app.add_flag("--reanudar", op.reanudar,
                "Conserva los diseños ya completos de la tabla y corre los que faltan")
       ->group(g);
+  app.add_flag("--estricto", op.estricto, "Un diseño rechazado por una verificación da el código de salida 1")
+      ->group(g);
   std::string parte;
   app.add_option("--parte", parte,
                  "Corre sólo los diseños d con (d - 1) mod N = K - 1 (para varias máquinas)")
@@ -140,9 +142,10 @@ std::optional<int> AnalizaOpcionesEstudio(int argc, const char* const* argv, Opc
       ->type_name("ARCHIVO.csv");
   unir->add_option("PARTE", op.partesUnir, "Las tablas de las partes (.csv)")->required()->type_name("");
   app.footer(
-      "Códigos de salida: 0 cada diseño con todas sus repeticiones; 1 algún diseño rechazado por una\n"
-      "verificación; 2 error de uso, de archivo o de formato; 3 algún diseño con menos repeticiones que\n"
-      "las pedidas; 128 + señal si se interrumpió. La semilla del estudio se muestra siempre.\n"
+      "Códigos de salida: 0 cada diseño corrió todas sus repeticiones o fue rechazado por una\n"
+      "verificación (una fila más de la tabla); 1 con --estricto, algún diseño rechazado; 2 error de\n"
+      "uso, de archivo o de formato; 3 algún diseño con menos repeticiones que las pedidas o sin la\n"
+      "precisión pedida; 128 + señal si se interrumpió. La semilla del estudio se muestra siempre.\n"
       "Varias máquinas: corra cada parte con --parte K/N y la misma --semilla, y una las tablas con\n"
       "  vadro-estudio unir -o ESTUDIO.csv PARTE1.csv PARTE2.csv ...");
   // The base is checked below: only unir has required arguments.

@@ -23,6 +23,7 @@ struct OpcionesEstudio {
   std::string json;
   std::string grafico;
   bool reanudar = false;
+  bool estricto = false;      // a refused design makes the status 1
   int parte = 1, partes = 1;  // --parte K/N
   // unir
   bool unir = false;
