@@ -176,24 +176,26 @@ TEST(Estudio, CadaFilaEsLaDeVadroLoteEnEseDiseno) {
 // study. A design cut short outweighs a refused one, with or without it.
 TEST(Estudio, CodigosDeSalida) {
   const std::string dir = CarpetaTemporal();
-  // q = 300 is refused (00270); at the stop with signals fo = 1e308 makes a
-  // repetition pass the time bound (00650).
+  // q = 300 is refused (00270); at the isolated stop fo = 1e308 makes the
+  // second repetition pass the time bound with seed 2 (00650).
+  const std::string aislado = Ejemplo("paradero-aislado.dat");
   struct Caso {
+    std::string semilla;
     std::vector<std::string> args;
     int salida;
   } casos[] = {
-      {{"-r", "3", "-v", "q=100,300", kBase}, 0},
-      {{"--estricto", "-r", "3", "-v", "q=100,300", kBase}, 1},
-      {{"--estricto", "-r", "3", "-v", "q=100,140", kBase}, 0},
-      {{"-r", "10", "--aceptar-fuera-de-rango", "-v", "fo=0.9,1e308", Ejemplo("paradero-con-semaforos.dat")},
-       3},
-      {{"--estricto", "-r", "10", "--aceptar-fuera-de-rango", "-v", "q=90,300", "-v", "fo=0.9,1e308",
-        Ejemplo("paradero-con-semaforos.dat")},
+      {"1", {"-r", "3", "-v", "q=100,300", kBase}, 0},
+      {"1", {"--estricto", "-r", "3", "-v", "q=100,300", kBase}, 1},
+      {"1", {"--estricto", "-r", "3", "-v", "q=100,140", kBase}, 0},
+      {"2", {"-r", "10", "--aceptar-fuera-de-rango", "-v", "fo=0.9,1e308", aislado}, 3},
+      {"2",
+       {"--estricto", "-r", "10", "--aceptar-fuera-de-rango", "-v", "q=150,300", "-v", "fo=0.9,1e308",
+        aislado},
        3},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(testing::PrintToString(c.args));
-    std::vector<std::string> args = {"-s", "1", "-o", dir + "/t.csv"};
+    std::vector<std::string> args = {"-s", c.semilla, "-o", dir + "/t.csv"};
     args.insert(args.end(), c.args.begin(), c.args.end());
     const Proceso p = Estudia(args);
     EXPECT_EQ(p.salida, c.salida) << p.err;
