@@ -189,7 +189,7 @@ TEST(Estudio, CodigosDeSalida) {
       {"1", {"--estricto", "-r", "3", "-v", "q=100,140", kBase}, 0},
       {"2", {"-r", "10", "--aceptar-fuera-de-rango", "-v", "fo=0.9,1e308", aislado}, 3},
       {"2",
-       {"--estricto", "-r", "10", "--aceptar-fuera-de-rango", "-v", "q=150,300", "-v", "fo=0.9,1e308",
+       {"--estricto", "-r", "10", "--aceptar-fuera-de-rango", "-v", "q=80,300", "-v", "fo=0.9,1e308",
         aislado},
        3},
   };
