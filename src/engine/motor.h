@@ -192,6 +192,10 @@ struct EstadoRepeticion {
   int nEspInt = 0;
   double DetTotal = 0;
   int BajSub = 0;
+  // The dwell of each stop of a generated bus (its transfer time without the
+  // lost time of braking and accelerating): sum, sum of squares, count.
+  double SumTD = 0, SumTD2 = 0;
+  int nTD = 0;
   double SumEspInt = 0, SumEspInt2 = 0;
   double SumDemPax = 0, SumDemPax2 = 0;
   double SumDemDS = 0, SumDemDS2 = 0;

@@ -47,17 +47,30 @@ double TiempoTransf(Motor& m, int k, int b) {
       TiempoDetencion(BetasActuales(m.cfg->par), PuertasActuales(*m.cfg), nS, nB, d1, d2, d3);
   m.BajSub += det.nBS;
 
-  // The lost time comes first in the sum, as it always has.
+  double perdido = 0;
   switch (tipo) {
     case 1:
-      return nS == 0 ? 0 : Tfo + det.T0 + det.puertas;
+      if (nS == 0) return 0;
+      perdido = Tfo;
+      break;
     case 2:
-      return nB == 0 ? 0 : Tfb + det.T0 + det.puertas;
+      if (nB == 0) return 0;
+      perdido = Tfb;
+      break;
     case 3:
-      return Tfo + det.T0 + det.puertas;
+      perdido = Tfo;
+      break;
     default:
       return 0;
   }
+  const double td = det.T0 + det.puertas;
+  if (b > m.Linic) {
+    m.SumTD += td;
+    m.SumTD2 += td * td;
+    ++m.nTD;
+  }
+  // The lost time comes first in the sum, as it always has.
+  return perdido + det.T0 + det.puertas;
 }
 
 double TiempoPerdido(const Motor& m, double tasa, int k, int b) {

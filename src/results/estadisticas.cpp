@@ -68,6 +68,8 @@ void CalculaCorrida(Motor& m, double tFin, int busUlt, ResultadoCorrida& r) {
   MediaDesv(m.SumEspCola, m.SumEspCola2, m.nSalMed, r.EspColaMed, r.EspColaDE);
   MediaDesv(m.SumDemDS, m.SumDemDS2, m.nDemDS, r.DemDSMed, r.DemDSDE);
   r.nSalMed = m.nSalMed;
+  MediaDesv(m.SumTD, m.SumTD2, m.nTD, r.TDMed, r.TDDE);
+  r.nTD = m.nTD;
   r.nDemDS = m.nDemDS;
 
   r.nSS1R = der.nSS1;

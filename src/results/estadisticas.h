@@ -27,7 +27,10 @@ struct ResultadoCorrida {
   double EspColaMed = 0, EspColaDE = 0;
   double DemDSMed = 0, DemDSDE = 0;
   int nSalMed = 0;  // buses behind the three delay pairs
-  int nDemDS = 0;   // buses behind the downstream-signal pair
+  // The dwell per stop (transfer time without the lost time), over nTD stops.
+  double TDMed = 0, TDDE = 0;
+  int nTD = 0;
+  int nDemDS = 0;  // buses behind the downstream-signal pair
   int nSS1R = 0, nBB1R = 0, nSB1R = 0, nSSnR = 0, nBBnR = 0, nSBnR = 0;
   int nEspIntR = 0, nEspColaR = 0, nBusR = 0;
   int BajSub = 0;

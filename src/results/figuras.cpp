@@ -1,5 +1,7 @@
 #include "results/figuras.h"
 
+#include <cmath>
+
 namespace vadro {
 
 ContextoFiguras ContextoDe(const Configuracion& cfg, const Preparacion& prep) {
@@ -8,7 +10,35 @@ ContextoFiguras ContextoDe(const Configuracion& cfg, const Preparacion& prep) {
   c.N = cfg.dp.N;
   const double qPasa = prep.der.qPasa;
   if (cfg.dp.fsbus > 0 && qPasa < cfg.dp.fsbus) c.factorCola = 1 / (1 - qPasa / cfg.dp.fsbus);
+  c.hSat = prep.der.hSat;
+  const double MU = cfg.par.MU.actual;
+  const double Vbus = cfg.par.Vbus.actual;
+  const double A = prep.der.tasaFo * (MU + 1) / (2 * MU);  // acceleration rate, m/s2
+  const double B = MU * A;                                 // braking rate
+  c.tPerdido = Vbus / (2 * B) + Vbus / (2 * A);
+  if (cfg.dp.HaySemDS && cfg.dp.tc2 > 0) c.gC = static_cast<double>(cfg.dp.tv2) / cfg.dp.tc2;
   return c;
+}
+
+double SitiosEfectivos(int N) {
+  static const double efectivos[] = {0, 1, 1.75, 2.45, 2.65, 2.75};
+  return N <= 0 ? 0 : N >= 5 ? efectivos[5] : efectivos[N];
+}
+
+Cifra CapacidadAnaliticaDe(const ResultadoCorrida& r, const ContextoFiguras& c) {
+  if (r.nTD == 0) return std::nullopt;
+  const double ciclo = c.N * c.hSat + r.TDMed + c.tPerdido;
+  if (!(ciclo > 0) || !std::isfinite(ciclo)) return std::nullopt;
+  return 3600 * c.N / ciclo;
+}
+
+Cifra CapacidadTcqsmDe(const ResultadoCorrida& r, const ContextoFiguras& c) {
+  if (r.nTD == 0) return std::nullopt;
+  const double td = r.TDMed;
+  const double cv = td > 0 ? r.TDDE / td : 0;
+  const double den = kTcqsmDespeje + td * c.gC + kTcqsmZ * cv * td;
+  if (!(den > 0) || !std::isfinite(den)) return std::nullopt;
+  return SitiosEfectivos(c.N) * 3600 * c.gC / den;
 }
 
 Cifra FlujoDe(const ResultadoCorrida& r, const ContextoFiguras&) {
@@ -82,6 +112,8 @@ const std::vector<FiguraRepeticion>& FigurasRepeticion() {
   static const std::vector<FiguraRepeticion> figuras = {
       {"flujo", true, FlujoDe},  // a repetition's flow is a whole number (truncated)
       {"capacidad", false, CapacidadDe},
+      {"capacidad_analitica", false, CapacidadAnaliticaDe},
+      {"capacidad_tcqsm", false, CapacidadTcqsmDe},
       {"grado_saturacion", false,
        [](R r, M) {
          return r.capDeterminada && r.CapPar > 0 ? Cifra(100 * r.FlujoPar / r.CapPar) : std::nullopt;

@@ -44,6 +44,15 @@ Cifra DemoraTotalDe(const ResultadoCorrida& r, const ContextoFiguras& c);
 Cifra DemoraAguasAbajoDe(const ResultadoCorrida& r, const ContextoFiguras& c);
 Cifra TiempoMedidoDe(const ResultadoCorrida& r, const ContextoFiguras& c);
 Cifra ColaMediaDe(const ResultadoCorrida& r, const ContextoFiguras& c);
+// The analytic anchors beside the simulated capacity, from the repetition's
+// dwell per stop: platoons of N buses, 3600 N / (N hSat + dwell + lost time),
+// and the loading-area formula of the transit capacity manual,
+// N_el 3600 (g/C) / (t_c + t_d (g/C) + Z c_v t_d).
+inline constexpr double kTcqsmDespeje = 10;  // t_c, clearance time (s)
+inline constexpr double kTcqsmZ = 0.675;     // 25 % failure rate
+double SitiosEfectivos(int N);               // N_el
+Cifra CapacidadAnaliticaDe(const ResultadoCorrida& r, const ContextoFiguras& c);
+Cifra CapacidadTcqsmDe(const ResultadoCorrida& r, const ContextoFiguras& c);
 Cifra ColaMediaPeriodoDe(const ResultadoCorrida& r, const ContextoFiguras& c);
 Cifra ColaFinalDe(const ResultadoCorrida& r, const ContextoFiguras& c);
 Cifra PctCriticaDe(const ResultadoCorrida& r, const ContextoFiguras& c);

@@ -4,6 +4,7 @@
 #include <boost/histogram.hpp>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "common/numeros.h"
 #include "engine/bucle.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr const char* kAzul = "#1f5fbf";
 constexpr const char* kNaranja = "#d9731a";
 constexpr const char* kGris = "#707070";
+constexpr const char* kVerde = "#2e8b3e";
 
 std::string F(double x, int d = 2) {
   return FmtReal(x, 0, d);
@@ -168,8 +170,27 @@ Grafico GraficoCola(const ModeloResultados& mod) {
 }
 
 Grafico GraficoCapacidad(const ModeloResultados& mod) {
-  return HistogramaDeFigura(mod, Valores(mod, CapacidadDe), mod.capacidad, "Capacidad por repetición",
-                            "Capacidad", "bus/h", "indeterminada en todas, por insuficiente saturación");
+  Grafico g = HistogramaDeFigura(mod, Valores(mod, CapacidadDe), mod.capacidad, "Capacidad por repetición",
+                                 "Capacidad", "bus/h", "indeterminada en todas, por insuficiente saturación");
+  // The analytic anchors, dashed across the bins at their capacity (also
+  // when no repetition measured one).
+  double tope = 1;
+  for (const SerieGrafico& s : g.series)
+    if (s.trazo == Trazo::Histograma)
+      for (double y : s.y) tope = std::max(tope, y * 1.1);
+  const std::pair<const char*, const CifraPromedio*> anclas[] = {{"Analítica: ", &mod.capacidadAnalitica},
+                                                                 {"TCQSM: ", &mod.capacidadTcqsm}};
+  const char* colores[] = {kGris, kVerde};
+  for (int i = 0; i < 2; ++i) {
+    const CifraPromedio& a = *anclas[i].second;
+    if (!a) continue;
+    SerieGrafico linea(anclas[i].first + F(a->media) + " bus/h", {a->media, a->media}, {0, tope});
+    linea.color = colores[i];
+    linea.trazos = true;
+    g.x.cubre.push_back(a->media);
+    g.series.push_back(std::move(linea));
+  }
+  return g;
 }
 
 Grafico GraficoDemoraTotal(const ModeloResultados& mod) {

@@ -154,6 +154,8 @@ Json Resultados(const ModeloResultados& mod) {
   j["flujo"] = PromedioJson(mod.flujo);
   j["flujo_incluye_cola_inicial"] = mod.flujoConColaInicial;
   j["capacidad"] = PromedioJson(mod.capacidad);
+  j["capacidad_analitica"] = PromedioJson(mod.capacidadAnalitica);
+  j["capacidad_tcqsm"] = PromedioJson(mod.capacidadTcqsm);
   j["grado_saturacion"] = ValorJson(mod.gradoSaturacion);
   j["demora_pasajeros"] = PromedioJson(mod.demoraPasajeros);
   j["espera_interna"] = PromedioJson(mod.esperaInterna);

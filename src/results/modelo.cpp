@@ -193,6 +193,10 @@ ModeloResultados ModeloDeCorrida(const Configuracion& cfg, const Preparacion& pr
       mod.repeticiones, [&](const ResultadoCorrida& x) { return CapacidadDe(x, mod.contexto); });
   if (mod.capacidad && mod.capacidad->media > 0)
     mod.gradoSaturacion = 100 * mod.flujo.media / mod.capacidad->media;
+  mod.capacidadAnalitica = PromedioRepeticiones(
+      mod.repeticiones, [&](const ResultadoCorrida& x) { return CapacidadAnaliticaDe(x, mod.contexto); });
+  mod.capacidadTcqsm = PromedioRepeticiones(
+      mod.repeticiones, [&](const ResultadoCorrida& x) { return CapacidadTcqsmDe(x, mod.contexto); });
   Demoras(mod, r);
   mod.tiempoMedido = DeTodas(mod, TiempoMedidoDe, r.TMedido);
   Cola(mod, e);

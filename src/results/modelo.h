@@ -47,6 +47,10 @@ struct ContextoFiguras {
   // The scale from a queue in buses to its extension, 1 / (1 - qPasa/fsbus);
   // none at or beyond the saturation flow, where it has no meaning.
   std::optional<double> factorCola;
+  // What the analytic capacities take from the stop: the saturation headway
+  // (s), the lost time of braking into and accelerating out of a lone stop
+  // at cruise speed (s), and g/C of the downstream signal (1 without one).
+  double hSat = 0, tPerdido = 0, gC = 1;
   // Whether each repetition's record carries its queue series (the charts'
   // data): it makes a long run's JSON several times larger and slower to
   // write, so the batch runner adds it only when asked.
@@ -136,6 +140,9 @@ struct ModeloResultados {
   // The figures.
   Promedio flujo;
   CifraPromedio capacidad;
+  // The analytic anchors of the capacity (bus/h), each repetition's from its
+  // own dwell per stop, averaged; none without a transfer stop.
+  CifraPromedio capacidadAnalitica, capacidadTcqsm;
   Cifra gradoSaturacion;  // 100 · flujo / capacidad, of the means
   Promedio demoraPasajeros, esperaInterna, esperaCola, demoraTotal;
   CifraPromedio demoraAguasAbajo;  // only with a downstream signal

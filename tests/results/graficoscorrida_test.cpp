@@ -158,6 +158,15 @@ TEST(GraficosCorrida, CadaGraficoLlevaLosDatosDelModelo) {
                 (std::vector<double>{h.promedio->ic95->first, h.promedio->ic95->second}));
     }
 
+    // The analytic capacities as dashed lines at their values, after the mean.
+    std::vector<std::vector<double>> anclas;
+    for (const SerieGrafico& s : gs[1].grafico.series)
+      if (s.trazos) anclas.push_back(s.x);
+    ASSERT_TRUE(mod.capacidadAnalitica && mod.capacidadTcqsm);
+    EXPECT_EQ(anclas, (std::vector<std::vector<double>>{
+                          {mod.capacidadAnalitica->media, mod.capacidadAnalitica->media},
+                          {mod.capacidadTcqsm->media, mod.capacidadTcqsm->media}}));
+
     // The berths as the report lists them, from N down to 1.
     const Grafico& sitios = gs[3].grafico;
     const size_t N = mod.sitios.size();

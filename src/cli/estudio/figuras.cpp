@@ -22,6 +22,8 @@ std::string Texto(const std::optional<double>& v) {
 const std::vector<FiguraFila>& FigurasFila() {
   static const std::vector<FiguraFila> f = {
       {"capacidad", [](const ModeloResultados& m) { return m.capacidad; }},
+      {"capacidad_analitica", [](const ModeloResultados& m) { return m.capacidadAnalitica; }},
+      {"capacidad_tcqsm", [](const ModeloResultados& m) { return m.capacidadTcqsm; }},
       {"grado_saturacion", [](const ModeloResultados& m) { return Media(m.gradoSaturacion); }},
       {"demora_pasajeros", [](const ModeloResultados& m) { return CifraPromedio(m.demoraPasajeros); }},
       {"espera_interna", [](const ModeloResultados& m) { return CifraPromedio(m.esperaInterna); }},
