@@ -12,7 +12,7 @@ namespace vadro {
 void ReiniciarCorrida(Motor& m) {
   const DatosParadero& dp = m.cfg->dp;
   for (size_t b = 1; b < m.ListaBus.size(); ++b) m.ListaBus[b] = Bus{};
-  std::fill(m.nDetBus.begin(), m.nDetBus.end(), 0);
+  std::fill(m.gen.nDetBus.begin(), m.gen.nDetBus.end(), 0);
   static_cast<EstadoRepeticion&>(m) = EstadoRepeticion{};
   m.SerieCola.clear();
   m.nBusObj = m.nBus;
@@ -37,21 +37,21 @@ void MarcarLlenos(Motor& m) {
     return;
   }
   // The buses whose load grows least run full; equal loads keep bus order.
-  m.cargaNeta.assign(static_cast<size_t>(n) + 1, 0);
-  m.ordenLlenos.resize(static_cast<size_t>(n));
+  m.gen.cargaNeta.assign(static_cast<size_t>(n) + 1, 0);
+  m.gen.ordenLlenos.resize(static_cast<size_t>(n));
   for (int i = 1; i <= n; ++i) {
     int carga = 0;
     if (const Bus* p = m.BusN(m.Linic + i))
       for (int k = 1; k <= N; ++k) carga += p->nSuben[k] - p->nBajan[k];
-    m.cargaNeta[static_cast<size_t>(i)] = carga;
-    m.ordenLlenos[static_cast<size_t>(i - 1)] = static_cast<int16_t>(i);
+    m.gen.cargaNeta[static_cast<size_t>(i)] = carga;
+    m.gen.ordenLlenos[static_cast<size_t>(i - 1)] = static_cast<int16_t>(i);
   }
-  std::stable_sort(m.ordenLlenos.begin(), m.ordenLlenos.end(), [&m](int16_t a, int16_t b) {
-    return m.cargaNeta[static_cast<size_t>(a)] < m.cargaNeta[static_cast<size_t>(b)];
+  std::stable_sort(m.gen.ordenLlenos.begin(), m.gen.ordenLlenos.end(), [&m](int16_t a, int16_t b) {
+    return m.gen.cargaNeta[static_cast<size_t>(a)] < m.gen.cargaNeta[static_cast<size_t>(b)];
   });
   const long long llenos = std::min<long long>(Trunc(n * (PBLL / 100.0)), n);
   for (long long i = 0; i < llenos; ++i)
-    if (Bus* p = m.BusN(m.Linic + m.ordenLlenos[static_cast<size_t>(i)])) p->lleno = 1;
+    if (Bus* p = m.BusN(m.Linic + m.gen.ordenLlenos[static_cast<size_t>(i)])) p->lleno = 1;
 }
 
 void MarcarPasantes(Motor& m) {
