@@ -219,6 +219,24 @@ struct TablasGeneracion {
   std::vector<int16_t> ordenLlenos;
 };
 
+// The braking and accelerating constants of one lost-time rate.
+struct PerdidaTasa {
+  double A = 0;            // acceleration rate, m/s2
+  double B = 0;            // braking rate
+  double raizD = 0;        // sqrt(2 A B (A + B))
+  double frenaSolo = 0;    // braking from cruise speed at the berth itself
+  double arrancaSolo = 0;  // accelerating to cruise speed with no stop ahead
+};
+
+// Quantities of the configuration that the handlers read at every event,
+// computed once by the reset of each repetition.
+struct ConstantesRepeticion {
+  double pSat = 0;  // share of saturation headways, 1 / (hMedio fsbusS)
+  double unoMenosPSat = 0;
+  PerdidaTasa fo, fb;                 // the lost times of boarding and of alighting
+  double raizTramo[kMaxSitios] = {};  // sqrt of d berth lengths, d = 0..5
+};
+
 // The engine state: what the repetition reads, the per-run tables sized
 // before the first repetition, and the state of the repetition in progress.
 struct Motor : EstadoRepeticion {
@@ -262,6 +280,8 @@ struct Motor : EstadoRepeticion {
 
   // The generation's scratch tables.
   TablasGeneracion gen;
+
+  ConstantesRepeticion cte;
 
   // The entry queue at every clock tick of the repetition in progress (13 s,
   // 26 s, ...), emptied by the reset. Room for the longest repetition is made

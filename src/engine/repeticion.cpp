@@ -1,6 +1,7 @@
 #include "engine/repeticion.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "common/numeros.h"
@@ -9,8 +10,34 @@
 
 namespace vadro {
 
+namespace {
+
+PerdidaTasa Perdida(double tasa, double MU, double Vbus) {
+  PerdidaTasa c;
+  c.A = tasa * (MU + 1) / (2 * MU);
+  c.B = MU * c.A;
+  c.raizD = std::sqrt(2 * c.A * c.B * (c.A + c.B));
+  c.frenaSolo = Vbus / (2 * c.B);
+  c.arrancaSolo = Vbus / (2 * c.A);
+  return c;
+}
+
+void CalculaConstantes(Motor& m) {
+  const Derivados& der = m.prep->der;
+  const Parametros& par = m.cfg->par;
+  ConstantesRepeticion& c = m.cte;
+  c.pSat = 1 / (der.hMedio * der.fsbusS);
+  c.unoMenosPSat = 1 - c.pSat;
+  c.fo = Perdida(der.tasaFo, par.MU.actual, par.Vbus.actual);
+  c.fb = Perdida(der.tasaFb, par.MU.actual, par.Vbus.actual);
+  for (int d = 0; d < kMaxSitios; ++d) c.raizTramo[d] = std::sqrt(static_cast<double>(m.cfg->dp.Long * d));
+}
+
+}  // namespace
+
 void ReiniciarCorrida(Motor& m) {
   const DatosParadero& dp = m.cfg->dp;
+  CalculaConstantes(m);
   for (size_t b = 1; b < m.ListaBus.size(); ++b) m.ListaBus[b] = Bus{};
   std::fill(m.gen.nDetBus.begin(), m.gen.nDetBus.end(), 0);
   static_cast<EstadoRepeticion&>(m) = EstadoRepeticion{};
