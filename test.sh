@@ -6,6 +6,7 @@ RAIZ="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 # shellcheck source=scripts/dependencias.sh
 source "$RAIZ/scripts/dependencias.sh"
 vadro_instalar_dependencias "${VADRO_PAQUETES_PRUEBAS[@]}"
+vadro_genera_locale_coma
 "$RAIZ/scripts/formato.sh"
 
 BUILD="${VADRO_BUILD_DIR:-$RAIZ/build}"

@@ -13,7 +13,7 @@ VADRO_PAQUETES=(
 # Only for the tests: the formatting check, the checks of the outputs and the
 # cluster recipes (a local Slurm, GNU parallel over ssh).
 VADRO_PAQUETES_PRUEBAS=(
-  clang-format clang-tidy python3 python3-jsonschema poppler-utils parallel
+  clang-format clang-tidy python3 python3-jsonschema poppler-utils parallel locales
   slurm-wlm munge openssh-server openssh-client rsync
 )
 
@@ -43,6 +43,25 @@ vadro_instalar_dependencias() {
     $sudo apt-get update -q >&2
     $sudo apt-get install -y -q --no-install-recommends "${faltan[@]}" >&2
   fi
+}
+
+# A locale with a decimal comma, for the test that the files keep their full
+# stop whatever the user's locale. Generated once; does nothing when present.
+vadro_genera_locale_coma() {
+  if locale -a 2>/dev/null | grep -qix 'es_ES.utf-\?8'; then
+    return 0
+  fi
+  local sudo=""
+  if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null 2>&1; then
+      sudo="sudo"
+    else
+      echo "Falta el locale es_ES.UTF-8 y no hay permisos para generarlo." >&2
+      return 1
+    fi
+  fi
+  echo "Generando el locale es_ES.UTF-8" >&2
+  $sudo localedef -i es_ES -c -f UTF-8 es_ES.UTF-8 >&2
 }
 
 vadro_nucleos() {

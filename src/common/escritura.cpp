@@ -17,7 +17,14 @@
 
 namespace vadro {
 
+LlamadasDisco LlamadasDelSistema() {
+  return {::write, ::pwrite, ::fsync, ::close, ::rename};
+}
+
 namespace {
+
+// Constant-initialized: a file written while other statics start sees it set.
+LlamadasDisco g_disco{::write, ::pwrite, ::fsync, ::close, ::rename};
 
 // --- What a signal handler must undo ------------------------------------------
 
@@ -71,7 +78,7 @@ class SinSenales {
 
 void EscribeTodo(int fd, const char* p, size_t n) {
   while (n > 0) {
-    ssize_t k = ::write(fd, p, n);
+    ssize_t k = g_disco.write(fd, p, n);
     if (k < 0) {
       if (errno == EINTR) continue;
       Falla(errno);
@@ -83,7 +90,7 @@ void EscribeTodo(int fd, const char* p, size_t n) {
 
 // A pipe or a terminal cannot be flushed to a disk, and need not be.
 void AlDisco(int fd) {
-  if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) Falla(errno);
+  if (g_disco.fsync(fd) != 0 && errno != EINVAL && errno != EROFS) Falla(errno);
 }
 
 std::string Carpeta(const std::string& ruta) {
@@ -274,7 +281,8 @@ void Escritura::CopiaEnSitio() {
     }
     if (k == 0) break;
     for (ssize_t escrito = 0; escrito < k;) {
-      ssize_t w = ::pwrite(fdDestino_, buf + escrito, static_cast<size_t>(k - escrito), hecho + escrito);
+      ssize_t w =
+          g_disco.pwrite(fdDestino_, buf + escrito, static_cast<size_t>(k - escrito), hecho + escrito);
       if (w < 0) {
         if (errno == EINTR) continue;
         Falla(errno);
@@ -302,10 +310,10 @@ void Escritura::Confirma() {
       AlDisco(fd_);
       const int fd = fd_;
       fd_ = -1;
-      if (::close(fd) != 0) Falla(errno);
+      if (g_disco.close(fd) != 0) Falla(errno);
       {
         SinSenales sin;
-        if (::rename(temporal_.c_str(), destino_.c_str()) != 0) Falla(errno);
+        if (g_disco.rename(temporal_.c_str(), destino_.c_str()) != 0) Falla(errno);
         temporal_.clear();
         Marca(ranura_, kLibre);
         ranura_ = -1;
@@ -316,6 +324,12 @@ void Escritura::Confirma() {
   }
   confirmada_ = true;
   Cierra();
+}
+
+LlamadasDisco CambiaLlamadasDisco(const LlamadasDisco& nuevas) {
+  const LlamadasDisco antes = g_disco;
+  g_disco = nuevas;
+  return antes;
 }
 
 void CompruebaEscritura(const std::string& ruta, bool anexar) {

@@ -16,10 +16,29 @@
 // Appending: the file is opened for appending (created when missing) and
 // locked while the whole content is written, so concurrent writers land one
 // after the other; a failure cuts it back to its size before.
+#include <sys/types.h>
+
 #include <string>
 #include <string_view>
 
 namespace vadro {
+
+// The calls that put the content on the disk and in place. Escritura makes
+// them through the set installed here, the system's own unless a test puts
+// in one that fails where it chooses (a full disk, a lost fsync, a rename
+// across devices) to see the failure reported and the target left whole.
+struct LlamadasDisco {
+  ssize_t (*write)(int fd, const void* p, size_t n);
+  ssize_t (*pwrite)(int fd, const void* p, size_t n, off_t pos);
+  int (*fsync)(int fd);
+  int (*close)(int fd);
+  int (*rename)(const char* de, const char* a);
+};
+// The system's calls.
+LlamadasDisco LlamadasDelSistema();
+// Installs `nuevas` and returns the set it replaces. Not for use while
+// another thread writes.
+LlamadasDisco CambiaLlamadasDisco(const LlamadasDisco& nuevas);
 
 class Escritura {
  public:

@@ -13,10 +13,10 @@ double Intervalo(Motor& m) {
   if (m.cfg->dp.uniforme) return der.hMedio;
   // A share p (the degree of saturation) of the headways is the saturation
   // headway; the others add an exponential part of mean hMedio.
-  const double p = 1 / (der.hMedio * der.fsbusS);
+  const double p = m.cte.pSat;
   const double u = (1 + m.rng.Entero(32766)) / 32767.0;
   const double v = std::max(p, u);
-  double r = (1 - v) / (1 - p);
+  double r = (1 - v) / m.cte.unoMenosPSat;
   if (r == 0) r = 0.0001;
   return der.hSat - der.hMedio * std::log(r);
 }

@@ -210,6 +210,40 @@ struct EstadoRepeticion {
   int totSS = 0, totBB = 0, totSBs = 0, totSBb = 0;
 };
 
+// The generation's work tables, sized once for the run and overwritten by
+// every repetition's generation; nothing else reads them.
+struct TablasGeneracion {
+  // Single and multiple stops.
+  std::vector<uint8_t> nDetBus;  // per transferring bus, 1..nBusPara
+  int nBusDet[kMaxSitios + 1] = {};
+  int MatTipoSec[kMaxSitios + 1][4] = {};
+  // PlanBus[b][j][t]: bus b has a stop of class t (1 SS, 2 BB, 3 SB) at berth j.
+  std::vector<std::array<std::array<uint8_t, 4>, kMaxSitios + 1>> PlanBus;
+  std::vector<int16_t> listaPos;  // the buses making a p-th stop (PlanParadas)
+
+  // The marking of full buses.
+  std::vector<int> cargaNeta;
+  std::vector<int16_t> ordenLlenos;
+};
+
+// The braking and accelerating constants of one lost-time rate.
+struct PerdidaTasa {
+  double A = 0;            // acceleration rate, m/s2
+  double B = 0;            // braking rate
+  double raizD = 0;        // sqrt(2 A B (A + B))
+  double frenaSolo = 0;    // braking from cruise speed at the berth itself
+  double arrancaSolo = 0;  // accelerating to cruise speed with no stop ahead
+};
+
+// Quantities of the configuration that the handlers read at every event,
+// computed once by the reset of each repetition.
+struct ConstantesRepeticion {
+  double pSat = 0;  // share of saturation headways, 1 / (hMedio fsbusS)
+  double unoMenosPSat = 0;
+  PerdidaTasa fo, fb;                 // the lost times of boarding and of alighting
+  double raizTramo[kMaxSitios] = {};  // sqrt of d berth lengths, d = 0..5
+};
+
 // The engine state: what the repetition reads, the per-run tables sized
 // before the first repetition, and the state of the repetition in progress.
 struct Motor : EstadoRepeticion {
@@ -251,17 +285,10 @@ struct Motor : EstadoRepeticion {
   // Upstream set-up.
   std::vector<VehiculoUS> VehUS;  // vehicles 1..nVehUS; VehUS[0] unused
 
-  // Generation work tables (single and multiple stops).
-  std::vector<uint8_t> nDetBus;  // per transferring bus, 1..nBusPara
-  int nBusDet[kMaxSitios + 1] = {};
-  int MatTipoSec[kMaxSitios + 1][4] = {};
-  // PlanBus[b][j][t]: bus b has a stop of class t (1 SS, 2 BB, 3 SB) at berth j.
-  std::vector<std::array<std::array<uint8_t, 4>, kMaxSitios + 1>> PlanBus;
-  std::vector<int16_t> listaPos;  // the buses making a p-th stop (PlanParadas)
+  // The generation's scratch tables.
+  TablasGeneracion gen;
 
-  // Work tables of the marking of full buses, kept between repetitions.
-  std::vector<int> cargaNeta;
-  std::vector<int16_t> ordenLlenos;
+  ConstantesRepeticion cte;
 
   // The entry queue at every clock tick of the repetition in progress (13 s,
   // 26 s, ...), emptied by the reset. Room for the longest repetition is made

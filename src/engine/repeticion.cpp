@@ -1,6 +1,7 @@
 #include "engine/repeticion.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "common/numeros.h"
@@ -9,10 +10,36 @@
 
 namespace vadro {
 
+namespace {
+
+PerdidaTasa Perdida(double tasa, double MU, double Vbus) {
+  PerdidaTasa c;
+  c.A = tasa * (MU + 1) / (2 * MU);
+  c.B = MU * c.A;
+  c.raizD = std::sqrt(2 * c.A * c.B * (c.A + c.B));
+  c.frenaSolo = Vbus / (2 * c.B);
+  c.arrancaSolo = Vbus / (2 * c.A);
+  return c;
+}
+
+void CalculaConstantes(Motor& m) {
+  const Derivados& der = m.prep->der;
+  const Parametros& par = m.cfg->par;
+  ConstantesRepeticion& c = m.cte;
+  c.pSat = 1 / (der.hMedio * der.fsbusS);
+  c.unoMenosPSat = 1 - c.pSat;
+  c.fo = Perdida(der.tasaFo, par.MU.actual, par.Vbus.actual);
+  c.fb = Perdida(der.tasaFb, par.MU.actual, par.Vbus.actual);
+  for (int d = 0; d < kMaxSitios; ++d) c.raizTramo[d] = std::sqrt(static_cast<double>(m.cfg->dp.Long * d));
+}
+
+}  // namespace
+
 void ReiniciarCorrida(Motor& m) {
   const DatosParadero& dp = m.cfg->dp;
+  CalculaConstantes(m);
   for (size_t b = 1; b < m.ListaBus.size(); ++b) m.ListaBus[b] = Bus{};
-  std::fill(m.nDetBus.begin(), m.nDetBus.end(), 0);
+  std::fill(m.gen.nDetBus.begin(), m.gen.nDetBus.end(), 0);
   static_cast<EstadoRepeticion&>(m) = EstadoRepeticion{};
   m.SerieCola.clear();
   m.nBusObj = m.nBus;
@@ -37,21 +64,21 @@ void MarcarLlenos(Motor& m) {
     return;
   }
   // The buses whose load grows least run full; equal loads keep bus order.
-  m.cargaNeta.assign(static_cast<size_t>(n) + 1, 0);
-  m.ordenLlenos.resize(static_cast<size_t>(n));
+  m.gen.cargaNeta.assign(static_cast<size_t>(n) + 1, 0);
+  m.gen.ordenLlenos.resize(static_cast<size_t>(n));
   for (int i = 1; i <= n; ++i) {
     int carga = 0;
     if (const Bus* p = m.BusN(m.Linic + i))
       for (int k = 1; k <= N; ++k) carga += p->nSuben[k] - p->nBajan[k];
-    m.cargaNeta[static_cast<size_t>(i)] = carga;
-    m.ordenLlenos[static_cast<size_t>(i - 1)] = static_cast<int16_t>(i);
+    m.gen.cargaNeta[static_cast<size_t>(i)] = carga;
+    m.gen.ordenLlenos[static_cast<size_t>(i - 1)] = static_cast<int16_t>(i);
   }
-  std::stable_sort(m.ordenLlenos.begin(), m.ordenLlenos.end(), [&m](int16_t a, int16_t b) {
-    return m.cargaNeta[static_cast<size_t>(a)] < m.cargaNeta[static_cast<size_t>(b)];
+  std::stable_sort(m.gen.ordenLlenos.begin(), m.gen.ordenLlenos.end(), [&m](int16_t a, int16_t b) {
+    return m.gen.cargaNeta[static_cast<size_t>(a)] < m.gen.cargaNeta[static_cast<size_t>(b)];
   });
   const long long llenos = std::min<long long>(Trunc(n * (PBLL / 100.0)), n);
   for (long long i = 0; i < llenos; ++i)
-    if (Bus* p = m.BusN(m.Linic + m.ordenLlenos[static_cast<size_t>(i)])) p->lleno = 1;
+    if (Bus* p = m.BusN(m.Linic + m.gen.ordenLlenos[static_cast<size_t>(i)])) p->lleno = 1;
 }
 
 void MarcarPasantes(Motor& m) {

@@ -38,8 +38,6 @@ double TiempoTransf(Motor& m, int k, int b) {
   const int nB = p.nBajan[k];
   const int tipo = TipoParada(m, k, b);
 
-  const double Tfo = TiempoPerdido(m, m.prep->der.tasaFo, k, b);
-  const double Tfb = TiempoPerdido(m, m.prep->der.tasaFb, k, b);
   const int d1 = m.cfg->dp.D_BETA ? 1 : 0;
   const int d2 = nS > 3 ? 1 : 0;
   const int d3 = p.lleno ? 1 : 0;
@@ -47,18 +45,19 @@ double TiempoTransf(Motor& m, int k, int b) {
       TiempoDetencion(BetasActuales(m.cfg->par), PuertasActuales(*m.cfg), nS, nB, d1, d2, d3);
   m.BajSub += det.nBS;
 
+  // Only the lost time the stop uses is worked out.
   double perdido = 0;
   switch (tipo) {
     case 1:
       if (nS == 0) return 0;
-      perdido = Tfo;
+      perdido = TiempoPerdido(m, m.cte.fo, k, b);
       break;
     case 2:
       if (nB == 0) return 0;
-      perdido = Tfb;
+      perdido = TiempoPerdido(m, m.cte.fb, k, b);
       break;
     case 3:
-      perdido = Tfo;
+      perdido = TiempoPerdido(m, m.cte.fo, k, b);
       break;
     default:
       return 0;
@@ -73,13 +72,9 @@ double TiempoTransf(Motor& m, int k, int b) {
   return perdido + det.T0 + det.puertas;
 }
 
-double TiempoPerdido(const Motor& m, double tasa, int k, int b) {
+double TiempoPerdido(const Motor& m, const PerdidaTasa& c, int k, int b) {
   const DatosParadero& dp = m.cfg->dp;
-  const double MU = m.cfg->par.MU.actual;
-  const double Vbus = m.cfg->par.Vbus.actual;
   const Bus& p = *m.BusN(b);
-  const double A = tasa * (MU + 1) / (2 * MU);  // acceleration rate, m/s2
-  const double B = MU * A;                      // braking rate
 
   // The berth nearest the entrance where the bus transferred or halted.
   int j = dp.N;
@@ -87,10 +82,9 @@ double TiempoPerdido(const Motor& m, double tasa, int k, int b) {
   bool paradaAdelante = false;
   for (int i = 1; i < k; ++i) paradaAdelante = paradaAdelante || Transfiere(p, i);
 
-  const double L = dp.Long * (j - k);
-  const double D = 2 * A * B * (A + B);
-  const double Tb = j == k ? Vbus / (2 * B) : A * std::sqrt(L) / std::sqrt(D);
-  const double Ta = !paradaAdelante ? Vbus / (2 * A) : B * std::sqrt(L) / std::sqrt(D);
+  const double raizL = m.cte.raizTramo[j - k];
+  const double Tb = j == k ? c.frenaSolo : c.A * raizL / c.raizD;
+  const double Ta = !paradaAdelante ? c.arrancaSolo : c.B * raizL / c.raizD;
   double extra = 0;
   if (j > k && !Transfiere(p, j)) {
     const double w = p.tSal[j] - p.tLleg[j];

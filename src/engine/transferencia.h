@@ -13,7 +13,8 @@ namespace vadro {
 int TipoParada(const Motor& m, int k, int b);
 
 double TiempoTransf(Motor& m, int k, int b);
-double TiempoPerdido(const Motor& m, double tasa, int k, int b);
+// The braking and accelerating time lost by bus b at berth k.
+double TiempoPerdido(const Motor& m, const PerdidaTasa& c, int k, int b);
 int PuertaSubida(Motor& m, int nB, int d2, int d3);
 
 void FinTransf(Motor& m, int slot);

@@ -96,7 +96,7 @@ void CuentaMultiple(Motor& m, int first, int last) {
   const Sorteo SBnb = prepara(ClaseDist::SBnb, d.PBSBn, kBajada);
 
   for (int b = first; b <= last; ++b) {
-    const auto& plan = m.PlanBus[static_cast<size_t>(b)];
+    const auto& plan = m.gen.PlanBus[static_cast<size_t>(b)];
     int primero[4] = {};
     for (int t = 1; t <= 3; ++t)
       for (int j = N; j >= 1 && primero[t] == 0; --j)

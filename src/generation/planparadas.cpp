@@ -128,14 +128,14 @@ void NumDetenciones(Motor& m) {
   int suma = 0;
   for (int b = 1; b <= nBusPara; ++b) {
     int k = GeomTrunc(dp.Detxb, tauN, p, m.rng);
-    m.nDetBus[static_cast<size_t>(b)] = static_cast<uint8_t>(k);
+    m.gen.nDetBus[static_cast<size_t>(b)] = static_cast<uint8_t>(k);
     suma += k;
   }
   int diff = std::abs(nDet - suma);
   const bool sube = nDet >= suma;
   const int desde = sube ? 1 : 2, hasta = sube ? N - 1 : N, paso = sube ? 1 : -1;
   for (int intentos = 0; diff > 0 && intentos < 10 * nBusPara; ++intentos) {
-    uint8_t& v = m.nDetBus[1 + m.rng.Entero(static_cast<uint32_t>(nBusPara))];
+    uint8_t& v = m.gen.nDetBus[1 + m.rng.Entero(static_cast<uint32_t>(nBusPara))];
     if (v >= desde && v <= hasta) {
       v = static_cast<uint8_t>(v + paso);
       --diff;
@@ -143,19 +143,19 @@ void NumDetenciones(Motor& m) {
   }
   for (int j = 1; j <= kMaxSitios; ++j) {
     int n = 0;
-    for (int b = 1; b <= nBusPara; ++b) n += m.nDetBus[static_cast<size_t>(b)] >= j;
-    m.nBusDet[j] = n;
+    for (int b = 1; b <= nBusPara; ++b) n += m.gen.nDetBus[static_cast<size_t>(b)] >= j;
+    m.gen.nBusDet[j] = n;
   }
 }
 
 void ReparteTipos(Motor& m, const int objetivo[4]) {
   const int N = m.cfg->dp.N;
-  Matriz& M = m.MatTipoSec;
+  Matriz& M = m.gen.MatTipoSec;
   for (int p = 0; p <= kMaxSitios; ++p)
     for (int t = 0; t < 4; ++t) M[p][t] = 0;
   int R[kMaxSitios + 1] = {}, C[4] = {};
   int sumaR = 0, sumaC = 0;
-  for (int p = 2; p <= N; ++p) sumaR += R[p] = m.nBusDet[p];
+  for (int p = 2; p <= N; ++p) sumaR += R[p] = m.gen.nBusDet[p];
   for (int t = 1; t <= 3; ++t) sumaC += C[t] = std::max(0, objetivo[t]);
   if (sumaR == 0) return;  // no bus makes a second stop
   if (sumaC < sumaR) C[3] += sumaR - sumaC;
@@ -174,27 +174,27 @@ void PlanParadas(Motor& m) {
   const Derivados& d = m.prep->der;
   const int N = m.cfg->dp.N;
   const int nBusPara = d.nBusPara;
-  for (int b = 1; b <= nBusPara; ++b) m.PlanBus[static_cast<size_t>(b)] = {};
+  for (int b = 1; b <= nBusPara; ++b) m.gen.PlanBus[static_cast<size_t>(b)] = {};
   for (int b = 1; b <= nBusPara; ++b) {
     int t = b <= d.nSS1 ? 1 : b <= d.nSS1 + d.nBB1 ? 2 : 3;
-    int k = m.nDetBus[static_cast<size_t>(b)];
+    int k = m.gen.nDetBus[static_cast<size_t>(b)];
     int j = k == 1 ? 1 + static_cast<int>(m.rng.Entero(static_cast<uint32_t>(N))) : k;
-    m.PlanBus[static_cast<size_t>(b)][static_cast<size_t>(j)][static_cast<size_t>(t)] = 1;
+    m.gen.PlanBus[static_cast<size_t>(b)][static_cast<size_t>(j)][static_cast<size_t>(t)] = 1;
   }
-  int16_t* lista = m.listaPos.data();
+  int16_t* lista = m.gen.listaPos.data();
   for (int p = 2; p <= N; ++p) {
     int n = 0;
     for (int b = 1; b <= nBusPara; ++b)
-      if (m.nDetBus[static_cast<size_t>(b)] >= p) lista[++n] = static_cast<int16_t>(b);
+      if (m.gen.nDetBus[static_cast<size_t>(b)] >= p) lista[++n] = static_cast<int16_t>(b);
     for (int i = 1; i <= n; ++i) std::swap(lista[i], lista[1 + m.rng.Entero(static_cast<uint32_t>(n))]);
-    const int* fila = m.MatTipoSec[p];
-    for (int i = 1; i <= m.nBusDet[p]; ++i) {
+    const int* fila = m.gen.MatTipoSec[p];
+    for (int i = 1; i <= m.gen.nBusDet[p]; ++i) {
       // A position whose classes do not cover its buses plans no stop beyond them.
       int t = i <= fila[1] ? 1 : i <= fila[1] + fila[2] ? 2 : i <= fila[1] + fila[2] + fila[3] ? 3 : 0;
       if (t == 0) break;
       int b = lista[i];
-      int j = m.nDetBus[static_cast<size_t>(b)] - p + 1;
-      m.PlanBus[static_cast<size_t>(b)][static_cast<size_t>(j)][static_cast<size_t>(t)] = 1;
+      int j = m.gen.nDetBus[static_cast<size_t>(b)] - p + 1;
+      m.gen.PlanBus[static_cast<size_t>(b)][static_cast<size_t>(j)][static_cast<size_t>(t)] = 1;
     }
   }
 }

@@ -35,12 +35,12 @@ void DimensionaMotor(Motor& m, const Configuracion& cfg, const Preparacion& prep
   m.RegDS.assign(tam(TamanoRegDS(cfg, d, prep.capDS)), RegistroDS{});
   m.VehUS.assign(tam(TamanoVehUS(cfg, d)), VehiculoUS{});
   // The generation tables are indexed by generated bus, 1..nBus.
-  m.nDetBus.assign(tam(d.nBus + 1), 0);
-  m.PlanBus.assign(tam(d.nBus + 1), {});
-  m.listaPos.assign(tam(d.nBusPara + 1), 0);
+  m.gen.nDetBus.assign(tam(d.nBus + 1), 0);
+  m.gen.PlanBus.assign(tam(d.nBus + 1), {});
+  m.gen.listaPos.assign(tam(d.nBusPara + 1), 0);
   for (int j = 0; j <= kMaxSitios; ++j) {
-    m.nBusDet[j] = 0;
-    for (int t = 0; t < 4; ++t) m.MatTipoSec[j][t] = 0;
+    m.gen.nBusDet[j] = 0;
+    for (int t = 0; t < 4; ++t) m.gen.MatTipoSec[j][t] = 0;
   }
   m.totSS = m.totBB = m.totSBs = m.totSBb = 0;
   // Reserved, not filled: a repetition touches only the samples it takes.

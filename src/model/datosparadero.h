@@ -1,7 +1,8 @@
 #pragma once
 // The one stop configuration, its model parameters with their stored defaults
-// and ranges, and the application state around them. There is exactly one
-// Configuracion in a program; every subsystem gets it by reference.
+// and ranges, and the application state around them. A Configuracion is one
+// stop: the window holds one, a study one per design being run; the subsystems
+// that work on it get it by reference.
 #include <cstdint>
 #include <string>
 
@@ -60,7 +61,7 @@ struct DatosParadero {
   bool Pasan = false;           // non-transferring buses pass through the stop area
   bool modelo = false;          // specialised doors
 
-  // Derived when a dialog is accepted.
+  // Derived when a dialog is accepted or a file is read.
   double fsbusEf = 0;    // copy of fsbus
   double UfsbasBus = 0;  // Ufsbas / Uf_bus (only with HaySemUS)
   double DfsbasBus = 0;  // Dfsbas / Df_bus (only with HaySemDS)

@@ -1,16 +1,12 @@
 // The run command: the results file, then the run driver with the menus
 // disabled and the window kept alive by the run's poll.
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QFile>
 #include <algorithm>
-#include <cerrno>
 #include <thread>
 
 #include "animation/tform3.h"
 #include "common/archivos.h"
-#include "common/fallo.h"
+#include "common/escritura.h"
 #include "corrida/ejecutar.h"
 #include "shell/interfazqt.h"
 #include "shell/tform1.h"
@@ -18,21 +14,6 @@
 #include "text/codigos.h"
 
 namespace vadro {
-
-namespace {
-
-// The report is written only when it is complete, but a file that cannot be
-// opened for appending or created must stop the command before the run, as
-// any file error does. The check leaves the file system as it was.
-void CompruebaResultados(const std::string& ruta, bool existe) {
-  int fd = existe ? ::open(ruta.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC)
-                  : ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) throw FalloEstandar::DesdeErrno(errno);
-  ::close(fd);
-  if (!existe) ::unlink(ruta.c_str());
-}
-
-}  // namespace
 
 void TForm1::Correr2Click() {
   if (!cfg_.ConfigValida) {
@@ -63,7 +44,9 @@ void TForm1::Correr2Click() {
   } else if (cfg_.ArchRes.empty()) {
     return;
   }
-  CompruebaResultados(cfg_.ArchRes, existe);
+  // The report is written only when it is complete, but a file it cannot be
+  // written to must stop the command before the run, as any file error does.
+  CompruebaEscritura(cfg_.ArchRes, anexar);
   EjecutaCorrida(cfg_.ArchRes, anexar);
 }
 

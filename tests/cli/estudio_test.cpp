@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <boost/math/distributions/students_t.hpp>
 #include <chrono>
 #include <cmath>
@@ -325,6 +326,40 @@ TEST(Estudio, LaPrecisionParaEnElPrimerPasoQueLaAlcanza) {
         EXPECT_GT((antes["ic95"][1].get<double>() - antes["ic95"][0].get<double>()) / 2, 2.0);
       }
     }
+  }
+}
+
+// A million designs is the most a study takes, and one more is refused before
+// anything runs; the grid is only numbered, so the last part of a
+// million-design study runs its one design at once.
+TEST(Estudio, UnMillonDeDisenosComoMaximo) {
+  const std::string dir = CarpetaTemporal();
+  const Proceso ultimo = Estudia({"-s", "1", "-r", "1", "-v", "q=100:1099:1", "-v", "PPara=1:1000:1",
+                                  "--parte", "1000000/1000000", "-o", dir + "/u.csv", kBase});
+  EXPECT_EQ(ultimo.salida, 1) << ultimo.err;  // that design's values are out of range: a refused design
+  const Tabla t = LeeTabla(dir + "/u.csv");
+  EXPECT_NE(std::find(t.cabecera.begin(), t.cabecera.end(), "# diseños: 1000000"), t.cabecera.end());
+  ASSERT_EQ(t.filas.size(), 1u);
+  EXPECT_EQ(t.filas[0].at("diseno"), "1000000");
+  EXPECT_EQ(t.filas[0].at("q"), "1099");
+  EXPECT_EQ(t.filas[0].at("PPara"), "1000");
+  const struct {
+    std::vector<std::string> args;
+    std::string dice;
+  } demasiados[] = {
+      {{"-v", "q=100:1099:1", "-v", "PPara=1:1001:1"}, "el estudio tendría más de 1000000 diseños"},
+      {{"-v", "BETA0=0:1:0.000001"}, "--variar BETA0=0:1:0.000001: más de 1000000 valores"},
+      {{"-v", "q=60", "--parte", "1/1000001"}, "--parte 1/1000001: debe ser K/N"},
+  };
+  for (const auto& c : demasiados) {
+    std::vector<std::string> args = {"-s", "1", "-o", dir + "/n.csv"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    args.push_back(kBase);
+    SCOPED_TRACE(testing::PrintToString(args));
+    const Proceso p = Estudia(args);
+    EXPECT_EQ(p.salida, 2);
+    EXPECT_NE(p.err.find(c.dice), std::string::npos) << p.err;
+    EXPECT_FALSE(ExisteArchivo(dir + "/n.csv"));
   }
 }
 

@@ -174,19 +174,36 @@ std::vector<std::string> OtroUsuario() {
   return {"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"};
 }
 
+// The program and the data files beside it, copied into `carpeta` where any
+// user reaches them: the clone may lie in a folder only its owner enters.
+std::string ProgramaAlAlcanceDeTodos(const std::string& carpeta) {
+  namespace fs = std::filesystem;
+  const fs::path origen = fs::path(Programa()).parent_path();
+  fs::create_directory(carpeta);
+  fs::permissions(carpeta, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec);
+  for (const auto& e : fs::directory_iterator(origen))
+    if (e.path().filename().string().rfind("VADRO.", 0) == 0)
+      fs::copy_file(e.path(), carpeta / e.path().filename());
+  const fs::path programa = carpeta / fs::path(Programa()).filename();
+  fs::copy_file(Programa(), programa);
+  return programa.string();
+}
+
 TEST(Salida, UnArchivoAjenoOSoloLecturaSeRespeta) {
   const std::string d = CarpetaTemporal();
   ASSERT_EQ(::chmod(d.c_str(), 0777), 0);
   const std::vector<std::string> como = OtroUsuario();
+  const std::string programa = como.empty() ? Programa() : ProgramaAlAlcanceDeTodos(d + "/programa");
   auto lote = [&](std::vector<std::string> args) {
     std::vector<std::string> a = como;
-    a.push_back(Programa());
+    a.push_back(programa);
     a.insert(a.end(), args.begin(), args.end());
     return Ejecuta(a, d);
   };
   Proceso prueba = lote({"--version"});
   if (prueba.salida != 0) {
-    GTEST_SKIP() << "las pruebas corren como root y nobody no puede ejecutar " << Programa()
+    GTEST_SKIP() << "las pruebas corren como root y nobody no puede ejecutar " << programa
                  << " (setpriv: " << prueba.err << ")";
   }
   const std::string dat = d + "/a.dat";

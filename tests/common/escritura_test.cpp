@@ -7,9 +7,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <string_view>
 #include <thread>
 
 #include "common/archivos.h"
@@ -138,6 +141,94 @@ TEST(Escritura, UnaFallaDejaElArchivoComoEstaba) {
   EXPECT_EQ(EnHijoConTopeDeTamano([&] { EscribeArchivo(d + "/r.res", std::string(100, 'n'), true); }), 1);
   EXPECT_EQ(LeeArchivo(d + "/r.res"), "viejo");
   EXPECT_EQ(Nombres(d), std::set<std::string>{"r.res"});
+}
+
+// A disk that refuses one call: the failure must be reported and the target
+// left as it was, whichever step of the write it hits.
+struct Averia {
+  const char* llamada = "";
+  int err = 0;
+};
+Averia g_averia;
+
+int Falla(const char* llamada) {
+  if (std::string_view(g_averia.llamada) != llamada) return 0;
+  errno = g_averia.err;
+  return -1;
+}
+ssize_t WriteAveriado(int fd, const void* p, size_t n) {
+  return Falla("write") ? -1 : ::write(fd, p, n);
+}
+ssize_t PwriteAveriado(int fd, const void* p, size_t n, off_t pos) {
+  return Falla("pwrite") ? -1 : ::pwrite(fd, p, n, pos);
+}
+int FsyncAveriado(int fd) {
+  return Falla("fsync") ? -1 : ::fsync(fd);
+}
+int CloseAveriado(int fd) {
+  // The descriptor is closed all the same, as the system does.
+  const int r = ::close(fd);
+  return Falla("close") ? -1 : r;
+}
+int RenameAveriado(const char* de, const char* a) {
+  return Falla("rename") ? -1 : ::rename(de, a);
+}
+
+class DiscoAveriado {
+ public:
+  explicit DiscoAveriado(Averia a)
+      : antes_(CambiaLlamadasDisco(
+            {WriteAveriado, PwriteAveriado, FsyncAveriado, CloseAveriado, RenameAveriado})) {
+    g_averia = a;
+  }
+  ~DiscoAveriado() {
+    g_averia = {};
+    CambiaLlamadasDisco(antes_);
+  }
+  DiscoAveriado(const DiscoAveriado&) = delete;
+  DiscoAveriado& operator=(const DiscoAveriado&) = delete;
+
+ private:
+  LlamadasDisco antes_;
+};
+
+TEST(Escritura, UnaLlamadaQueFallaSeInformaYNoCambiaNada) {
+  enum Caso { Nuevo, Reemplazo, EnlaceDuro, Anexo };
+  struct {
+    Caso caso;
+    Averia averia;
+  } const casos[] = {
+      {Nuevo, {"write", ENOSPC}},     {Nuevo, {"fsync", EIO}},        {Nuevo, {"close", EIO}},
+      {Nuevo, {"rename", EXDEV}},     {Reemplazo, {"write", ENOSPC}}, {Reemplazo, {"fsync", EIO}},
+      {Reemplazo, {"fsync", ENOSPC}}, {Reemplazo, {"close", EIO}},    {Reemplazo, {"rename", EIO}},
+      {EnlaceDuro, {"write", EIO}},   {EnlaceDuro, {"fsync", EIO}},   {EnlaceDuro, {"pwrite", ENOSPC}},
+      {Anexo, {"write", ENOSPC}},     {Anexo, {"fsync", EIO}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::to_string(c.caso) + " " + c.averia.llamada + " " + std::strerror(c.averia.err));
+    const std::string d = prueba::CarpetaTemporal();
+    const std::string r = d + "/r.res";
+    if (c.caso != Nuevo) EscribeArchivo(r, "viejo");
+    if (c.caso == EnlaceDuro) fs::create_hard_link(r, d + "/duro.res");
+    {
+      DiscoAveriado disco(c.averia);
+      EXPECT_THROW(EscribeArchivo(r, std::string(100000, 'n'), c.caso == Anexo), FalloEstandar);
+    }
+    if (c.caso == Nuevo) {
+      EXPECT_TRUE(Nombres(d).empty());
+    } else {
+      EXPECT_EQ(LeeArchivo(r), "viejo");
+      EXPECT_EQ(Nombres(d).size(), c.caso == EnlaceDuro ? 2u : 1u);
+    }
+    if (c.caso == EnlaceDuro) {
+      EXPECT_EQ(LeeArchivo(d + "/duro.res"), "viejo");
+    }
+  }
+  // The same disk, healthy, writes: the failures above are the disk's.
+  DiscoAveriado sano({});
+  const std::string d = prueba::CarpetaTemporal();
+  EscribeArchivo(d + "/r.res", "nuevo");
+  EXPECT_EQ(LeeArchivo(d + "/r.res"), "nuevo");
 }
 
 void AlTerminar(int senal) {

@@ -411,9 +411,9 @@ TEST(ChequeosPrevios, LasTablasSeDimensionanParaLaCorrida) {
   EXPECT_EQ(c.m.ListaBus.size(), 4u + 600u + 1u);
   EXPECT_GE(c.m.RegDS.size(), 7u + 4u + 600u + 1u);
   EXPECT_GE(c.m.VehUS.size(), 600u + 301u + 1u);
-  EXPECT_GE(c.m.nDetBus.size(), 600u + 1u);
-  EXPECT_GE(c.m.PlanBus.size(), 600u + 1u);
-  EXPECT_GE(c.m.listaPos.size(), 600u + 1u);
+  EXPECT_GE(c.m.gen.nDetBus.size(), 600u + 1u);
+  EXPECT_GE(c.m.gen.PlanBus.size(), 600u + 1u);
+  EXPECT_GE(c.m.gen.listaPos.size(), 600u + 1u);
   EXPECT_LE(EstimaMemoria(c.cfg, d), kPresupuestoMemoria);
 
   Motor otro;
@@ -421,7 +421,7 @@ TEST(ChequeosPrevios, LasTablasSeDimensionanParaLaCorrida) {
   EXPECT_EQ(otro.ListaBus.size(), c.m.ListaBus.size());
   EXPECT_EQ(otro.RegDS.size(), c.m.RegDS.size());
   EXPECT_EQ(otro.VehUS.size(), c.m.VehUS.size());
-  EXPECT_EQ(otro.PlanBus.size(), c.m.PlanBus.size());
+  EXPECT_EQ(otro.gen.PlanBus.size(), c.m.gen.PlanBus.size());
   EXPECT_EQ(otro.capDS, 7);
   EXPECT_EQ(otro.prep, &c.prep);
 }

@@ -76,7 +76,7 @@ struct Corrida {
 
   void Repeticion(uint32_t semilla) {
     for (Bus& b : m.ListaBus) b = Bus{};
-    std::fill(m.nDetBus.begin(), m.nDetBus.end(), uint8_t{0});
+    std::fill(m.gen.nDetBus.begin(), m.gen.nDetBus.end(), uint8_t{0});
     m.totSS = m.totBB = m.totSBs = m.totSBb = 0;
     m.rng.FijarSemilla(semilla);
     if (cfg.dp.Det_Unica)

@@ -45,18 +45,18 @@ TEST(ReparteTipos, AjustaYEquilibraHastaLosObjetivos) {
   for (const Caso& k : casos) {
     Plan p(k.N);
     Motor& m = p.c.m;
-    for (int i = 0; i <= kMaxSitios; ++i) m.nBusDet[i] = 0;
-    for (size_t i = 0; i < k.R.size(); ++i) m.nBusDet[2 + i] = k.R[i];
-    m.MatTipoSec[2][1] = 99;  // left over from an earlier repetition
+    for (int i = 0; i <= kMaxSitios; ++i) m.gen.nBusDet[i] = 0;
+    for (size_t i = 0; i < k.R.size(); ++i) m.gen.nBusDet[2 + i] = k.R[i];
+    m.gen.MatTipoSec[2][1] = 99;  // left over from an earlier repetition
     ReparteTipos(m, k.C);
     for (size_t i = 0; i < k.filas.size(); ++i)
       for (int t = 1; t <= 3; ++t)
-        EXPECT_EQ(m.MatTipoSec[2 + i][t], k.filas[i][static_cast<size_t>(t - 1)])
+        EXPECT_EQ(m.gen.MatTipoSec[2 + i][t], k.filas[i][static_cast<size_t>(t - 1)])
             << k.nombre << " position " << 2 + i << " class " << t;
   }
   Plan p(1);
   ReparteTipos(p.c.m, casos[0].C);
-  for (int t = 1; t <= 3; ++t) EXPECT_EQ(p.c.m.MatTipoSec[2][t], 0);
+  for (int t = 1; t <= 3; ++t) EXPECT_EQ(p.c.m.gen.MatTipoSec[2][t], 0);
 }
 
 // Arbitrary targets, consistent or not: the balancing always ends with whole,
@@ -70,7 +70,7 @@ TEST(ReparteTipos, SiempreTerminaEnLosObjetivosSinCeldasNegativas) {
     Motor& m = p.c.m;
     m.rng.FijarSemilla(azar.Entero(1000000));
     int sumaR = 0;
-    for (int i = 2; i <= N; ++i) sumaR += m.nBusDet[i] = static_cast<int>(azar.Entero(i == 2 ? 40 : 12));
+    for (int i = 2; i <= N; ++i) sumaR += m.gen.nBusDet[i] = static_cast<int>(azar.Entero(i == 2 ? 40 : 12));
     int C[4] = {0, static_cast<int>(azar.Entero(30)), static_cast<int>(azar.Entero(30)),
                 static_cast<int>(azar.Entero(30))};
     int esperado[4] = {0, C[1], C[2], C[3]};
@@ -86,11 +86,11 @@ TEST(ReparteTipos, SiempreTerminaEnLosObjetivosSinCeldasNegativas) {
     for (int i = 2; i <= N; ++i) {
       int fila = 0;
       for (int t = 1; t <= 3; ++t) {
-        ASSERT_GE(m.MatTipoSec[i][t], 0) << "case " << caso;
-        fila += m.MatTipoSec[i][t];
-        col[t] += m.MatTipoSec[i][t];
+        ASSERT_GE(m.gen.MatTipoSec[i][t], 0) << "case " << caso;
+        fila += m.gen.MatTipoSec[i][t];
+        col[t] += m.gen.MatTipoSec[i][t];
       }
-      ASSERT_EQ(fila, m.nBusDet[i]) << "case " << caso << " position " << i;
+      ASSERT_EQ(fila, m.gen.nBusDet[i]) << "case " << caso << " position " << i;
     }
     if (sumaR > 0) {
       for (int t = 1; t <= 3; ++t) ASSERT_EQ(col[t], esperado[t]) << "case " << caso << " class " << t;
@@ -176,11 +176,11 @@ TEST(GenMultiple, InvariantesDelPlanYDeLosConteos) {
       const Motor& m = c.m;
       int ceros = 0, suma = 0, tot[4] = {};
       for (int b = 1; b <= d.nBusPara; ++b) {
-        const int nd = m.nDetBus[static_cast<size_t>(b)];
+        const int nd = m.gen.nDetBus[static_cast<size_t>(b)];
         ASSERT_GE(nd, 1) << k.nombre;
         ASSERT_LE(nd, N) << k.nombre;
         suma += nd;
-        const auto& plan = m.PlanBus[static_cast<size_t>(b)];
+        const auto& plan = m.gen.PlanBus[static_cast<size_t>(b)];
         int paradas = 0, alta = 0;
         for (int j = 1; j <= N; ++j) {
           const auto& f = plan[static_cast<size_t>(j)];
@@ -219,7 +219,8 @@ TEST(GenMultiple, InvariantesDelPlanYDeLosConteos) {
         }
       }
       for (int p = 2; p <= N; ++p)
-        EXPECT_EQ(m.MatTipoSec[p][1] + m.MatTipoSec[p][2] + m.MatTipoSec[p][3], m.nBusDet[p]) << k.nombre;
+        EXPECT_EQ(m.gen.MatTipoSec[p][1] + m.gen.MatTipoSec[p][2] + m.gen.MatTipoSec[p][3], m.gen.nBusDet[p])
+            << k.nombre;
       EXPECT_EQ(ceros, Cuenta(c.ui.mensajes, "00480")) << k.nombre;
       EXPECT_EQ(m.totSS, tot[0]);
       EXPECT_EQ(m.totBB, tot[1]);
@@ -277,7 +278,7 @@ TEST(CuentaMultiple, ClaseDeMediaCeroDaCeroSinMensaje) {
   int ambas = 0;
   for (int b = 1; b <= c.der().nBusPara; ++b)
     for (int j = 1; j <= 3; ++j) {
-      const auto& plan = c.m.PlanBus[static_cast<size_t>(b)][static_cast<size_t>(j)];
+      const auto& plan = c.m.gen.PlanBus[static_cast<size_t>(b)][static_cast<size_t>(j)];
       if (!plan[3]) continue;
       ++ambas;
       EXPECT_GT(c.Gen(b).nSuben[j], 0);
@@ -305,7 +306,7 @@ TEST(CuentaMultiple, LaPrimeraDetencionDeUnaClaseSorteaDeLaPrincipal) {
   prep.Dist(ClaseDist::SB1b) = Fijo(32);
   prep.Dist(ClaseDist::SBns) = Fijo(41);
   prep.Dist(ClaseDist::SBnb) = Fijo(42);
-  auto& plan = m.PlanBus[1];
+  auto& plan = m.gen.PlanBus[1];
   plan = {};
   plan[3][3] = 1;
   plan[2][1] = 1;
@@ -367,15 +368,15 @@ TEST(NumDetenciones, ConteosEntreUnoYNQueSumanLasDetenciones) {
         NumDetenciones(c.m);
         int suma = 0;
         for (int b = 1; b <= c.der().nBusPara; ++b) {
-          int v = c.m.nDetBus[static_cast<size_t>(b)];
+          int v = c.m.gen.nDetBus[static_cast<size_t>(b)];
           ASSERT_GE(v, 1);
           ASSERT_LE(v, N);
           suma += v;
         }
         EXPECT_EQ(suma, c.der().nDet) << N << " " << Detxb;
-        EXPECT_EQ(c.m.nBusDet[1], c.der().nBusPara);
+        EXPECT_EQ(c.m.gen.nBusDet[1], c.der().nBusPara);
         if (N < 6) {
-          EXPECT_EQ(c.m.nBusDet[N + 1], 0);
+          EXPECT_EQ(c.m.gen.nBusDet[N + 1], 0);
         }
       }
     }

@@ -18,6 +18,7 @@
 #include "common/numeros.h"
 #include "results/comparar.h"
 #include "results/dorados.h"
+#include "results/registros.h"
 #include "support/grabadora.h"
 
 namespace vadro {
@@ -436,6 +437,26 @@ TEST(Exportaciones, IntervaloDeStudentConTreintaRepeticiones) {
     if (de > 0) ++comprobadas;
   }
   EXPECT_GE(comprobadas, 5);
+}
+
+// Each cell as a CSV reader takes it back: quoted only when it must be, a
+// quote inside doubled.
+TEST(Exportaciones, CeldaCsvComillasSoloDondeHacenFalta) {
+  const struct {
+    std::string celda, esperada;
+  } casos[] = {
+      {"", ""},
+      {"12.5", "12.5"},
+      {"sitio1_ocupacion", "sitio1_ocupacion"},
+      {"a,b", "\"a,b\""},
+      {"dice \"no\"", "\"dice \"\"no\"\"\""},
+      {"\"", "\"\"\"\""},
+      {"línea\r\notra", "\"línea\r\notra\""},
+      {"fin\n", "\"fin\n\""},
+      {"solo\r", "\"solo\r\""},
+      {"; y espacios ", "; y espacios "},
+  };
+  for (const auto& c : casos) EXPECT_EQ(CeldaCsv(c.celda), c.esperada) << c.celda;
 }
 
 // The files themselves, read as a user reads them: validated against the
