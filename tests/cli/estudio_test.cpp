@@ -336,7 +336,7 @@ TEST(Estudio, UnMillonDeDisenosComoMaximo) {
   const std::string dir = CarpetaTemporal();
   const Proceso ultimo = Estudia({"-s", "1", "-r", "1", "-v", "q=100:1099:1", "-v", "PPara=1:1000:1",
                                   "--parte", "1000000/1000000", "-o", dir + "/u.csv", kBase});
-  EXPECT_EQ(ultimo.salida, 1) << ultimo.err;  // that design's values are out of range: a refused design
+  EXPECT_EQ(ultimo.salida, 0) << ultimo.err;  // its values are out of range: a refused design, a row
   const Tabla t = LeeTabla(dir + "/u.csv");
   EXPECT_NE(std::find(t.cabecera.begin(), t.cabecera.end(), "# diseños: 1000000"), t.cabecera.end());
   ASSERT_EQ(t.filas.size(), 1u);
