@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <optional>
 
 #include "common/codificacion.h"
@@ -48,16 +49,16 @@ std::string Cita(const std::string& v) {
 // fields that span lines and stray carriage returns included.
 class Lector {
  public:
-  Lector() { Inicia(); }
-  ~Lector() { csv_free(&p_); }
-  Lector(const Lector&) = delete;
-  Lector& operator=(const Lector&) = delete;
-
   struct Registro {
     int linea = 0;
     std::vector<std::string> campos;
     std::string error;  // malformed quoting: the record is left out
   };
+  // Each record goes to `destino` as soon as it ends: the file is never held.
+  explicit Lector(std::function<void(Registro&)> destino) : destino_(std::move(destino)) { Inicia(); }
+  ~Lector() { csv_free(&p_); }
+  Lector(const Lector&) = delete;
+  Lector& operator=(const Lector&) = delete;
 
   void Lee(std::istream& in) {
     char buf[65536];
@@ -72,12 +73,10 @@ class Lector {
     if (in.bad()) throw FalloEstandar::DesdeErrno(errno ? errno : EIO);
     if (saltando_) return;
     if (csv_fini(&p_, AlCampo, AlRegistro, this) != 0 && enRegistro_) {
-      registros_.push_back({inicio_, {}, "comillas sin cerrar al final del archivo"});
+      Entrega({inicio_, {}, "comillas sin cerrar al final del archivo"});
       campos_.clear();
     }
   }
-
-  std::vector<Registro>& Registros() { return registros_; }
 
  private:
   void Inicia() { csv_init(&p_, CSV_STRICT | CSV_STRICT_FINI | CSV_APPEND_NULL); }
@@ -104,7 +103,7 @@ class Lector {
     if (enRegistro_ && ++largoRegistro_ > kLargoRegistro)
       throw FalloObservaciones("el registro de la línea " + std::to_string(inicio_) + " es demasiado largo");
     if (csv_parse(&p_, &c, 1, AlCampo, AlRegistro, this) != 1) {
-      registros_.push_back({inicio_, {}, "comillas mal formadas"});
+      Entrega({inicio_, {}, "comillas mal formadas"});
       campos_.clear();
       enRegistro_ = false;
       csv_free(&p_);
@@ -120,13 +119,22 @@ class Lector {
   }
   static void AlRegistro(int, void* datos) {
     auto* l = static_cast<Lector*>(datos);
-    l->registros_.push_back({l->inicio_, std::move(l->campos_), {}});
+    l->registro_.linea = l->inicio_;
+    l->registro_.campos.swap(l->campos_);
+    l->registro_.error.clear();
+    l->destino_(l->registro_);
     l->campos_.clear();
     l->enRegistro_ = false;
   }
 
+  void Entrega(Registro r) {
+    registro_ = std::move(r);
+    destino_(registro_);
+  }
+
   csv_parser p_{};
-  std::vector<Registro> registros_;
+  std::function<void(Registro&)> destino_;
+  Registro registro_;
   std::vector<std::string> campos_;
   int linea_ = 1;
   int inicio_ = 1;
@@ -173,13 +181,13 @@ std::optional<std::string> Convierte(const Lector::Registro& r, const std::array
     return r.campos[static_cast<size_t>(pos[static_cast<size_t>(c)])];
   };
   auto nombre = [](Columna c) { return std::string(kNombres[static_cast<size_t>(c)]); };
-  auto pasajeros = [&](Columna c, int& v) -> std::optional<std::string> {
+  auto pasajeros = [&](Columna c, uint8_t& v) -> std::optional<std::string> {
     const std::string& t = campo(c);
     long long n = 0;
     if (t.empty()) return "falta el valor de " + nombre(c);
     if (!TryStrToInt(t, n)) return nombre(c) + ": " + Cita(t) + " no es un número entero válido";
     if (n < 0 || n > 255) return nombre(c) + ": " + Cita(t) + " fuera de 0..255";
-    v = static_cast<int>(n);
+    v = static_cast<uint8_t>(n);
     return std::nullopt;
   };
   auto indicador = [&](Columna c, bool& v) -> std::optional<std::string> {
@@ -208,20 +216,22 @@ std::optional<std::string> Convierte(const Lector::Registro& r, const std::array
 }  // namespace
 
 Observaciones LeeObservaciones(std::istream& entrada) {
-  Lector l;
-  l.Lee(entrada);
   Observaciones res;
-  auto& regs = l.Registros();
-  if (regs.empty()) return res;
-  const std::array<int, kColumnas> pos = Cabecera(regs.front());
-  const size_t columnas = regs.front().campos.size();
-  for (size_t i = 1; i < regs.size(); ++i) {
+  std::optional<std::array<int, kColumnas>> pos;
+  size_t columnas = 0;
+  Lector l([&](Lector::Registro& r) {
+    if (!pos) {
+      pos = Cabecera(r);
+      columnas = r.campos.size();
+      return;
+    }
     Observacion o;
-    if (auto motivo = Convierte(regs[i], pos, columnas, o))
-      res.omitidas.push_back({regs[i].linea, *motivo});
+    if (auto motivo = Convierte(r, *pos, columnas, o))
+      res.omitidas.push_back({r.linea, *motivo});
     else
       res.filas.push_back(o);
-  }
+  });
+  l.Lee(entrada);
   return res;
 }
 

@@ -136,15 +136,21 @@ TEST(Ajuste, LoQueLosDatosNoIdentificanQuedaConSuValorPorDefecto) {
       {"SinBusesLlenos", [](Observacion& o) { o.lleno = false; }, {kBETA2PP}, "ningún bus lleno"},
       {"SinCongestion", [](Observacion& o) { o.congestion = false; }, {kBETA0P, kBETA1P}, "congestionado"},
       {"TodoCongestionado", [](Observacion& o) { o.congestion = true; }, {kBETA0P, kBETA1P}, "no se separa"},
-      {"NuncaSubenMasDeTres", [](Observacion& o) { o.suben = std::min(o.suben, 3); }, {kBETA1PP}, "más de 3"},
+      {"NuncaSubenMasDeTres",
+       [](Observacion& o) { o.suben = std::min<int>(o.suben, 3); },
+       {kBETA1PP},
+       "más de 3"},
       {"SoloSubidas",
        [](Observacion& o) {
          o.bajan = 0;
-         o.suben = std::max(o.suben, 1);
+         o.suben = std::max<int>(o.suben, 1);
        },
        {kBETA2, kBETA2P, kBETA2PP},
        "ningún bus con pasajeros que bajan"},
-      {"SiempreBajaUno", [](Observacion& o) { o.bajan = std::min(o.bajan, 1); }, {kBETA2P}, "mismo número"},
+      {"SiempreBajaUno",
+       [](Observacion& o) { o.bajan = std::min<int>(o.bajan, 1); },
+       {kBETA2P},
+       "mismo número"},
   };
   const PuertasBus pu = kAjustes[0].puertas;
   for (const auto& c : casos) {
@@ -244,9 +250,9 @@ TEST(Ajuste, AgruparLasFilasNoCambiaElAjuste) {
   for (const Ajustes& a : kAjustes)
     for (const int tope : {12, 3}) {
       SCOPED_TRACE(std::string(a.nombre) + " tope " + std::to_string(tope));
-      const ResultadoAjuste r =
-          Ajusta(Genera(a.puertas, 300, 20, [tope](Observacion& o) { o.suben = std::min(o.suben, tope); }),
-                 Entrada(a.puertas));
+      const ResultadoAjuste r = Ajusta(
+          Genera(a.puertas, 300, 20, [tope](Observacion& o) { o.suben = std::min<int>(o.suben, tope); }),
+          Entrada(a.puertas));
       for (size_t i = 0; i < r.parametros.size(); ++i) {
         const ParametroAjustado& p = r.parametros[i];
         EXPECT_NEAR(p.valor, ref->parametros[i][0], 1e-9 * std::abs(ref->parametros[i][0]))
