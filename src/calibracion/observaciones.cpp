@@ -22,6 +22,9 @@ namespace {
 constexpr size_t kLargoLinea = 64 * 1024;
 constexpr size_t kLargoRegistro = 64 * 1024;
 
+// No bus of the model stands at a berth for longer than this (s).
+constexpr double kDetencionMaxima = 3600;
+
 enum Columna { kSuben, kBajan, kTiempo, kLleno, kCongestion, kColumnas };
 constexpr std::array<const char*, kColumnas> kNombres = {"suben", "bajan", "tiempo", "lleno", "congestion"};
 constexpr int kObligatorias = 3;
@@ -207,6 +210,8 @@ std::optional<std::string> Convierte(const Lector::Registro& r, const std::array
   if (!TryStrToFloat(t, o.tiempo) || !std::isfinite(o.tiempo))
     return "tiempo: " + Cita(t) + " no es un número válido";
   if (o.tiempo <= 0) return "tiempo: " + Cita(t) + " debe ser mayor que 0";
+  if (o.tiempo > kDetencionMaxima)
+    return "tiempo: " + Cita(t) + " s es más de una hora: el modelo no da detenciones así";
   if (auto m = indicador(kLleno, o.lleno)) return m;
   if (auto m = indicador(kCongestion, o.congestion)) return m;
   if (o.suben == 0 && o.bajan == 0) return std::string("ningún pasajero sube ni baja");

@@ -6,6 +6,7 @@
 #include <functional>
 #include <ostream>
 #include <random>
+#include <tuple>
 
 #include "engine/transferencia.h"
 
@@ -265,6 +266,52 @@ TEST(Ajuste, AgruparLasFilasNoCambiaElAjuste) {
       EXPECT_NEAR(*r.r2, ref->r2, 1e-9 * ref->r2);
       ++ref;
     }
+}
+
+// One row in twenty 60 s too long (a bus held for another reason): the
+// robust fit still finds the parameters and names those rows; least
+// squares is pulled away from them.
+TEST(Ajuste, ConFilasGroserasElAjusteRobustoRecuperaLosParametros) {
+  const PuertasBus pu = kAjustes[1].puertas;
+  std::vector<Observacion> obs = Genera(pu, 400, 20);
+  for (size_t i = 0; i < obs.size(); i += 20) obs[i].tiempo += 60;
+  EntradaAjuste e = Entrada(pu);
+  e.robusto = true;
+  const ResultadoAjuste r = Ajusta(obs, e);
+  for (size_t i = 0; i < r.parametros.size(); ++i) {
+    SCOPED_TRACE(NombreParametro(static_cast<int>(i)));
+    ASSERT_TRUE(r.parametros[i].errorEstandar);
+    EXPECT_LT(std::abs(r.parametros[i].valor - kVerdad[i]), 3 * *r.parametros[i].errorEstandar);
+  }
+  ASSERT_EQ(r.atipicas.size(), 20u);
+  for (size_t k = 0; k < r.atipicas.size(); ++k) EXPECT_EQ(r.atipicas[k].linea, obs[20 * k].linea);
+  const ResultadoAjuste mc = Ajusta(obs, Entrada(pu));
+  EXPECT_GT(std::abs(mc.parametros[kBETA0].valor - kVerdad[kBETA0]),
+            2 * std::abs(r.parametros[kBETA0].valor - kVerdad[kBETA0]));
+  // Without --robusto the same rows are still named (the table warns of them).
+  EXPECT_GE(mc.atipicas.size(), 20u);
+}
+
+// BETA2P searched above its true value stops at the lower end: held there,
+// without a standard error; the others keep theirs.
+TEST(Ajuste, UnParametroEnElLimiteDeSuBusquedaLoDice) {
+  const PuertasBus pu = kAjustes[0].puertas;
+  for (const auto& [lo, hi, limite] :
+       {std::tuple{0.2, 1.0, Limite::Inferior}, std::tuple{0.0, 0.01, Limite::Superior}}) {
+    EntradaAjuste e = Entrada(pu);
+    e.minBETA2P = lo;
+    e.maxBETA2P = hi;
+    const ResultadoAjuste r = Ajusta(Genera(pu, 300, 5), e);
+    const ParametroAjustado& p = r.parametros[kBETA2P];
+    EXPECT_TRUE(p.identificado);
+    ASSERT_TRUE(p.enLimite);
+    EXPECT_EQ(*p.enLimite, limite);
+    EXPECT_EQ(p.valor, limite == Limite::Inferior ? lo : hi);
+    EXPECT_FALSE(p.errorEstandar);
+    EXPECT_TRUE(r.parametros[kBETA2].errorEstandar);
+    EXPECT_FALSE(r.parametros[kBETA2].enLimite);
+  }
+  EXPECT_FALSE(Ajusta(Genera(pu, 300, 5), Entrada(pu)).parametros[kBETA2P].enLimite);
 }
 
 TEST(Ajuste, SinObservacionesOConPocasNoSeAjustaNada) {
