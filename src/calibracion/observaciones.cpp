@@ -2,6 +2,7 @@
 
 #include <csv.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cmath>
@@ -69,7 +70,10 @@ class Lector {
     while (in) {
       in.read(buf, sizeof buf);
       std::string_view bloque(buf, static_cast<size_t>(in.gcount()));
-      if (primero && bloque.substr(0, 3) == "\xEF\xBB\xBF") bloque.remove_prefix(3);
+      if (primero) {
+        if (bloque.substr(0, 3) == "\xEF\xBB\xBF") bloque.remove_prefix(3);
+        Examina(bloque);
+      }
       primero = false;
       for (char c : bloque) Byte(static_cast<unsigned char>(c));
     }
@@ -81,21 +85,65 @@ class Lector {
     }
   }
 
+  // Spreadsheets set to Spanish write ';' between fields and a decimal comma.
+  bool PuntoYComa() const { return delimitador_ == ';'; }
+
  private:
-  void Inicia() { csv_init(&p_, CSV_STRICT | CSV_STRICT_FINI | CSV_APPEND_NULL); }
+  void Inicia() {
+    csv_init(&p_, CSV_STRICT | CSV_STRICT_FINI | CSV_APPEND_NULL);
+    csv_set_delim(&p_, delimitador_);
+  }
+
+  // The start of the file: a UTF-16 text is named as such; the header line
+  // tells the separator (';' when it has more of them than commas).
+  void Examina(std::string_view bloque) {
+    if (bloque.substr(0, 2) == "\xFF\xFE" || bloque.substr(0, 2) == "\xFE\xFF" ||
+        bloque.substr(0, std::min<size_t>(bloque.size(), 512)).find('\0') != std::string_view::npos)
+      throw FalloObservaciones(
+          "el archivo está en UTF-16 (o tiene bytes nulos); guárdelo como CSV en UTF-8 o en 8 bits");
+    const std::string_view cabecera = bloque.substr(0, bloque.find_first_of("\r\n"));
+    const auto pyc = std::count(cabecera.begin(), cabecera.end(), ';');
+    if (pyc > 0 && pyc >= std::count(cabecera.begin(), cabecera.end(), ',')) {
+      delimitador_ = ';';
+      csv_set_delim(&p_, delimitador_);
+    }
+  }
+
+  // A record ends when its line does inside a quoted field too: no value of
+  // the table holds a line end, and a stray quote would otherwise take the
+  // rest of the file with it.
+  void DejaRegistro(const char* motivo) {
+    Entrega({inicio_, {}, motivo});
+    campos_.clear();
+    enRegistro_ = false;
+    csv_free(&p_);
+    Inicia();
+  }
 
   void Byte(unsigned char c) {
-    if (c == '\n') {
+    // CR LF, LF and a CR alone each end one line.
+    const bool terminador = c == '\r' || c == '\n';
+    const bool finLinea = c == '\r' || (c == '\n' && anterior_ != '\r');
+    anterior_ = c;
+    if (terminador) {
       largoLinea_ = 0;
     } else if (++largoLinea_ > kLargoLinea) {
       throw FalloObservaciones("línea " + std::to_string(linea_) + " demasiado larga");
     }
     if (saltando_) {
       // After a quoting error the rest of the line belongs to the bad record.
-      if (c == '\n') {
+      if (terminador) {
         saltando_ = false;
-        ++linea_;
+        if (finLinea) ++linea_;
       }
+      return;
+    }
+    // libcsv is inside a quoted field when the field was opened by a quote
+    // and has not met its closing one (FIELD_BEGUN).
+    constexpr int kCampoEmpezado = 2;
+    if (terminador && enRegistro_ && p_.quoted && p_.pstate == kCampoEmpezado) {
+      DejaRegistro("comillas sin cerrar: la línea termina dentro de un campo entre comillas");
+      if (finLinea) ++linea_;
       return;
     }
     if (!enRegistro_ && !Blanco(c)) {
@@ -106,14 +154,10 @@ class Lector {
     if (enRegistro_ && ++largoRegistro_ > kLargoRegistro)
       throw FalloObservaciones("el registro de la línea " + std::to_string(inicio_) + " es demasiado largo");
     if (csv_parse(&p_, &c, 1, AlCampo, AlRegistro, this) != 1) {
-      Entrega({inicio_, {}, "comillas mal formadas"});
-      campos_.clear();
-      enRegistro_ = false;
-      csv_free(&p_);
-      Inicia();
-      saltando_ = c != '\n';
+      DejaRegistro("comillas mal formadas");
+      saltando_ = !terminador;
     }
-    if (c == '\n' && !saltando_) ++linea_;
+    if (finLinea && !saltando_) ++linea_;
   }
 
   static void AlCampo(void* s, size_t n, void* datos) {
@@ -143,6 +187,8 @@ class Lector {
   int inicio_ = 1;
   bool enRegistro_ = false;
   bool saltando_ = false;
+  unsigned char anterior_ = 0;
+  unsigned char delimitador_ = ',';
   size_t largoLinea_ = 0;
   size_t largoRegistro_ = 0;
 };
@@ -176,7 +222,7 @@ std::array<int, kColumnas> Cabecera(const Lector::Registro& r) {
 
 // The row as an observation, or the reason it is left out.
 std::optional<std::string> Convierte(const Lector::Registro& r, const std::array<int, kColumnas>& pos,
-                                     size_t columnas, Observacion& o) {
+                                     size_t columnas, bool comaDecimal, Observacion& o) {
   if (!r.error.empty()) return r.error;
   if (r.campos.size() != columnas)
     return std::to_string(r.campos.size()) + " campos, la cabecera tiene " + std::to_string(columnas);
@@ -205,8 +251,10 @@ std::optional<std::string> Convierte(const Lector::Registro& r, const std::array
   o.linea = r.linea;
   if (auto m = pasajeros(kSuben, o.suben)) return m;
   if (auto m = pasajeros(kBajan, o.bajan)) return m;
-  const std::string& t = campo(kTiempo);
+  std::string t = campo(kTiempo);
   if (t.empty()) return std::string("falta el valor de tiempo");
+  if (comaDecimal && std::count(t.begin(), t.end(), ',') == 1 && t.find('.') == std::string::npos)
+    t[t.find(',')] = '.';
   if (!TryStrToFloat(t, o.tiempo) || !std::isfinite(o.tiempo))
     return "tiempo: " + Cita(t) + " no es un número válido";
   if (o.tiempo <= 0) return "tiempo: " + Cita(t) + " debe ser mayor que 0";
@@ -223,20 +271,27 @@ std::optional<std::string> Convierte(const Lector::Registro& r, const std::array
 Observaciones LeeObservaciones(std::istream& entrada) {
   Observaciones res;
   std::optional<std::array<int, kColumnas>> pos;
-  size_t columnas = 0;
+  size_t columnas = 0, filas = 0, malCitadas = 0;
+  Lector* lector = nullptr;
   Lector l([&](Lector::Registro& r) {
     if (!pos) {
       pos = Cabecera(r);
       columnas = r.campos.size();
       return;
     }
+    ++filas;
+    malCitadas += !r.error.empty();
     Observacion o;
-    if (auto motivo = Convierte(r, *pos, columnas, o))
+    if (auto motivo = Convierte(r, *pos, columnas, lector->PuntoYComa(), o))
       res.omitidas.push_back({r.linea, *motivo});
     else
       res.filas.push_back(o);
   });
+  lector = &l;
   l.Lee(entrada);
+  if (malCitadas > 0 && 2 * malCitadas > filas)
+    throw FalloObservaciones("comillas mal puestas en " + std::to_string(malCitadas) + " de las " +
+                             std::to_string(filas) + " filas: el archivo no se lee como una tabla CSV");
   return res;
 }
 
