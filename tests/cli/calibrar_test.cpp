@@ -73,8 +73,10 @@ TEST(Calibrar, UsoYErroresDeArchivo) {
     std::string dice;
   } casos[] = {
       {{}, 2, "falta el archivo de observaciones"},
-      {{"--puertas", "3", kEjemplo}, 2, "valor no válido"},
-      {{"--modo", "mixto", kEjemplo}, 2, "valor no válido"},
+      {{"--puertas", "3", kEjemplo}, 2, "valor no válido para --puertas: '3' no es 1 ni 2\n"},
+      {{"--modo", "mixto", kEjemplo},
+       2,
+       "valor no válido para --modo: 'mixto' no es segregado, formal ni informal\n"},
       {{"--especializadas", "--puertas", "1", kEjemplo}, 2, "necesitan buses de 2 puertas"},
       {{"--grafico", dir + "/g.pdf", kEjemplo}, 2, ".png o .svg"},
       {{dir + "/no-existe.csv"}, 2, "File not found"},
@@ -95,6 +97,7 @@ TEST(Calibrar, UsoYErroresDeArchivo) {
     EXPECT_NE(s.err.find(c.dice), std::string::npos) << s.err;
   }
   EXPECT_EQ(LeeArchivo(kEjemplo), antes);
+  EXPECT_FALSE(ExisteArchivo(dir + "/z.json"));
   const Salida v = Calibra({"--version"});
   EXPECT_EQ(v.estado, 0);
   EXPECT_EQ(v.out, "vadro-calibrar 4.2\n");

@@ -94,6 +94,11 @@ void DejaFueraMasDeLoQueCabe(Observaciones& obs, int capacidad) {
                      [](const FilaOmitida& a, const FilaOmitida& b) { return a.linea < b.linea; });
 }
 
+// The failure with the file it speaks of, named once.
+std::string ConArchivo(const std::string& fallo, const std::string& ruta) {
+  return fallo.find(ruta) == std::string::npos ? fallo + " (" + ruta + ")" : fallo;
+}
+
 void Escribe(const std::string& ruta, const std::string& texto, std::ostream& out) {
   if (ruta == "-")
     out << texto;
@@ -121,6 +126,15 @@ int EjecutaCalibrar(const OpcionesCalibrar& op, std::ostream& out, std::ostream&
   } catch (const FalloEstandar& f) {
     err << "Error: " << f.what() << " (" << defectos << ")\n";
     return kCalibrarError;
+  }
+  if (!op.escribir.empty()) {
+    // A configuration that cannot take the values is found before anything is written.
+    try {
+      CompruebaConfiguracion(op.escribir);
+    } catch (const FalloEstandar& f) {
+      err << "Error: " << ConArchivo(f.what(), op.escribir) << '\n';
+      return kCalibrarError;
+    }
   }
   try {
     obs = LeeObservaciones(op.observaciones);
@@ -159,7 +173,7 @@ int EjecutaCalibrar(const OpcionesCalibrar& op, std::ostream& out, std::ostream&
       escribe();
       return true;
     } catch (const FalloEstandar& f) {
-      err << "Error: " << f.what() << " (" << ruta << ")\n";
+      err << "Error: " << ConArchivo(f.what(), ruta) << '\n';
       return false;
     }
   };

@@ -39,7 +39,9 @@ std::optional<int> AnalizaOpcionesCalibrar(int argc, const char* const* argv, Op
       ->required()
       ->type_name("");
   app.add_option("--puertas", op.puertas, "Puertas de los buses observados, 1 o 2 (por defecto 2)")
-      ->check(CLI::IsMember({1, 2}).description(""))
+      ->check(CLI::Validator(
+          [](std::string& v) { return v == "1" || v == "2" ? std::string() : "'" + v + "' no es 1 ni 2"; },
+          "", "puertas"))
       ->type_name("1|2")
       ->group(g);
   app.add_flag("--especializadas", op.especializadas,
@@ -57,7 +59,14 @@ std::optional<int> AnalizaOpcionesCalibrar(int argc, const char* const* argv, Op
   app.add_option("--modo", op.modo,
                  "Modo cuyos valores por defecto dan los coeficientes de uso de puertas γ1..γ4 y los\n"
                  "valores iniciales: segregado, formal o informal (por defecto formal)")
-      ->transform(CLI::CheckedTransformer(modos).description(""))
+      ->transform(CLI::Validator(
+          [modos](std::string& v) {
+            const auto m = modos.find(v);
+            if (m == modos.end()) return "'" + v + "' no es segregado, formal ni informal";
+            v = std::to_string(static_cast<int>(m->second));
+            return std::string();
+          },
+          "", "modo"))
       ->type_name("MODO")
       ->group(g);
   app.add_option("--defectos", op.defectos, "Archivo de parámetros por defecto (por defecto: VADRO.DEF)")
