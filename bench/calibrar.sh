@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# vadro-calibrar's peak memory above its base on synthetic observation files
-# of 10^5 and 10^6 rows (the times per row are bench_calibracion's).
+# vadro-calibrar's wall time and peak memory above its base on synthetic
+# observation files of 10^5 and 10^6 rows (bench_calibracion times reading
+# alone against reading and fitting).
 # Usage: bench/calibrar.sh [BUILD]
 set -euo pipefail
 RAIZ="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -22,16 +23,16 @@ genera() {
   }' >"$DIR/obs$1.csv"
 }
 
-pico() {  # KiB
-  /usr/bin/time -f '%M' -o "$DIR/tiempo" "$CALIBRAR" "$DIR/obs$1.csv" >/dev/null 2>&1 || true
+medida() {  # "KiB s"
+  /usr/bin/time -f '%M %e' -o "$DIR/tiempo" "$CALIBRAR" "$DIR/obs$1.csv" >/dev/null 2>&1 || true
   cat "$DIR/tiempo"
 }
 
 for n in 20 100000 1000000; do genera "$n"; done
-base=$(pico 20)
+read -r base _ < <(medida 20)
 printf 'base (20 filas)  : %8d KiB\n' "$base"
 for n in 100000 1000000; do
-  m=$(pico "$n")
-  awk -v n="$n" -v m="$m" -v b="$base" \
-    'BEGIN { printf "%7d filas    : %8d KiB, %5.1f bytes por fila sobre la base (objetivo < 64)\n", n, m, (m - b) * 1024 / n }'
+  read -r m s < <(medida "$n")
+  awk -v n="$n" -v m="$m" -v b="$base" -v s="$s" \
+    'BEGIN { printf "%7d filas    : %6.2f s, %5.2f us por fila; %8d KiB, %5.1f bytes por fila sobre la base (objetivo < 64)\n", n, s, s * 1e6 / n, m, (m - b) * 1024 / n }'
 done
