@@ -178,14 +178,16 @@ class Ajustador {
       sseMejor = perfil(x, v);
       b = v;
     }
-    // The bottom of the valley is the end of the range: the search held it there.
+    // The bottom of the valley is the end of the range: the search held it
+    // there, and the other parameters are those that go with the end itself.
     const double tol = 1e-6 * (hi - lo);
-    if (limite_ < 0 && !(b[kBETA2P] - lo > tol))
-      b[kBETA2P] = lo;
-    else if (limite_ > 0 && !(hi - b[kBETA2P] > tol))
-      b[kBETA2P] = hi;
-    else
+    if ((limite_ < 0 && !(b[kBETA2P] - lo > tol)) || (limite_ > 0 && !(hi - b[kBETA2P] > tol))) {
+      VectorBetas v = desde;
+      sseMejor = perfil(limite_ < 0 ? lo : hi, v);
+      b = v;
+    } else {
       limite_ = 0;
+    }
     return sseMejor;
   }
 
