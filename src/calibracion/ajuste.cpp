@@ -5,6 +5,7 @@
 #include <boost/math/tools/minima.hpp>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 #include <unsupported/Eigen/AutoDiff>
 
 #include "calibracion/identificacion.h"
@@ -26,30 +27,80 @@ constexpr std::array<int, kParametrosDetencion> kPrioridad = {kBETA0,  kBETA1,  
 constexpr int kIteracionesPuertas = 50;
 constexpr int kPuntosRejilla = 21;
 
-struct Evaluacion {
-  Eigen::VectorXd f;  // fitted dwell per row
-  Eigen::MatrixXd J;  // its derivatives by parameter
-  std::vector<int> puerta;
+// The rows that share their counts and indicators share their columns too:
+// the fit works on these groups, each with the (weighted) mean of its
+// observed times and their sum of squares about it, so that its cost does
+// not grow with the rows once they are grouped.
+struct Grupo {
+  int suben = 0, bajan = 0;
+  bool congestion = false, lleno = false;
+  double peso = 0;    // rows, or their weights' sum
+  double media = 0;   // of the observed times
+  double dentro = 0;  // weighted sum of squares about the mean
 };
 
-Detencion<Dual> Evalua(const BetasDetencion<Dual>& b, const PuertasBus& pu, const Observacion& o) {
-  return TiempoDetencion(b, pu, o.suben, o.bajan, o.congestion ? 1 : 0, o.suben > 3 ? 1 : 0, o.lleno ? 1 : 0);
+struct Agrupadas {
+  std::vector<Grupo> grupos;
+  double dentro = 0;  // the groups' sums of squares added
+};
+
+int Clave(const Observacion& o) {
+  return (o.suben << 10) | (o.bajan << 2) | (o.congestion ? 2 : 0) | (o.lleno ? 1 : 0);
 }
 
-Evaluacion Evalua(const std::vector<Observacion>& obs, const PuertasBus& pu, const VectorBetas& v) {
-  std::array<Dual, kParametrosDetencion> a;
+// `peso` gives each row's weight (all 1 without it).
+Agrupadas Agrupa(const std::vector<Observacion>& obs, const std::vector<double>* peso = nullptr) {
+  Agrupadas a;
+  std::unordered_map<int, size_t> indice;
+  for (size_t i = 0; i < obs.size(); ++i) {
+    const Observacion& o = obs[i];
+    const double w = peso ? (*peso)[i] : 1.0;
+    if (!(w > 0)) continue;
+    const auto [it, nuevo] = indice.try_emplace(Clave(o), a.grupos.size());
+    if (nuevo) a.grupos.push_back({o.suben, o.bajan, o.congestion, o.lleno, 0, 0, 0});
+    Grupo& g = a.grupos[it->second];
+    // West's weighted update of the mean and the sum of squares.
+    g.peso += w;
+    const double d = o.tiempo - g.media;
+    g.media += d * w / g.peso;
+    g.dentro += w * d * (o.tiempo - g.media);
+  }
+  for (const Grupo& g : a.grupos) a.dentro += g.dentro;
+  return a;
+}
+
+struct Evaluacion {
+  Eigen::VectorXd f;  // fitted dwell per group
+  Eigen::MatrixXd J;  // its derivatives by parameter, rows weighted by the root of the group's weight
+  Eigen::VectorXd r;  // the groups' mean residuals, weighted the same
+  std::vector<int> puerta;
+  double sse = 0;  // the rows' weighted sum of squared residuals
+};
+
+Detencion<Dual> Evalua(const BetasDetencion<Dual>& b, const PuertasBus& pu, const Grupo& g) {
+  return TiempoDetencion(b, pu, g.suben, g.bajan, g.congestion ? 1 : 0, g.suben > 3 ? 1 : 0, g.lleno ? 1 : 0);
+}
+
+Evaluacion Evalua(const Agrupadas& a, const PuertasBus& pu, const VectorBetas& v) {
+  std::array<Dual, kParametrosDetencion> d;
   for (int i = 0; i < kParametrosDetencion; ++i)
-    a[static_cast<size_t>(i)] = Dual(v[static_cast<size_t>(i)], kParametrosDetencion, i);
-  const BetasDetencion<Dual> b{a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]};
-  const auto n = static_cast<Eigen::Index>(obs.size());
-  Evaluacion ev{Eigen::VectorXd(n), Eigen::MatrixXd(n, kParametrosDetencion), {}};
-  ev.puerta.reserve(obs.size());
+    d[static_cast<size_t>(i)] = Dual(v[static_cast<size_t>(i)], kParametrosDetencion, i);
+  const BetasDetencion<Dual> b{d[0], d[1], d[2], d[3], d[4], d[5], d[6], d[7]};
+  const auto n = static_cast<Eigen::Index>(a.grupos.size());
+  Evaluacion ev{
+      Eigen::VectorXd(n), Eigen::MatrixXd(n, kParametrosDetencion), Eigen::VectorXd(n), {}, a.dentro};
+  ev.puerta.reserve(a.grupos.size());
   for (Eigen::Index i = 0; i < n; ++i) {
-    const Detencion<Dual> d = Evalua(b, pu, obs[static_cast<size_t>(i)]);
-    const Dual t = d.Total();
+    const Grupo& g = a.grupos[static_cast<size_t>(i)];
+    const Detencion<Dual> det = Evalua(b, pu, g);
+    const Dual t = det.Total();
+    const double raiz = std::sqrt(g.peso);
     ev.f(i) = t.value();
-    ev.J.row(i) = t.derivatives().transpose();
-    ev.puerta.push_back(d.puerta);
+    ev.J.row(i) = raiz * t.derivatives().transpose();
+    const double r = g.media - t.value();
+    ev.r(i) = raiz * r;
+    ev.sse += g.peso * r * r;
+    ev.puerta.push_back(det.puerta);
   }
   return ev;
 }
@@ -62,13 +113,9 @@ Eigen::MatrixXd Columnas(const Eigen::MatrixXd& J, const std::vector<int>& cuale
 
 class Ajustador {
  public:
-  Ajustador(const std::vector<Observacion>& obs, const EntradaAjuste& e) : obs_(obs), e_(e) {
-    y_.resize(static_cast<Eigen::Index>(obs.size()));
-    for (size_t i = 0; i < obs.size(); ++i) y_(static_cast<Eigen::Index>(i)) = obs[i].tiempo;
-  }
+  Ajustador(const Agrupadas& a, const EntradaAjuste& e) : a_(a), e_(e) {}
 
-  const Eigen::VectorXd& Observado() const { return y_; }
-  Evaluacion En(const VectorBetas& b) const { return Evalua(obs_, e_.puertas, b); }
+  Evaluacion En(const VectorBetas& b) const { return Evalua(a_, e_.puertas, b); }
 
   // Least squares for the linear parameters `lineales` with BETA2P fixed.
   // Within one pattern of which door ends last the model is linear in them,
@@ -80,15 +127,13 @@ class Ajustador {
     std::vector<int> puertas;
     for (int it = 0; it < kIteracionesPuertas; ++it) {
       const Evaluacion ev = En(b);
-      const Eigen::VectorXd r = y_ - ev.f;
-      const double sse = r.squaredNorm();
-      if (sse < sseMejor) {
-        sseMejor = sse;
+      if (ev.sse < sseMejor) {
+        sseMejor = ev.sse;
         mejor = b;
       }
       if ((it > 0 && ev.puerta == puertas) || lineales.empty()) break;
       puertas = ev.puerta;
-      const Eigen::VectorXd paso = Columnas(ev.J, lineales).colPivHouseholderQr().solve(r);
+      const Eigen::VectorXd paso = Columnas(ev.J, lineales).colPivHouseholderQr().solve(ev.r);
       for (size_t k = 0; k < lineales.size(); ++k)
         b[static_cast<size_t>(lineales[k])] += paso(static_cast<Eigen::Index>(k));
     }
@@ -118,6 +163,7 @@ class Ajustador {
         b = v;
       }
     }
+    limite_ = kMejor == 0 ? -1 : kMejor == kPuntosRejilla - 1 ? 1 : 0;
     if (h <= 0) return sseMejor;
     const VectorBetas desde = b;
     const auto [x, sse] = boost::math::tools::brent_find_minima(
@@ -132,13 +178,27 @@ class Ajustador {
       sseMejor = perfil(x, v);
       b = v;
     }
+    // The bottom of the valley is the end of the range: the search held it
+    // there, and the other parameters are those that go with the end itself.
+    const double tol = 1e-6 * (hi - lo);
+    if ((limite_ < 0 && !(b[kBETA2P] - lo > tol)) || (limite_ > 0 && !(hi - b[kBETA2P] > tol))) {
+      VectorBetas v = desde;
+      sseMejor = perfil(limite_ < 0 ? lo : hi, v);
+      b = v;
+    } else {
+      limite_ = 0;
+    }
     return sseMejor;
   }
 
+  // After ConExponente: -1 when BETA2P stopped at the lower end of its
+  // range, 1 at the upper end, 0 inside.
+  int Limite() const { return limite_; }
+
  private:
-  const std::vector<Observacion>& obs_;
+  const Agrupadas& a_;
   const EntradaAjuste& e_;
-  Eigen::VectorXd y_;
+  mutable int limite_ = 0;
 };
 
 // The identified parameters whose columns of the Jacobian are independent,
@@ -200,71 +260,167 @@ VectorBetas ResultadoAjuste::Valores() const {
   return v;
 }
 
+namespace {
+
+struct Solucion {
+  VectorBetas b{};
+  std::vector<int> libres;
+  std::array<std::string, kParametrosDetencion> motivo;
+  double sse = 0;
+  int limite = 0;  // BETA2P held at an end of its range: -1 lower, 1 upper
+};
+
+Solucion Resuelve(const Agrupadas& a, int n, const std::array<std::string, kParametrosDetencion>& motivos,
+                  const EntradaAjuste& e) {
+  Solucion s;
+  s.motivo = motivos;
+  const Ajustador aj(a, e);
+  // Fit, then drop what the fitted Jacobian shows the data cannot separate,
+  // or what there are too few rows for, and fit again without it.
+  for (int vuelta = 0; vuelta <= kParametrosDetencion; ++vuelta) {
+    s.libres.clear();
+    for (int p : kPrioridad)
+      if (s.motivo[static_cast<size_t>(p)].empty()) s.libres.push_back(p);
+    while (static_cast<int>(s.libres.size()) >= n && !s.libres.empty()) {
+      s.motivo[static_cast<size_t>(s.libres.back())] = "faltan observaciones: " + std::to_string(n) +
+                                                       " filas para " + std::to_string(s.libres.size()) +
+                                                       " parámetros";
+      s.libres.pop_back();
+    }
+    std::vector<int> lineales;
+    for (int p : s.libres)
+      if (p != kBETA2P) lineales.push_back(p);
+    const bool conExponente = lineales.size() != s.libres.size();
+    s.b = e.defecto;
+    s.sse = conExponente ? aj.ConExponente(lineales, s.b) : aj.Lineal(lineales, s.b);
+    s.limite = conExponente ? aj.Limite() : 0;
+    if (s.libres.empty()) break;
+    std::vector<int> independientes = s.libres;
+    DescartaDependientes(aj.En(s.b).J, independientes, s.motivo);
+    if (independientes.size() == s.libres.size()) break;
+  }
+  return s;
+}
+
+// The median of the values, which it reorders.
+double Mediana(std::vector<double>& v) {
+  if (v.empty()) return 0;
+  const auto m = v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2);
+  std::nth_element(v.begin(), m, v.end());
+  if (v.size() % 2 == 1) return *m;
+  return (*m + *std::max_element(v.begin(), m)) / 2;
+}
+
+// The residuals' centre and spread that resist atypical rows: the median and
+// the median absolute deviation, scaled to a normal spread.
+std::pair<double, double> EscalaMad(std::vector<double> r) {
+  const double centro = Mediana(r);
+  for (double& x : r) x = std::abs(x - centro);
+  return {centro, 1.482602218505602 * Mediana(r)};
+}
+
+std::vector<double> Residuos(const std::vector<Observacion>& obs, const PuertasBus& pu,
+                             const VectorBetas& b) {
+  std::vector<double> r(obs.size());
+  for (size_t i = 0; i < obs.size(); ++i) r[i] = obs[i].tiempo - TiempoModelo(b, pu, obs[i]);
+  return r;
+}
+
+// Huber's constant: 95 % efficiency when the errors are normal.
+constexpr double kHuber = 1.345;
+constexpr int kIteracionesRobusto = 50;
+
+}  // namespace
+
 ResultadoAjuste Ajusta(const std::vector<Observacion>& obs, const EntradaAjuste& e) {
   ResultadoAjuste res;
   const int n = static_cast<int>(obs.size());
   res.filasUsadas = n;
+  res.robusto = e.robusto;
   std::array<std::string, kParametrosDetencion> motivo = MotivosSinDatos(obs, e.puertas);
   if (n == 0) motivo.fill("ninguna observación válida");
 
-  const Ajustador aj(obs, e);
-  VectorBetas b = e.defecto;
-  std::vector<int> libres;
-  double sse = 0;
-  // Fit, then drop what the fitted Jacobian shows the data cannot separate,
-  // or what there are too few rows for, and fit again without it.
-  for (int vuelta = 0; vuelta <= kParametrosDetencion; ++vuelta) {
-    libres.clear();
-    for (int p : kPrioridad)
-      if (motivo[static_cast<size_t>(p)].empty()) libres.push_back(p);
-    while (static_cast<int>(libres.size()) >= n && !libres.empty()) {
-      motivo[static_cast<size_t>(libres.back())] = "faltan observaciones: " + std::to_string(n) +
-                                                   " filas para " + std::to_string(libres.size()) +
-                                                   " parámetros";
-      libres.pop_back();
+  const Agrupadas todas = Agrupa(obs);
+  Solucion s = Resuelve(todas, n, motivo, e);
+  std::vector<double> peso;
+  if (e.robusto && !s.libres.empty()) {
+    // Iteratively reweighted least squares: rows far from the fit in units
+    // of the residuals' robust spread count less, as Huber's loss asks.
+    for (int it = 0; it < kIteracionesRobusto; ++it) {
+      const std::vector<double> r = Residuos(obs, e.puertas, s.b);
+      const auto [centro, escala] = EscalaMad(r);
+      if (!(escala > 0)) break;
+      peso.resize(r.size());
+      for (size_t i = 0; i < r.size(); ++i) {
+        const double u = std::abs(r[i]) / (kHuber * escala);
+        peso[i] = u <= 1 ? 1 : 1 / u;
+      }
+      const VectorBetas antes = s.b;
+      s = Resuelve(Agrupa(obs, &peso), n, motivo, e);
+      double cambio = 0;
+      for (size_t k = 0; k < antes.size(); ++k)
+        cambio = std::max(cambio, std::abs(s.b[k] - antes[k]) / std::max(1.0, std::abs(antes[k])));
+      if (cambio < 1e-10) break;
     }
-    std::vector<int> lineales;
-    for (int p : libres)
-      if (p != kBETA2P) lineales.push_back(p);
-    const bool conExponente = lineales.size() != libres.size();
-    b = e.defecto;
-    sse = conExponente ? aj.ConExponente(lineales, b) : aj.Lineal(lineales, b);
-    if (libres.empty()) break;
-    std::vector<int> independientes = libres;
-    DescartaDependientes(aj.En(b).J, independientes, motivo);
-    if (independientes.size() == libres.size()) break;
   }
-
   for (size_t i = 0; i < res.parametros.size(); ++i) {
     ParametroAjustado& p = res.parametros[i];
     p.defecto = e.defecto[i];
     p.valor = e.defecto[i];
-    p.motivo = motivo[i];
+    p.motivo = s.motivo[i];
   }
-  if (libres.empty()) return res;
+  if (s.libres.empty()) return res;
 
-  const Evaluacion ev = aj.En(b);
-  const Eigen::MatrixXd Ji = Columnas(ev.J, libres);
-  const auto gl = static_cast<double>(n - static_cast<int>(libres.size()));
-  const double s2 = sse / gl;
+  // The standard errors of what the search did not hold at an end of its range.
+  std::vector<int> conError;
+  for (int p : s.libres)
+    if (p != kBETA2P || s.limite == 0) conError.push_back(p);
+  const Agrupadas ponderadas = peso.empty() ? Agrupadas{} : Agrupa(obs, &peso);
+  const Agrupadas& final = peso.empty() ? todas : ponderadas;
+  const Evaluacion ev = Evalua(final, e.puertas, s.b);
+  const Eigen::MatrixXd Ji = Columnas(ev.J, conError);
+  const auto gl = static_cast<double>(n - static_cast<int>(s.libres.size()));
+  const double s2 = s.sse / gl;
   // (J'J)^-1 from the triangular factor of J, better conditioned than J'J.
   const Eigen::HouseholderQR<Eigen::MatrixXd> qr(Ji);
-  const auto p = static_cast<Eigen::Index>(libres.size());
+  const auto p = static_cast<Eigen::Index>(conError.size());
   const Eigen::MatrixXd R = qr.matrixQR().topRows(p).triangularView<Eigen::Upper>();
   const Eigen::MatrixXd Rinv = R.triangularView<Eigen::Upper>().solve(Eigen::MatrixXd::Identity(p, p));
   const Eigen::MatrixXd cov = s2 * Rinv * Rinv.transpose();
-  for (size_t k = 0; k < libres.size(); ++k) {
-    ParametroAjustado& q = res.parametros[static_cast<size_t>(libres[k])];
-    q.identificado = true;
-    q.valor = b[static_cast<size_t>(libres[k])];
-    q.errorEstandar = std::sqrt(cov(static_cast<Eigen::Index>(k), static_cast<Eigen::Index>(k)));
+  for (int q : s.libres) {
+    ParametroAjustado& par = res.parametros[static_cast<size_t>(q)];
+    par.identificado = true;
+    par.valor = s.b[static_cast<size_t>(q)];
   }
-  const Eigen::VectorXd& y = aj.Observado();
-  const double sst = (y.array() - y.mean()).square().sum();
-  if (sst > 0) res.r2 = 1 - sse / sst;
+  for (size_t k = 0; k < conError.size(); ++k)
+    res.parametros[static_cast<size_t>(conError[k])].errorEstandar =
+        std::sqrt(cov(static_cast<Eigen::Index>(k), static_cast<Eigen::Index>(k)));
+  if (s.limite != 0) res.parametros[kBETA2P].enLimite = s.limite < 0 ? Limite::Inferior : Limite::Superior;
+
+  // R² against the rows' own spread, from the groups of the unweighted rows.
+  double total = 0;
+  for (const Grupo& g : todas.grupos) total += g.peso * g.media;
+  const double media = total / n;
+  double sst = todas.dentro;
+  for (const Grupo& g : todas.grupos) sst += g.peso * (g.media - media) * (g.media - media);
+  const double sseSinPeso = peso.empty() ? s.sse : Evalua(todas, e.puertas, s.b).sse;
+  if (sst > 0) res.r2 = 1 - sseSinPeso / sst;
   res.rmse = std::sqrt(s2);
-  res.observado.assign(y.data(), y.data() + y.size());
-  res.ajustado.assign(ev.f.data(), ev.f.data() + ev.f.size());
+  res.observado.reserve(obs.size());
+  res.ajustado.reserve(obs.size());
+  for (const Observacion& o : obs) {
+    res.observado.push_back(o.tiempo);
+    res.ajustado.push_back(TiempoModelo(s.b, e.puertas, o));
+  }
+  // Rows far from the fit on a scale that they do not inflate.
+  std::vector<double> r(obs.size());
+  for (size_t i = 0; i < obs.size(); ++i) r[i] = res.observado[i] - res.ajustado[i];
+  const auto [centro, escala] = EscalaMad(r);
+  if (escala > 0)
+    for (size_t i = 0; i < obs.size(); ++i) {
+      const double z = (r[i] - centro) / escala;
+      if (std::abs(z) > kAtipico) res.atipicas.push_back({obs[i].linea, r[i], z});
+    }
   return res;
 }
 

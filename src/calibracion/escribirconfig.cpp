@@ -13,7 +13,9 @@ namespace vadro {
 
 namespace {
 constexpr size_t kPrimeraLinea = 44;  // BETA0; BETA2PP is on line 51
-}
+// Far more than 82 lines of the longest line the reader takes; every byte is kept.
+constexpr size_t kMaxArchivoConfig = 16 * 1024 * 1024;
+}  // namespace
 
 std::string ConParametrosDetencion(std::string_view contenido, const VectorBetas& v) {
   // The lines with their own ends, so that a line's CR LF or LF stays.
@@ -44,12 +46,21 @@ std::string ConParametrosDetencion(std::string_view contenido, const VectorBetas
   return s;
 }
 
-void EscribeParametrosDetencion(const std::string& ruta, const VectorBetas& v) {
-  const std::string contenido = LeeArchivo(ruta);
+void CompruebaConfiguracion(const std::string& ruta) {
+  // Through the bounded line reader: a device or binary junk is refused
+  // there before anything is held whole.
   Configuracion cfg;
   FormularioConfigMemoria f;
   InterfazMuda ui;
   LeerConfig(cfg, ruta, f, ui);
+}
+
+void EscribeParametrosDetencion(const std::string& ruta, const VectorBetas& v) {
+  CompruebaConfiguracion(ruta);
+  const std::string contenido = LeeArchivo(ruta, kMaxArchivoConfig + 1);
+  if (contenido.size() > kMaxArchivoConfig)
+    throw FalloEstandar("el archivo pasa de " + std::to_string(kMaxArchivoConfig / (1024 * 1024)) +
+                        " MiB: no es una configuración");
   EscribeArchivo(ruta, ConParametrosDetencion(contenido, v));
 }
 

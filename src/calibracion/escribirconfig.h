@@ -13,6 +13,10 @@ namespace vadro {
 // text has fewer than 51 lines.
 std::string ConParametrosDetencion(std::string_view contenido, const VectorBetas& v);
 
+// Reads the file as a configuration, throwing FalloEstandar with the
+// reader's wording when it is not one.
+void CompruebaConfiguracion(const std::string& ruta);
+
 // Reads the file as a configuration first (so nothing is written into a
 // file that is not one: a failure throws FalloEstandar with the reader's
 // wording) and writes it back with the values, safely.

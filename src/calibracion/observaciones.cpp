@@ -2,10 +2,12 @@
 
 #include <csv.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <optional>
 
 #include "common/codificacion.h"
@@ -20,6 +22,9 @@ namespace {
 // without line ends); memory stays bounded whatever the input.
 constexpr size_t kLargoLinea = 64 * 1024;
 constexpr size_t kLargoRegistro = 64 * 1024;
+
+// No bus of the model stands at a berth for longer than this (s).
+constexpr double kDetencionMaxima = 3600;
 
 enum Columna { kSuben, kBajan, kTiempo, kLleno, kCongestion, kColumnas };
 constexpr std::array<const char*, kColumnas> kNombres = {"suben", "bajan", "tiempo", "lleno", "congestion"};
@@ -48,16 +53,16 @@ std::string Cita(const std::string& v) {
 // fields that span lines and stray carriage returns included.
 class Lector {
  public:
-  Lector() { Inicia(); }
-  ~Lector() { csv_free(&p_); }
-  Lector(const Lector&) = delete;
-  Lector& operator=(const Lector&) = delete;
-
   struct Registro {
     int linea = 0;
     std::vector<std::string> campos;
     std::string error;  // malformed quoting: the record is left out
   };
+  // Each record goes to `destino` as soon as it ends: the file is never held.
+  explicit Lector(std::function<void(Registro&)> destino) : destino_(std::move(destino)) { Inicia(); }
+  ~Lector() { csv_free(&p_); }
+  Lector(const Lector&) = delete;
+  Lector& operator=(const Lector&) = delete;
 
   void Lee(std::istream& in) {
     char buf[65536];
@@ -65,35 +70,80 @@ class Lector {
     while (in) {
       in.read(buf, sizeof buf);
       std::string_view bloque(buf, static_cast<size_t>(in.gcount()));
-      if (primero && bloque.substr(0, 3) == "\xEF\xBB\xBF") bloque.remove_prefix(3);
+      if (primero) {
+        if (bloque.substr(0, 3) == "\xEF\xBB\xBF") bloque.remove_prefix(3);
+        Examina(bloque);
+      }
       primero = false;
       for (char c : bloque) Byte(static_cast<unsigned char>(c));
     }
     if (in.bad()) throw FalloEstandar::DesdeErrno(errno ? errno : EIO);
     if (saltando_) return;
     if (csv_fini(&p_, AlCampo, AlRegistro, this) != 0 && enRegistro_) {
-      registros_.push_back({inicio_, {}, "comillas sin cerrar al final del archivo"});
+      Entrega({inicio_, {}, "comillas sin cerrar al final del archivo"});
       campos_.clear();
     }
   }
 
-  std::vector<Registro>& Registros() { return registros_; }
+  // Spreadsheets set to Spanish write ';' between fields and a decimal comma.
+  bool PuntoYComa() const { return delimitador_ == ';'; }
 
  private:
-  void Inicia() { csv_init(&p_, CSV_STRICT | CSV_STRICT_FINI | CSV_APPEND_NULL); }
+  void Inicia() {
+    csv_init(&p_, CSV_STRICT | CSV_STRICT_FINI | CSV_APPEND_NULL);
+    csv_set_delim(&p_, delimitador_);
+  }
+
+  // The start of the file: a UTF-16 text is named as such; the header line
+  // tells the separator (';' when it has more of them than commas).
+  void Examina(std::string_view bloque) {
+    if (bloque.substr(0, 2) == "\xFF\xFE" || bloque.substr(0, 2) == "\xFE\xFF" ||
+        bloque.substr(0, std::min<size_t>(bloque.size(), 512)).find('\0') != std::string_view::npos)
+      throw FalloObservaciones(
+          "el archivo está en UTF-16 (o tiene bytes nulos); guárdelo como CSV en UTF-8 o en 8 bits");
+    const std::string_view cabecera = bloque.substr(0, bloque.find_first_of("\r\n"));
+    const auto pyc = std::count(cabecera.begin(), cabecera.end(), ';');
+    if (pyc > 0 && pyc >= std::count(cabecera.begin(), cabecera.end(), ',')) {
+      delimitador_ = ';';
+      csv_set_delim(&p_, delimitador_);
+    }
+  }
+
+  // A record ends when its line does inside a quoted field too: no value of
+  // the table holds a line end, and a stray quote would otherwise take the
+  // rest of the file with it.
+  void DejaRegistro(const char* motivo) {
+    Entrega({inicio_, {}, motivo});
+    campos_.clear();
+    enRegistro_ = false;
+    csv_free(&p_);
+    Inicia();
+  }
 
   void Byte(unsigned char c) {
-    if (c == '\n') {
+    // CR LF, LF and a CR alone each end one line.
+    const bool terminador = c == '\r' || c == '\n';
+    const bool finLinea = c == '\r' || (c == '\n' && anterior_ != '\r');
+    anterior_ = c;
+    if (terminador) {
       largoLinea_ = 0;
     } else if (++largoLinea_ > kLargoLinea) {
       throw FalloObservaciones("línea " + std::to_string(linea_) + " demasiado larga");
     }
     if (saltando_) {
       // After a quoting error the rest of the line belongs to the bad record.
-      if (c == '\n') {
+      if (terminador) {
         saltando_ = false;
-        ++linea_;
+        if (finLinea) ++linea_;
       }
+      return;
+    }
+    // libcsv is inside a quoted field when the field was opened by a quote
+    // and has not met its closing one (FIELD_BEGUN).
+    constexpr int kCampoEmpezado = 2;
+    if (terminador && enRegistro_ && p_.quoted && p_.pstate == kCampoEmpezado) {
+      DejaRegistro("comillas sin cerrar: la línea termina dentro de un campo entre comillas");
+      if (finLinea) ++linea_;
       return;
     }
     if (!enRegistro_ && !Blanco(c)) {
@@ -104,14 +154,10 @@ class Lector {
     if (enRegistro_ && ++largoRegistro_ > kLargoRegistro)
       throw FalloObservaciones("el registro de la línea " + std::to_string(inicio_) + " es demasiado largo");
     if (csv_parse(&p_, &c, 1, AlCampo, AlRegistro, this) != 1) {
-      registros_.push_back({inicio_, {}, "comillas mal formadas"});
-      campos_.clear();
-      enRegistro_ = false;
-      csv_free(&p_);
-      Inicia();
-      saltando_ = c != '\n';
+      DejaRegistro("comillas mal formadas");
+      saltando_ = !terminador;
     }
-    if (c == '\n' && !saltando_) ++linea_;
+    if (finLinea && !saltando_) ++linea_;
   }
 
   static void AlCampo(void* s, size_t n, void* datos) {
@@ -120,18 +166,29 @@ class Lector {
   }
   static void AlRegistro(int, void* datos) {
     auto* l = static_cast<Lector*>(datos);
-    l->registros_.push_back({l->inicio_, std::move(l->campos_), {}});
+    l->registro_.linea = l->inicio_;
+    l->registro_.campos.swap(l->campos_);
+    l->registro_.error.clear();
+    l->destino_(l->registro_);
     l->campos_.clear();
     l->enRegistro_ = false;
   }
 
+  void Entrega(Registro r) {
+    registro_ = std::move(r);
+    destino_(registro_);
+  }
+
   csv_parser p_{};
-  std::vector<Registro> registros_;
+  std::function<void(Registro&)> destino_;
+  Registro registro_;
   std::vector<std::string> campos_;
   int linea_ = 1;
   int inicio_ = 1;
   bool enRegistro_ = false;
   bool saltando_ = false;
+  unsigned char anterior_ = 0;
+  unsigned char delimitador_ = ',';
   size_t largoLinea_ = 0;
   size_t largoRegistro_ = 0;
 };
@@ -165,7 +222,7 @@ std::array<int, kColumnas> Cabecera(const Lector::Registro& r) {
 
 // The row as an observation, or the reason it is left out.
 std::optional<std::string> Convierte(const Lector::Registro& r, const std::array<int, kColumnas>& pos,
-                                     size_t columnas, Observacion& o) {
+                                     size_t columnas, bool comaDecimal, Observacion& o) {
   if (!r.error.empty()) return r.error;
   if (r.campos.size() != columnas)
     return std::to_string(r.campos.size()) + " campos, la cabecera tiene " + std::to_string(columnas);
@@ -173,13 +230,13 @@ std::optional<std::string> Convierte(const Lector::Registro& r, const std::array
     return r.campos[static_cast<size_t>(pos[static_cast<size_t>(c)])];
   };
   auto nombre = [](Columna c) { return std::string(kNombres[static_cast<size_t>(c)]); };
-  auto pasajeros = [&](Columna c, int& v) -> std::optional<std::string> {
+  auto pasajeros = [&](Columna c, uint8_t& v) -> std::optional<std::string> {
     const std::string& t = campo(c);
     long long n = 0;
     if (t.empty()) return "falta el valor de " + nombre(c);
     if (!TryStrToInt(t, n)) return nombre(c) + ": " + Cita(t) + " no es un número entero válido";
     if (n < 0 || n > 255) return nombre(c) + ": " + Cita(t) + " fuera de 0..255";
-    v = static_cast<int>(n);
+    v = static_cast<uint8_t>(n);
     return std::nullopt;
   };
   auto indicador = [&](Columna c, bool& v) -> std::optional<std::string> {
@@ -194,11 +251,15 @@ std::optional<std::string> Convierte(const Lector::Registro& r, const std::array
   o.linea = r.linea;
   if (auto m = pasajeros(kSuben, o.suben)) return m;
   if (auto m = pasajeros(kBajan, o.bajan)) return m;
-  const std::string& t = campo(kTiempo);
+  std::string t = campo(kTiempo);
   if (t.empty()) return std::string("falta el valor de tiempo");
+  if (comaDecimal && std::count(t.begin(), t.end(), ',') == 1 && t.find('.') == std::string::npos)
+    t[t.find(',')] = '.';
   if (!TryStrToFloat(t, o.tiempo) || !std::isfinite(o.tiempo))
     return "tiempo: " + Cita(t) + " no es un número válido";
   if (o.tiempo <= 0) return "tiempo: " + Cita(t) + " debe ser mayor que 0";
+  if (o.tiempo > kDetencionMaxima)
+    return "tiempo: " + Cita(t) + " s es más de una hora: el modelo no da detenciones así";
   if (auto m = indicador(kLleno, o.lleno)) return m;
   if (auto m = indicador(kCongestion, o.congestion)) return m;
   if (o.suben == 0 && o.bajan == 0) return std::string("ningún pasajero sube ni baja");
@@ -208,20 +269,29 @@ std::optional<std::string> Convierte(const Lector::Registro& r, const std::array
 }  // namespace
 
 Observaciones LeeObservaciones(std::istream& entrada) {
-  Lector l;
-  l.Lee(entrada);
   Observaciones res;
-  auto& regs = l.Registros();
-  if (regs.empty()) return res;
-  const std::array<int, kColumnas> pos = Cabecera(regs.front());
-  const size_t columnas = regs.front().campos.size();
-  for (size_t i = 1; i < regs.size(); ++i) {
+  std::optional<std::array<int, kColumnas>> pos;
+  size_t columnas = 0, filas = 0, malCitadas = 0;
+  Lector* lector = nullptr;
+  Lector l([&](Lector::Registro& r) {
+    if (!pos) {
+      pos = Cabecera(r);
+      columnas = r.campos.size();
+      return;
+    }
+    ++filas;
+    malCitadas += !r.error.empty();
     Observacion o;
-    if (auto motivo = Convierte(regs[i], pos, columnas, o))
-      res.omitidas.push_back({regs[i].linea, *motivo});
+    if (auto motivo = Convierte(r, *pos, columnas, lector->PuntoYComa(), o))
+      res.omitidas.push_back({r.linea, *motivo});
     else
       res.filas.push_back(o);
-  }
+  });
+  lector = &l;
+  l.Lee(entrada);
+  if (malCitadas > 0 && 2 * malCitadas > filas)
+    throw FalloObservaciones("comillas mal puestas en " + std::to_string(malCitadas) + " de las " +
+                             std::to_string(filas) + " filas: el archivo no se lee como una tabla CSV");
   return res;
 }
 

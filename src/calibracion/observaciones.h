@@ -2,6 +2,7 @@
 // The dwell times observed at a real stop: a CSV file (RFC 4180, UTF-8, a
 // header row) with the columns suben, bajan and tiempo and, optionally,
 // lleno and congestion, in any order. Extra columns are ignored.
+#include <cstdint>
 #include <iosfwd>
 #include <stdexcept>
 #include <string>
@@ -9,13 +10,14 @@
 
 namespace vadro {
 
+// 16 bytes: a file of millions of rows is held whole.
 struct Observacion {
-  int linea = 0;  // where its row starts in the file, from 1
-  int suben = 0;
-  int bajan = 0;
-  double tiempo = 0;  // s, doors open to doors closed
+  int32_t linea = 0;  // where its row starts in the file, from 1
+  uint8_t suben = 0;
+  uint8_t bajan = 0;
   bool lleno = false;
   bool congestion = false;
+  double tiempo = 0;  // s, doors open to doors closed
 };
 
 struct FilaOmitida {

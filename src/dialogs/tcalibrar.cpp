@@ -1,5 +1,6 @@
 #include "dialogs/tcalibrar.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QGridLayout>
@@ -11,7 +12,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QtCharts/QAbstractAxis>
 #include <QtCharts/QChartView>
+#include <algorithm>
 
 #include "calibracion/graficocalibracion.h"
 #include "calibracion/parametros.h"
@@ -36,10 +39,20 @@ QChartView* Vista(QWidget* padre) {
   return v;
 }
 
+// Tall enough that the vertical axis's title runs beside the plot whole:
+// the chart's title, the horizontal axis and the legend take the rest.
+constexpr int kAlturaSinPlano = 200;
+
 void PonGrafico(QChartView* v, const Grafico& g) {
   QChart* anterior = v->chart();
-  v->setChart(CreaQChart(g));
+  QChart* c = CreaQChart(g);
+  v->setChart(c);
   delete anterior;
+  int alto = 300;
+  for (const QAbstractAxis* eje : c->axes(Qt::Vertical))
+    alto =
+        std::max(alto, QFontMetrics(eje->titleFont()).horizontalAdvance(eje->titleText()) + kAlturaSinPlano);
+  v->setMinimumHeight(alto);
 }
 
 }  // namespace
@@ -55,6 +68,14 @@ TCalibrar::TCalibrar(QWidget* parent, Configuracion& cfg, Interfaz& ui, ElegirOb
   g->addWidget(new QLabel(QStringLiteral("Observaciones (.csv) :"), this), 0, 0);
   Archivo = new QLineEdit(this);
   Archivo->setReadOnly(true);
+  // Only Examinar... chooses the file: the field shows it without looking editable.
+  Archivo->setFrame(false);
+  Archivo->setFocusPolicy(Qt::NoFocus);
+  {
+    QPalette pal = Archivo->palette();
+    pal.setColor(QPalette::Base, pal.color(QPalette::Window));
+    Archivo->setPalette(pal);
+  }
   Archivo->setPlaceholderText(
       QStringLiteral("suben, bajan, tiempo [s] y, si las hay, lleno y congestion (0/1)"));
   g->addWidget(Archivo, 0, 1);
@@ -67,6 +88,9 @@ TCalibrar::TCalibrar(QWidget* parent, Configuracion& cfg, Interfaz& ui, ElegirOb
   const Parametros& p = cfg_.par;
   Puertas->setCurrentIndex(p.NPuertas == 1 ? 0 : cfg_.dp.modelo ? 2 : 1);
   g->addWidget(Puertas, 1, 1);
+  Robusto = new QCheckBox(
+      QStringLiteral("Ajuste &robusto (pérdida de Huber: las filas atípicas pesan menos)"), this);
+  g->addWidget(Robusto, 2, 1);
   g->setColumnStretch(1, 1);
   auto* nota = new QLabel(
       QStringLiteral(
@@ -94,12 +118,25 @@ TCalibrar::TCalibrar(QWidget* parent, Configuracion& cfg, Interfaz& ui, ElegirOb
   Omitidas->setMaximumHeight(70);
   Omitidas->hide();
   v->addWidget(Omitidas);
+  Atipicas = new QLabel(this);
+  Atipicas->setWordWrap(true);
+  Atipicas->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  Atipicas->hide();
+  v->addWidget(Atipicas);
 
   auto* graficos = new QHBoxLayout;
   VistaObservado = Vista(this);
   VistaResiduos = Vista(this);
   graficos->addWidget(VistaObservado);
   graficos->addWidget(VistaResiduos);
+  SinGraficos = new QLabel(
+      QStringLiteral("Los gráficos del ajuste (observado contra ajustado y residuos) aparecen al elegir las "
+                     "observaciones."),
+      this);
+  SinGraficos->setAlignment(Qt::AlignCenter);
+  SinGraficos->setWordWrap(true);
+  SinGraficos->setMinimumHeight(300);
+  graficos->addWidget(SinGraficos);
   v->addLayout(graficos, 1);
 
   auto* botones = new QHBoxLayout;
@@ -112,9 +149,8 @@ TCalibrar::TCalibrar(QWidget* parent, Configuracion& cfg, Interfaz& ui, ElegirOb
   v->addLayout(botones);
 
   connect(Examinar, &QPushButton::clicked, this, &TCalibrar::AlElegir);
-  connect(Puertas, &QComboBox::currentIndexChanged, this, [this] {
-    if (!ruta_.isEmpty()) Calibra(ruta_);
-  });
+  connect(Puertas, &QComboBox::currentIndexChanged, this, &TCalibrar::Reajusta);
+  connect(Robusto, &QCheckBox::toggled, this, &TCalibrar::Reajusta);
   connect(Aplicar, &QPushButton::clicked, this, &TCalibrar::AlAplicar);
   connect(Cerrar, &QPushButton::clicked, this, &QDialog::reject);
   setAttribute(Qt::WA_DeleteOnClose);
@@ -138,10 +174,18 @@ bool TCalibrar::Calibra(const QString& ruta) {
   }
   ruta_ = ruta;
   Archivo->setText(ruta);
-  const int i = Puertas->currentIndex();
-  resultado_ = Ajusta(obs_.filas, EntradaDesdeActuales(cfg_.par, i == 0 ? 1 : 2, i == 2));
-  Muestra();
+  Archivo->setCursorPosition(0);
+  Reajusta();
   return true;
+}
+
+void TCalibrar::Reajusta() {
+  if (ruta_.isEmpty()) return;
+  const int i = Puertas->currentIndex();
+  EntradaAjuste e = EntradaDesdeActuales(cfg_.par, i == 0 ? 1 : 2, i == 2);
+  e.robusto = Robusto->isChecked();
+  resultado_ = Ajusta(obs_.filas, e);
+  Muestra();
 }
 
 void TCalibrar::Muestra() {
@@ -155,6 +199,12 @@ void TCalibrar::Muestra() {
       fila[2] = p.errorEstandar ? Q(General5(*p.errorEstandar)) : QStringLiteral("-");
       if (!p.identificado)
         fila[4] = QStringLiteral("no identificado: ") + Q(p.motivo);
+      else if (p.enLimite)
+        fila[4] = QStringLiteral("en el límite %1 de su búsqueda (%2): sin error estándar")
+                      .arg(*p.enLimite == Limite::Inferior ? QStringLiteral("inferior")
+                                                           : QStringLiteral("superior"))
+                      .arg(Q(General5(*p.enLimite == Limite::Inferior ? cfg_.par.BETA2P.min
+                                                                      : cfg_.par.BETA2P.max)));
       else if (!DentroDelRango(*tabla[k], p.valor))
         fila[4] = QStringLiteral("fuera del rango ") + Q(General5(tabla[k]->min)) + QStringLiteral(" .. ") +
                   Q(General5(tabla[k]->max));
@@ -185,13 +235,43 @@ void TCalibrar::Muestra() {
     omitidas += QStringLiteral("línea %1: %2\n").arg(f.linea).arg(Q(f.motivo));
   Omitidas->setPlainText(omitidas.trimmed());
   Omitidas->setVisible(resultado_ && !obs_.omitidas.empty());
-  PonGrafico(VistaObservado, GraficoObservadoAjustado(r));
-  PonGrafico(VistaResiduos, GraficoResiduos(r));
+  QString atipicas;
+  if (!r.atipicas.empty()) {
+    atipicas = QStringLiteral("Filas atípicas (|residuo estandarizado| > 3,5):");
+    for (const FilaAtipica& f : r.atipicas)
+      atipicas += QStringLiteral(" línea %1 (%2 s);").arg(f.linea).arg(Q(FmtReal(f.residuo, 0, 2)));
+    atipicas.chop(1);
+    if (!r.robusto) atipicas += QStringLiteral(". Pesan en el ajuste: el ajuste robusto las pondera menos.");
+  }
+  Atipicas->setText(atipicas);
+  Atipicas->setVisible(!atipicas.isEmpty());
+  // No empty axes before there is something to draw.
+  const bool graficos = resultado_ && !r.observado.empty();
+  VistaObservado->setVisible(graficos);
+  VistaResiduos->setVisible(graficos);
+  SinGraficos->setVisible(!graficos);
+  if (graficos) {
+    PonGrafico(VistaObservado, GraficoObservadoAjustado(r));
+    PonGrafico(VistaResiduos, GraficoResiduos(r));
+  }
   Aplicar->setEnabled(resultado_ && r.HayAjuste());
 }
 
 void TCalibrar::AlAplicar() {
   if (!resultado_ || !resultado_->HayAjuste()) return;
+  // The current values are replaced: asked first, naming what would leave its range.
+  std::string pregunta =
+      "¿Reemplazar los parámetros actuales del modelo de duración (BETA0 ... BETA2PP) por los "
+      "valores ajustados?";
+  const auto tabla = ParametrosDetencion(cfg_.par);
+  for (size_t i = 0; i < tabla.size(); ++i) {
+    const ParametroAjustado& p = resultado_->parametros[i];
+    if (p.identificado && !DentroDelRango(*tabla[i], p.valor))
+      pregunta += "\n" + std::string(NombreParametro(static_cast<int>(i))) + " = " + General5(p.valor) +
+                  " queda fuera de su rango " + General5(tabla[i]->min) + " .. " + General5(tabla[i]->max) +
+                  ".";
+  }
+  if (ui_.Caja(pregunta, 'C') != Boton::Si) return;
   AplicaAjuste(cfg_.par, *resultado_);
   ui_.Estado("Parámetros del modelo de duración ajustados a " + QFile::encodeName(ruta_).toStdString());
   accept();

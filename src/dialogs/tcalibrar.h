@@ -11,6 +11,7 @@
 #include "calibracion/ajuste.h"
 #include "calibracion/observaciones.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -38,14 +39,19 @@ class TCalibrar : public QDialog {
   // Reads the file and fits it with the door setting chosen; a file that
   // cannot be read shows its failure and leaves the previous fit.
   bool Calibra(const QString& ruta);
+  // Fits again what was read, with the door setting and loss chosen now.
+  void Reajusta();
   const std::optional<ResultadoAjuste>& Resultado() const { return resultado_; }
 
   QLineEdit* Archivo;
   QPushButton* Examinar;
   QComboBox* Puertas;  // 1 door, 2 doors, 2 specialised doors
+  QCheckBox* Robusto;  // Huber's loss
   QTableWidget* Tabla;
   QLabel* Resumen;
   QPlainTextEdit* Omitidas;
+  QLabel* Atipicas;     // the atypical rows, or the warning that there are some
+  QLabel* SinGraficos;  // in place of the charts until there is a fit
   QChartView* VistaObservado;
   QChartView* VistaResiduos;
   QPushButton* Aplicar;

@@ -57,7 +57,7 @@ TEST(Observaciones, CadaFilaMalaConSuLineaYSuMotivo) {
           "2,1,8.5\n"           // 8
           "0,0,3,0\n"           // 9
           "2,1,\"8\"5,0\n"      // 10: junk after a closing quote
-          "\"a\nb\",1,8.5,0\n"  // 11-12: a quoted field across lines, then a bad count
+          "\"a\nb\",1,8.5,0\n"  // 11-12: a line that ends inside quotes, then a stray quote
           "3,300,8,0\n"         // 13
           "1,2,inf,0\n"         // 14
           "4,2,11,0\n");        // 15: good
@@ -72,7 +72,8 @@ TEST(Observaciones, CadaFilaMalaConSuLineaYSuMotivo) {
       {8, "3 campos, la cabecera tiene 4"},
       {9, "ningún pasajero sube ni baja"},
       {10, "comillas mal formadas"},
-      {11, "suben: 'a?b' no es un número entero válido"},
+      {11, "comillas sin cerrar: la línea termina dentro de un campo entre comillas"},
+      {12, "comillas mal formadas"},
       {13, "bajan: '300' fuera de 0..255"},
       {14, "tiempo: 'inf' no es un número válido"},
   };
@@ -80,6 +81,61 @@ TEST(Observaciones, CadaFilaMalaConSuLineaYSuMotivo) {
   for (size_t i = 0; i < esperadas.size(); ++i) {
     EXPECT_EQ(o.omitidas[i].linea, esperadas[i].first) << i;
     EXPECT_EQ(o.omitidas[i].motivo, esperadas[i].second) << i;
+  }
+}
+
+// Line ends of any kind count lines alike; a stray quote costs its own row
+// only; a file most of whose rows are lost so is refused.
+TEST(Observaciones, FinesDeLineaYComillasSueltas) {
+  const struct {
+    const char* nombre;
+    std::string texto;
+    std::vector<int> lineasBuenas;
+    std::vector<int> lineasOmitidas;
+  } casos[] = {
+      {"SoloCR", "suben,bajan,tiempo\r2,1,8\rx,1,8\r3,1,9\r", {2, 4}, {3}},
+      {"Mezcla", "suben,bajan,tiempo\r\n2,1,8\n\rx,1,8\r3,1,9", {2, 5}, {4}},
+      {"ComillaSinCerrar", "suben,bajan,tiempo\n2,1,8\n\"3,1,9\n4,1,10\n5,1,11\n", {2, 4, 5}, {3}},
+      {"ComillaSinCerrarAlFinal", "suben,bajan,tiempo\n2,1,8\n3,1,9\n4,1,\"10", {2, 3}, {4}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const Observaciones o = Lee(c.texto);
+    std::vector<int> buenas, omitidas;
+    for (const Observacion& f : o.filas) buenas.push_back(f.linea);
+    for (const FilaOmitida& f : o.omitidas) omitidas.push_back(f.linea);
+    EXPECT_EQ(buenas, c.lineasBuenas);
+    EXPECT_EQ(omitidas, c.lineasOmitidas);
+  }
+  try {
+    Lee("suben,bajan,tiempo\n\"2,1,8\n\"3,1,9\n4,1,10\n");
+    ADD_FAILURE() << "two rows of three lost to quotes: refused";
+  } catch (const FalloObservaciones& f) {
+    EXPECT_NE(std::string(f.what()).find("comillas mal puestas en 2 de las 3 filas"), std::string::npos)
+        << f.what();
+  }
+}
+
+// A spreadsheet in Spanish writes ';' and decimal commas; the present form
+// is read as before; UTF-16 is named.
+TEST(Observaciones, PuntoYComaConComaDecimalYUtf16) {
+  const Observaciones pyc = Lee("suben;bajan;tiempo;lleno\r\n2;1;8,5;0\r\n3;0;\"9,25\";1\r\n1;1;7;0\r\n");
+  ASSERT_EQ(pyc.filas.size(), 3u) << (pyc.omitidas.empty() ? "" : pyc.omitidas[0].motivo);
+  EXPECT_EQ(pyc.filas[0].tiempo, 8.5);
+  EXPECT_EQ(pyc.filas[1].tiempo, 9.25);
+  EXPECT_TRUE(pyc.filas[1].lleno);
+  EXPECT_EQ(pyc.filas[2].tiempo, 7);
+  // With commas between fields a decimal comma is no number.
+  const Observaciones coma = Lee("suben,bajan,tiempo\n2,1,\"8,5\"\n");
+  ASSERT_EQ(coma.omitidas.size(), 1u);
+  EXPECT_EQ(coma.omitidas[0].motivo, "tiempo: '8,5' no es un número válido");
+  for (const std::string& utf16 : {std::string("\xFF\xFEs\0u\0b\0e\0n\0", 12), std::string("s\0u\0b\0", 6)}) {
+    try {
+      Lee(utf16);
+      ADD_FAILURE() << "UTF-16 read";
+    } catch (const FalloObservaciones& f) {
+      EXPECT_NE(std::string(f.what()).find("UTF-16"), std::string::npos) << f.what();
+    }
   }
 }
 

@@ -73,8 +73,10 @@ TEST(Calibrar, UsoYErroresDeArchivo) {
     std::string dice;
   } casos[] = {
       {{}, 2, "falta el archivo de observaciones"},
-      {{"--puertas", "3", kEjemplo}, 2, "valor no válido"},
-      {{"--modo", "mixto", kEjemplo}, 2, "valor no válido"},
+      {{"--puertas", "3", kEjemplo}, 2, "valor no válido para --puertas: '3' no es 1 ni 2\n"},
+      {{"--modo", "mixto", kEjemplo},
+       2,
+       "valor no válido para --modo: 'mixto' no es segregado, formal ni informal\n"},
       {{"--especializadas", "--puertas", "1", kEjemplo}, 2, "necesitan buses de 2 puertas"},
       {{"--grafico", dir + "/g.pdf", kEjemplo}, 2, ".png o .svg"},
       {{dir + "/no-existe.csv"}, 2, "File not found"},
@@ -84,6 +86,9 @@ TEST(Calibrar, UsoYErroresDeArchivo) {
        "línea 1: faltan columnas en la cabecera (se necesitan suben, bajan y tiempo): bajan"},
       {{"--json", kEjemplo, kEjemplo}, 2, "es el mismo archivo que las observaciones"},
       {{"--escribir", kEjemplo, kEjemplo}, 2, "is not a valid integer value"},
+      {{"--json", dir + "/a.png", "--grafico", dir + "/a.png", kEjemplo},
+       2,
+       "no pueden escribir el mismo archivo"},
   };
   const std::string antes = LeeArchivo(kEjemplo);
   for (const auto& c : casos) {
@@ -92,6 +97,7 @@ TEST(Calibrar, UsoYErroresDeArchivo) {
     EXPECT_NE(s.err.find(c.dice), std::string::npos) << s.err;
   }
   EXPECT_EQ(LeeArchivo(kEjemplo), antes);
+  EXPECT_FALSE(ExisteArchivo(dir + "/z.json"));
   const Salida v = Calibra({"--version"});
   EXPECT_EQ(v.estado, 0);
   EXPECT_EQ(v.out, "vadro-calibrar 4.2\n");
@@ -173,6 +179,58 @@ TEST(Calibrar, LaConfiguracionEscritaCorreYSuInformeListaLosParametrosAjustados)
   EXPECT_NE(modificados.find("Modelo de duración de detenciones"), std::string::npos) << modificados;
   for (size_t i = 43; i <= 50; ++i)
     EXPECT_NE(modificados.find(despues[i]), std::string::npos) << despues[i] << "\n" << modificados;
+}
+
+// The example's times ten times longer fit values beyond the defaults
+// file's ranges: --escribir writes them only when told to.
+TEST(Calibrar, ValoresFueraDeRangoSoloSeEscribenSiSePide) {
+  const std::string dir = CarpetaTemporal();
+  std::string largo;
+  for (const std::string& l : PartirLineas(LeeArchivo(kEjemplo))) {
+    const size_t coma = l.rfind(',');
+    const std::string t = l.substr(coma + 1);
+    largo += (t.empty() || t.find_first_not_of("0123456789.") != std::string::npos
+                  ? l
+                  : l.substr(0, coma + 1) + std::to_string(std::stod(t) * 10)) +
+             "\r\n";
+  }
+  EscribeArchivo(dir + "/largo.csv", largo);
+  const std::string config = dir + "/p.dat";
+  const std::string original = LeeArchivo(RutaFuente("examples/paradero-aislado.dat"));
+  EscribeArchivo(config, original);
+  const Salida s = Calibra({"--escribir", config, "--json", dir + "/o.json", dir + "/largo.csv"});
+  EXPECT_EQ(s.estado, 1);
+  EXPECT_NE(s.err.find("BETA0P = 19.86 está fuera de su rango 0 .. 10"), std::string::npos) << s.err;
+  EXPECT_EQ(LeeArchivo(config), original);
+  EXPECT_FALSE(ExisteArchivo(dir + "/o.json"));
+  const Salida si = Calibra({"--escribir", config, "--aceptar-fuera-de-rango", dir + "/largo.csv"});
+  EXPECT_EQ(si.estado, 0) << si.err;
+  EXPECT_EQ(PartirLineas(LeeArchivo(config))[44], "19.86");
+}
+
+// Rows the dwell model cannot make are left out with their lines, and a
+// row far from the others is named as atypical; --robusto says it fitted so.
+TEST(Calibrar, FilasImposiblesOmitidasYAtipicasNombradas) {
+  const std::string dir = CarpetaTemporal();
+  EscribeArchivo(dir + "/o.csv", LeeArchivo(kEjemplo) + "07:59,2,1,0,0,1e155\r\n07:59,2,1,0,0,95\r\n");
+  const std::vector<std::string> lineas = PartirLineas(LeeArchivo(dir + "/o.csv"));
+  const std::string n = std::to_string(lineas.size());
+  const std::string n1 = std::to_string(lineas.size() - 1);
+  for (const bool robusto : {false, true}) {
+    std::vector<std::string> args = {"--json", dir + "/o.json", dir + "/o.csv"};
+    if (robusto) args.insert(args.begin(), "--robusto");
+    const Salida s = Calibra(args);
+    ASSERT_EQ(s.estado, 0) << s.err;
+    EXPECT_NE(s.out.find("línea " + n1 + ": tiempo: '1e155' s es más de una hora"), std::string::npos)
+        << s.out;
+    EXPECT_NE(s.out.find("Filas atípicas"), std::string::npos) << s.out;
+    EXPECT_NE(s.out.find("  línea " + n + ": residuo"), std::string::npos) << s.out;
+    EXPECT_EQ(s.out.find("Aviso: estas filas") == std::string::npos, robusto) << s.out;
+    const std::string json = LeeArchivo(dir + "/o.json");
+    Valida(dir + "/o.json");
+    EXPECT_NE(json.find("\"robusto\": " + std::string(robusto ? "true" : "false")), std::string::npos);
+    EXPECT_NE(json.find("\"linea\": " + n + ",\n      \"residuo\""), std::string::npos) << json;
+  }
 }
 
 }  // namespace

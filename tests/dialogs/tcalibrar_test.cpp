@@ -3,11 +3,14 @@
 // Aplicar putting the fitted values into the current parameters.
 #include "dialogs/tcalibrar.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QtCharts/QAbstractAxis>
 #include <QtCharts/QChartView>
 #include <QtCharts/QXYSeries>
 
@@ -60,6 +63,13 @@ class TCalibrarTest : public QObject {
     QVERIFY(!v.f->isEnabled());
     QVERIFY(!d->Aplicar->isEnabled());
     QCOMPARE(d->Puertas->currentIndex(), 1);  // the configuration's 2 doors
+    // No empty axes before there is a fit; the file field is no place to type.
+    d->resize(1100, 820);
+    QApplication::processEvents();
+    QVERIFY(!d->VistaObservado->isVisible() && !d->VistaResiduos->isVisible());
+    QVERIFY(d->SinGraficos->isVisible());
+    QCOMPARE(d->Archivo->focusPolicy(), Qt::NoFocus);
+    GuardaCaptura(d, QStringLiteral("tcalibrar-vacio"));
 
     v.archivos.push_back(kEjemplo);
     QTest::mouseClick(d->Examinar, Qt::LeftButton);
@@ -77,12 +87,18 @@ class TCalibrarTest : public QObject {
     QVERIFY(d->Omitidas->isVisible());
     QVERIFY(d->Omitidas->toPlainText().contains(
         QStringLiteral("línea 41: bajan: 'l' no es un número entero válido")));
+    QVERIFY(d->VistaObservado->isVisible() && !d->SinGraficos->isVisible());
+    // Each vertical axis's title fits beside its plot.
+    for (QChartView* vista : {d->VistaObservado, d->VistaResiduos})
+      for (const QAbstractAxis* eje : vista->chart()->axes(Qt::Vertical))
+        QVERIFY2(QFontMetrics(eje->titleFont()).horizontalAdvance(eje->titleText()) <
+                     vista->chart()->plotArea().height(),
+                 qPrintable(eje->titleText()));
     const auto series = d->VistaObservado->chart()->series();
     QCOMPARE(series.size(), 2);
     QCOMPARE(static_cast<QXYSeries*>(series[0])->count(), 60);
     QVERIFY(d->Aplicar->isEnabled());
 
-    d->resize(1100, 820);
     QApplication::processEvents();
     GuardaCaptura(d, QStringLiteral("tcalibrar"));
     const QString grafico = GuardaCaptura(d->VistaObservado, QStringLiteral("tcalibrar-grafico"));
@@ -94,6 +110,15 @@ class TCalibrarTest : public QObject {
     QVERIFY(d->Resultado()->parametros[kBETA2].valor != dos.parametros[kBETA2].valor);
     d->Puertas->setCurrentIndex(1);
 
+    // The robust fit: another fit, the atypical rows named without the warning.
+    d->Robusto->setChecked(true);
+    QVERIFY(d->Resultado()->robusto);
+    QVERIFY(d->Resultado()->parametros[kBETA0].valor != dos.parametros[kBETA0].valor);
+    QVERIFY(d->Atipicas->isHidden() == d->Resultado()->atipicas.empty());
+    QVERIFY(!d->Atipicas->text().contains(QStringLiteral("Pesan en el ajuste")));
+    d->Robusto->setChecked(false);
+    QCOMPARE(d->Resultado()->parametros[kBETA0].valor, dos.parametros[kBETA0].valor);
+
     // A file that cannot be read says so and leaves the fit shown.
     v.archivos.push_back(QStringLiteral("/no/existe.csv"));
     QTest::mouseClick(d->Examinar, Qt::LeftButton);
@@ -103,6 +128,12 @@ class TCalibrarTest : public QObject {
 
     QVERIFY(!HayModificados(v.cfg));
     QPointer<TCalibrar> vivo(d);
+    // Aplicar asks first: No leaves everything as it was.
+    v.g.respuestas = {Boton::No, Boton::Si};
+    QTest::mouseClick(d->Aplicar, Qt::LeftButton);
+    QVERIFY(vivo);
+    QVERIFY(!HayModificados(v.cfg));
+    QVERIFY(v.g.cajas.back().find("¿Reemplazar los parámetros actuales") != std::string::npos);
     QTest::mouseClick(d->Aplicar, Qt::LeftButton);
     QTRY_VERIFY(!vivo);
     QVERIFY(v.f->isEnabled());

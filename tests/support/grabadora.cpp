@@ -6,6 +6,15 @@
 
 namespace vadro::prueba {
 
+Boton InterfazGrabadora::Caja(std::string_view texto, char tipo) {
+  cajas.emplace_back(texto);
+  if (tipo != 'C' && tipo != 'Q') return Boton::OK;
+  if (respuestas.empty()) return porDefecto;
+  Boton b = respuestas.front();
+  respuestas.pop_front();
+  return b;
+}
+
 Boton InterfazGrabadora::Mensaje(std::string_view codigo, char tipo, std::string_view detalle) {
   mensajes.push_back({std::string(codigo), tipo, std::string(detalle)});
   if (tipo != 'C' && tipo != 'Q') return Boton::OK;

@@ -25,8 +25,10 @@ class InterfazGrabadora : public Interfaz {
   std::vector<Aviso> mensajes;       // every Mensaje call
   std::vector<std::string> errores;  // ErrorSimple and ErrorEstandar texts
   std::vector<std::string> estados;  // status-line texts
+  std::vector<std::string> cajas;    // texts of boxes shown without a message code
 
   Boton Mensaje(std::string_view codigo, char tipo, std::string_view detalle = {}) override;
+  Boton Caja(std::string_view texto, char tipo) override;
   void ErrorSimple(std::string_view texto) override { errores.emplace_back(texto); }
   void ErrorEstandar(std::string_view texto) override { errores.emplace_back(texto); }
   void Estado(std::string_view texto) override { estados.emplace_back(texto); }

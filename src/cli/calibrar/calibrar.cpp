@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cmath>
 #include <ostream>
 
 #include "calibracion/ajuste.h"
@@ -13,6 +15,7 @@
 #include "cli/calibrar/tabla.h"
 #include "common/archivos.h"
 #include "common/fallo.h"
+#include "common/numeros.h"
 #include "model/defectos.h"
 #include "text/interfaz.h"
 #if VADRO_GRAFICOS
@@ -36,11 +39,64 @@ std::string SalidaSobreEntrada(const OpcionesCalibrar& op, const std::string& de
   const std::pair<const char*, std::string> entradas[] = {{"las observaciones", op.observaciones},
                                                           {"el archivo de defectos", defectos},
                                                           {"--escribir", op.escribir}};
+  if (!op.json.empty() && op.json != "-" && MismoArchivo(op.json, op.grafico))
+    return "--json " + op.json + " y --grafico " + op.grafico + " son el mismo archivo";
   for (const auto& [opcion, salida] : salidas)
     for (const auto& [que, entrada] : entradas)
       if (salida != "-" && MismoArchivo(salida, entrada))
         return std::string(opcion) + " " + salida + " es el mismo archivo que " + que + " (" + entrada + ")";
   return {};
+}
+
+// A fit whose values or figures are not numbers failed, whatever it found.
+std::string ValorNoFinito(const ResultadoAjuste& r) {
+  for (size_t i = 0; i < r.parametros.size(); ++i) {
+    const ParametroAjustado& p = r.parametros[i];
+    if (!std::isfinite(p.valor) || (p.errorEstandar && !std::isfinite(*p.errorEstandar)))
+      return std::string(NombreParametro(static_cast<int>(i))) + " no es un número finito";
+  }
+  if ((r.r2 && !std::isfinite(*r.r2)) || (r.rmse && !std::isfinite(*r.rmse)))
+    return "R² o RMSE no es un número finito";
+  return {};
+}
+
+// The first fitted value that vadro-lote would refuse, with its range.
+std::string FueraDeRango(const ResultadoAjuste& r, const Parametros& par) {
+  const auto tabla = ParametrosDetencion(par);
+  for (size_t i = 0; i < r.parametros.size(); ++i)
+    if (r.parametros[i].identificado && !DentroDelRango(*tabla[i], r.parametros[i].valor))
+      return std::string(NombreParametro(static_cast<int>(i))) + " = " + General5(r.parametros[i].valor) +
+             " está fuera de su rango " + General5(tabla[i]->min) + " .. " + General5(tabla[i]->max) +
+             " del archivo de defectos";
+  return {};
+}
+
+// A row with more passengers boarding or alighting than the largest bus of
+// the model holds is not one the model can produce: it is left out as a bad row.
+void DejaFueraMasDeLoQueCabe(Observaciones& obs, int capacidad) {
+  size_t quedan = 0;
+  bool alguna = false;
+  for (const Observacion& o : obs.filas) {
+    if (o.suben <= capacidad && o.bajan <= capacidad) {
+      obs.filas[quedan++] = o;
+      continue;
+    }
+    alguna = true;
+    const bool suben = o.suben > capacidad;
+    obs.omitidas.push_back({o.linea, std::string(suben ? "suben " : "bajan ") +
+                                         std::to_string(suben ? o.suben : o.bajan) +
+                                         " pasajeros: más de los " + std::to_string(capacidad) +
+                                         " que caben en un bus (MaxPax)"});
+  }
+  obs.filas.resize(quedan);
+  if (alguna)
+    std::stable_sort(obs.omitidas.begin(), obs.omitidas.end(),
+                     [](const FilaOmitida& a, const FilaOmitida& b) { return a.linea < b.linea; });
+}
+
+// The failure with the file it speaks of, named once.
+std::string ConArchivo(const std::string& fallo, const std::string& ruta) {
+  return fallo.find(ruta) == std::string::npos ? fallo + " (" + ruta + ")" : fallo;
 }
 
 void Escribe(const std::string& ruta, const std::string& texto, std::ostream& out) {
@@ -71,6 +127,15 @@ int EjecutaCalibrar(const OpcionesCalibrar& op, std::ostream& out, std::ostream&
     err << "Error: " << f.what() << " (" << defectos << ")\n";
     return kCalibrarError;
   }
+  if (!op.escribir.empty()) {
+    // A configuration that cannot take the values is found before anything is written.
+    try {
+      CompruebaConfiguracion(op.escribir);
+    } catch (const FalloEstandar& f) {
+      err << "Error: " << ConArchivo(f.what(), op.escribir) << '\n';
+      return kCalibrarError;
+    }
+  }
   try {
     obs = LeeObservaciones(op.observaciones);
   } catch (const FalloEstandar& f) {
@@ -81,8 +146,23 @@ int EjecutaCalibrar(const OpcionesCalibrar& op, std::ostream& out, std::ostream&
     return kCalibrarError;
   }
 
-  const EntradaAjuste entrada = EntradaDesdeDefectos(cfg.par, op.modo, op.puertas, op.especializadas);
+  DejaFueraMasDeLoQueCabe(obs, cfg.par.MaxPax.max);
+  EntradaAjuste entrada = EntradaDesdeDefectos(cfg.par, op.modo, op.puertas, op.especializadas);
+  entrada.robusto = op.robusto;
   const ResultadoAjuste r = Ajusta(obs.filas, entrada);
+  if (std::string s = ValorNoFinito(r); !s.empty()) {
+    err << "vadro-calibrar: el ajuste falló (" << s << "); no se escribe nada.\n";
+    return kCalibrarSinAjuste;
+  }
+  if (!op.escribir.empty() && !op.aceptarFueraDeRango && r.HayAjuste()) {
+    if (std::string s = FueraDeRango(r, cfg.par); !s.empty()) {
+      (op.json == "-" ? err : out) << TablaCalibracion(
+          {op.observaciones, op.puertas, op.especializadas, op.modo}, r, cfg.par, obs.omitidas);
+      err << "vadro-calibrar: " << s
+          << "; no se escribe nada (--aceptar-fuera-de-rango lo escribe de todos modos).\n";
+      return kCalibrarSinAjuste;
+    }
+  }
   const DescripcionAjuste d{op.observaciones, op.puertas, op.especializadas, op.modo};
   const bool jsonAfuera = op.json == "-";
   (jsonAfuera ? err : out) << TablaCalibracion(d, r, cfg.par, obs.omitidas);
@@ -93,7 +173,7 @@ int EjecutaCalibrar(const OpcionesCalibrar& op, std::ostream& out, std::ostream&
       escribe();
       return true;
     } catch (const FalloEstandar& f) {
-      err << "Error: " << f.what() << " (" << ruta << ")\n";
+      err << "Error: " << ConArchivo(f.what(), ruta) << '\n';
       return false;
     }
   };

@@ -35,12 +35,18 @@ std::string JsonCalibracion(const DescripcionAjuste& d, const ResultadoAjuste& r
         {"defecto", p.defecto},
         {"identificado", p.identificado},
         {"motivo", p.identificado ? J(nullptr) : J(p.motivo)},
+        {"en_limite",
+         !p.enLimite ? J(nullptr) : J(*p.enLimite == Limite::Inferior ? "inferior" : "superior")},
         {"rango", {tabla[i]->min, tabla[i]->max}},
     };
   }
   j["r2"] = Opcional(r.r2);
   j["rmse"] = Opcional(r.rmse);
   j["filas_usadas"] = r.filasUsadas;
+  j["robusto"] = r.robusto;
+  J& at = j["filas_atipicas"] = J::array();
+  for (const FilaAtipica& f : r.atipicas)
+    at.push_back({{"linea", f.linea}, {"residuo", f.residuo}, {"estandarizado", f.estandarizado}});
   J& om = j["filas_omitidas"] = J::array();
   for (const FilaOmitida& f : omitidas) om.push_back({{"linea", f.linea}, {"motivo", f.motivo}});
   // File names need not be UTF-8: their bytes are replaced rather than lost.

@@ -39,18 +39,34 @@ std::optional<int> AnalizaOpcionesCalibrar(int argc, const char* const* argv, Op
       ->required()
       ->type_name("");
   app.add_option("--puertas", op.puertas, "Puertas de los buses observados, 1 o 2 (por defecto 2)")
-      ->check(CLI::IsMember({1, 2}).description(""))
+      ->check(CLI::Validator(
+          [](std::string& v) { return v == "1" || v == "2" ? std::string() : "'" + v + "' no es 1 ni 2"; },
+          "", "puertas"))
       ->type_name("1|2")
       ->group(g);
   app.add_flag("--especializadas", op.especializadas,
                "Puertas especializadas: por una sólo se sube, por la otra sólo se baja")
+      ->group(g);
+  app.add_flag("--robusto", op.robusto,
+               "Ajuste robusto: pérdida de Huber por mínimos cuadrados reponderados, para que las\n"
+               "filas atípicas pesen menos")
+      ->group(g);
+  app.add_flag("--aceptar-fuera-de-rango", op.aceptarFueraDeRango,
+               "Con --escribir, escribe también valores fuera del rango del archivo de defectos")
       ->group(g);
   const std::map<std::string, Modo> modos{
       {"segregado", Modo::Segregado}, {"formal", Modo::Formal}, {"informal", Modo::Informal}};
   app.add_option("--modo", op.modo,
                  "Modo cuyos valores por defecto dan los coeficientes de uso de puertas γ1..γ4 y los\n"
                  "valores iniciales: segregado, formal o informal (por defecto formal)")
-      ->transform(CLI::CheckedTransformer(modos).description(""))
+      ->transform(CLI::Validator(
+          [modos](std::string& v) {
+            const auto m = modos.find(v);
+            if (m == modos.end()) return "'" + v + "' no es segregado, formal ni informal";
+            v = std::to_string(static_cast<int>(m->second));
+            return std::string();
+          },
+          "", "modo"))
       ->type_name("MODO")
       ->group(g);
   app.add_option("--defectos", op.defectos, "Archivo de parámetros por defecto (por defecto: VADRO.DEF)")
@@ -69,13 +85,16 @@ std::optional<int> AnalizaOpcionesCalibrar(int argc, const char* const* argv, Op
       ->group(g);
   app.footer(
       "Un parámetro que las observaciones no identifican conserva su valor por defecto y se informa.\n"
-      "Códigos de salida: 0 ajuste hecho; 1 no se pudo ajustar nada; 2 error de uso o de archivo.");
+      "Códigos de salida: 0 ajuste hecho; 1 no se pudo ajustar nada, el ajuste falló o un valor a\n"
+      "escribir está fuera de su rango (no se escribe nada); 2 error de uso o de archivo.");
   if (auto s = AnalizaEnEspanol(app, argc, argv, salida, errores,
                                 "falta el archivo de observaciones (OBSERVACIONES.csv)."))
     return s;
   std::string falla;
   if (op.especializadas && op.puertas == 1)
     falla = "las puertas especializadas (--especializadas) necesitan buses de 2 puertas.";
+  else if (!op.json.empty() && op.json != "-" && op.json == op.grafico)
+    falla = "--json y --grafico no pueden escribir el mismo archivo: " + op.json;
   else if (!op.grafico.empty() && FormatoGrafico(op.grafico).empty())
     falla = "el gráfico (--grafico) debe ser un archivo .png o .svg: " + op.grafico;
   if (!falla.empty()) return ErrorDeUso(app, errores, falla);

@@ -12,6 +12,8 @@ struct OpcionesCalibrar {
   std::string observaciones;  // OBSERVACIONES.csv
   int puertas = 2;
   bool especializadas = false;
+  bool robusto = false;  // Huber's loss
+  bool aceptarFueraDeRango = false;
   Modo modo = Modo::Formal;
   std::string defectos;  // empty: VADRO.DEF as found
   std::string json;      // "-": standard output

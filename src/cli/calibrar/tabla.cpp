@@ -34,6 +34,10 @@ std::string TablaCalibracion(const DescripcionAjuste& d, const ResultadoAjuste& 
     std::string nota;
     if (!p.identificado)
       nota = "no identificado: " + p.motivo;
+    else if (p.enLimite)
+      nota = std::string("en el límite ") + (*p.enLimite == Limite::Inferior ? "inferior" : "superior") +
+             " de su búsqueda (" + General5(*p.enLimite == Limite::Inferior ? tabla[i]->min : tabla[i]->max) +
+             "): sin error estándar";
     else if (!DentroDelRango(*tabla[i], p.valor))
       nota = "fuera del rango " + General5(tabla[i]->min) + " .. " + General5(tabla[i]->max) +
              " del archivo de defectos";
@@ -44,6 +48,15 @@ std::string TablaCalibracion(const DescripcionAjuste& d, const ResultadoAjuste& 
   }
   t += "\nR² = " + (r.r2 ? FmtReal(*r.r2, 0, 4) : std::string("-")) +
        "   RMSE = " + (r.rmse ? FmtReal(*r.rmse, 0, 3) + " s" : std::string("-")) + "\n";
+  if (r.robusto) t += "Ajuste robusto (pérdida de Huber)\n";
+  if (!r.atipicas.empty()) {
+    t += "\nFilas atípicas (|residuo estandarizado| > 3,5 en la escala de la desviación absoluta mediana):\n";
+    for (const FilaAtipica& f : r.atipicas)
+      t += "  línea " + std::to_string(f.linea) + ": residuo " + FmtReal(f.residuo, 0, 2) + " s (" +
+           FmtReal(f.estandarizado, 0, 1) + ")\n";
+    if (!r.robusto)
+      t += "Aviso: estas filas pesan en el ajuste por mínimos cuadrados; --robusto las pondera menos.\n";
+  }
   if (!omitidas.empty()) {
     t += "\nFilas omitidas:\n";
     for (const FilaOmitida& f : omitidas) t += "  línea " + std::to_string(f.linea) + ": " + f.motivo + "\n";
