@@ -108,7 +108,7 @@ TAboutBox::TAboutBox(QWidget* principal, Interfaz& ui)
   const QFont credito = Serif(12, false, false);
   ProductName = Etiqueta(Panel1, "VADRO", titulo, 140, 12, 230);
   comps_.Agrega(ProductName, T::Etiqueta);
-  Version = Etiqueta(Panel1, "Versión 4.2", titulo, 140, 44, 230);
+  Version = Etiqueta(Panel1, "Versión " VADRO_VERSION, titulo, 140, 44, 230);
   comps_.Agrega(Version, T::Etiqueta);
   for (int i = 0; i < 2; ++i) {
     Creditos.push_back(Etiqueta(Panel1, kCreditos[i], credito, 140, 68 + 16 * i, 240));
@@ -142,6 +142,8 @@ void TAboutBox::showEvent(QShowEvent* e) {
   if (!colocada_) {
     colocada_ = true;
     CargarCaps(comps_, 5, RutaLectura("VADRO.CAP"));
+    // The version is the build's, whatever an older caption file says.
+    Version->setText(QStringLiteral("Versión " VADRO_VERSION));
     if (principal_) move(principal_->x() + 123, principal_->y() + 98);
     OKButton->setFocus(Qt::OtherFocusReason);
   }
