@@ -21,7 +21,7 @@ const char* const kCreditos[7] = {
     "de 1 a 6 sitios, con o sin semáforos",
     "aguas arriba y aguas abajo del paradero.",
     "Hasta 999 repeticiones por ejecución.",
-    "VADRO versión 4.2",
+    "VADRO versión " VADRO_VERSION,
 };
 
 QFont Serif(int pixeles, bool negrita, bool cursiva) {
