@@ -10,9 +10,12 @@ VADRO_PAQUETES=(
   fonts-dejavu-core fontconfig
 )
 
-# Only for the tests: the formatting check and the checks of the outputs.
+# Only for the tests: the formatting check, the checks of the outputs and of
+# the Debian package (its checker, the desktop and AppStream validators, the
+# manual pages' renderer, dpkg-shlibdeps).
 VADRO_PAQUETES_PRUEBAS=(
   clang-format clang-tidy python3 python3-jsonschema poppler-utils parallel
+  lintian desktop-file-utils appstream dpkg-dev man-db groff-base
 )
 
 vadro_instalar_dependencias() {
