@@ -14,6 +14,7 @@ namespace vadro {
 
 namespace {
 
+constexpr char kVersionVadro[] = "VADRO versión " VADRO_VERSION;
 const char* const kCreditos[7] = {
     "Simulación de eventos discretos",
     "para el análisis de paraderos.",
@@ -21,7 +22,7 @@ const char* const kCreditos[7] = {
     "de 1 a 6 sitios, con o sin semáforos",
     "aguas arriba y aguas abajo del paradero.",
     "Hasta 999 repeticiones por ejecución.",
-    "VADRO versión " VADRO_VERSION,
+    kVersionVadro,
 };
 
 QFont Serif(int pixeles, bool negrita, bool cursiva) {
