@@ -10,11 +10,14 @@ VADRO_PAQUETES=(
   fonts-dejavu-core fontconfig
 )
 
-# Only for the tests: the formatting check, the checks of the outputs and the
-# cluster recipes (a local Slurm, GNU parallel over ssh).
+# Only for the tests: the formatting check, the checks of the outputs, the
+# cluster recipes (a local Slurm, GNU parallel over ssh) and the Debian package
+# (its checker, the desktop and AppStream validators, the manual pages'
+# renderer, dpkg-shlibdeps).
 VADRO_PAQUETES_PRUEBAS=(
   clang-format clang-tidy python3 python3-jsonschema poppler-utils parallel locales
   slurm-wlm munge openssh-server openssh-client rsync
+  lintian desktop-file-utils appstream dpkg-dev man-db groff-base
 )
 
 vadro_instalar_dependencias() {

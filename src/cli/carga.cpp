@@ -37,7 +37,10 @@ std::optional<int> CargaDefectos(const OpcionesLote& op, Configuracion& cfg, Int
     return kSalidaError;
   } catch (const FalloEstandar& f) {
     err << op.programa << ": no se puede leer el archivo de parámetros por defecto '" << defectos
-        << "': " << f.what() << '\n';
+        << "': " << f.what();
+    if (op.defectos.empty() && !ExisteArchivo(defectos))
+      err << " (se buscó en " << LugaresBuscados("VADRO.DEF") << ")";
+    err << '\n';
     return kSalidaError;
   }
   return std::nullopt;

@@ -46,7 +46,10 @@ Boton InterfazConsola::Mensaje(std::string_view codigo, char tipo, std::string_v
 
 void InterfazConsola::ErrorSimple(std::string_view texto) {
   std::lock_guard<std::mutex> bloqueo(mutex_);
-  err_ << texto << '\n';
+  err_ << texto;
+  // Without windows the user cannot tell which folders those are.
+  if (texto == kSinArchivoMensajes) err_ << " (se buscó en " << LugaresBuscados(ArchivoMensajes()) << ")";
+  err_ << '\n';
 }
 
 void InterfazConsola::ErrorEstandar(std::string_view texto) {

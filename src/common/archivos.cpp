@@ -17,6 +17,30 @@ std::string& DirDatos() {
   static std::string dir;
   return dir;
 }
+std::string& DirInstalado() {
+  static std::string dir;
+  return dir;
+}
+
+// base joined to a relative path, its leading "../" taken off base's end.
+std::string Une(std::string base, std::string_view relativo) {
+  while (relativo.substr(0, 3) == "../") {
+    auto barra = base.rfind('/');
+    if (barra == std::string::npos) break;
+    base.erase(barra == 0 ? 1 : barra);
+    relativo.remove_prefix(3);
+  }
+  if (relativo.empty()) return base;
+  return base + (base.empty() || base.back() == '/' ? "" : "/") + std::string(relativo);
+}
+
+std::vector<std::string> Candidatas(const std::string& nombre) {
+  std::vector<std::string> v{nombre};
+  if (nombre.find('/') != std::string::npos) return v;
+  for (const std::string* dir : {&DirDatos(), &DirInstalado()})
+    if (!dir->empty()) v.push_back(Une(*dir, nombre));
+  return v;
+}
 
 }  // namespace
 
@@ -25,6 +49,12 @@ void FijarDirectorioDatos(std::string dir) {
 }
 const std::string& DirectorioDatos() {
   return DirDatos();
+}
+void FijarDirectorioInstalado(std::string dir) {
+  DirInstalado() = std::move(dir);
+}
+const std::string& DirectorioInstalado() {
+  return DirInstalado();
 }
 
 std::string DirectorioEjecutable() {
@@ -36,6 +66,12 @@ std::string DirectorioEjecutable() {
   return barra == std::string::npos ? std::string() : p.substr(0, barra);
 }
 
+void FijarDirectoriosDelPrograma() {
+  std::string exe = DirectorioEjecutable();
+  FijarDirectorioDatos(exe);
+  FijarDirectorioInstalado(exe.empty() ? std::string() : Une(exe, VADRO_DATOS_RELATIVO));
+}
+
 bool ExisteArchivo(const std::string& ruta) {
   if (ruta.empty()) return false;
   struct stat st {};
@@ -45,9 +81,18 @@ bool ExisteArchivo(const std::string& ruta) {
 
 std::string RutaLectura(std::string_view nombre) {
   std::string n(nombre);
-  if (ExisteArchivo(n) || DirDatos().empty() || n.find('/') != std::string::npos) return n;
-  std::string otra = DirDatos() + "/" + n;
-  return ExisteArchivo(otra) ? otra : n;
+  for (std::string& ruta : Candidatas(n))
+    if (ExisteArchivo(ruta)) return ruta;
+  return n;
+}
+
+std::string LugaresBuscados(std::string_view nombre) {
+  std::string texto;
+  for (const std::string& ruta : Candidatas(std::string(nombre))) {
+    if (!texto.empty()) texto += ", ";
+    texto += ruta.find('/') == std::string::npos ? "./" + ruta : ruta;
+  }
+  return texto;
 }
 
 std::string LeeArchivo(const std::string& ruta, size_t limite) {

@@ -8,17 +8,28 @@
 
 namespace vadro {
 
-// The folder beside the executables where the build puts data/. Set once at
-// start-up by each program; empty means "working directory only".
+// Where the program's own files are looked for after the working directory:
+// the folder beside the executables where the build puts data/, then the
+// installed data folder. Set once at start-up by each program; empty means
+// "not looked in".
 void FijarDirectorioDatos(std::string dir);
 const std::string& DirectorioDatos();
+void FijarDirectorioInstalado(std::string dir);
+const std::string& DirectorioInstalado();
 // The folder of the running executable (from /proc/self/exe).
 std::string DirectorioEjecutable();
+// Both folders from the executable's own location: beside it, and the
+// installed data folder at the same place relative to it as at install time,
+// so that a prefix moved elsewhere keeps working.
+void FijarDirectoriosDelPrograma();
 
 // A plain file name (VADRO.MSG, ...) as found for reading: the working
-// directory first, then the data folder. A name that exists in neither is
-// returned as it is, so that opening it fails in the usual way.
+// directory first, then the data folder, then the installed one. A name that
+// exists in none is returned as it is, so that opening it fails in the usual way.
 std::string RutaLectura(std::string_view nombre);
+// The paths RutaLectura tried for a plain name, in its order, said for an
+// error: "./VADRO.DEF, /opt/x/bin/VADRO.DEF, /opt/x/share/vadro/VADRO.DEF".
+std::string LugaresBuscados(std::string_view nombre);
 
 bool ExisteArchivo(const std::string& ruta);  // non-empty name that opens for reading
 

@@ -28,7 +28,7 @@ void ValoresFijos(Configuracion& cfg) {
 void FinInicio(Configuracion& cfg, Interfaz& ui) {
   cfg.ConfigValida = false;
   cfg.DesdeArchivo = false;
-  ui.TituloPrincipal("VADRO versión 4.2");
+  ui.TituloPrincipal("VADRO versión " VADRO_VERSION);
 }
 
 }  // namespace

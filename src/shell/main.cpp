@@ -1,8 +1,10 @@
 // The desktop program: the main window, which creates the animation window,
 // and the event loop until the main window closes.
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <cstdio>
 
 #include "common/archivos.h"
 #include "model/datosparadero.h"
@@ -15,7 +17,23 @@ int main(int argc, char** argv) {
   QTranslator traduccionQt;
   if (traduccionQt.load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QApplication::installTranslator(&traduccionQt);
-  vadro::FijarDirectorioDatos(vadro::DirectorioEjecutable());
+  QCommandLineParser opciones;
+  opciones.setApplicationDescription(QStringLiteral("Simula un paradero urbano de buses, con sus ventanas."));
+  const QCommandLineOption ayuda({QStringLiteral("h"), QStringLiteral("ayuda"), QStringLiteral("help")},
+                                 QStringLiteral("Muestra esta ayuda y termina"));
+  const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Muestra la versión y termina"));
+  opciones.addOption(ayuda);
+  opciones.addOption(version);
+  opciones.process(app);
+  if (opciones.isSet(ayuda)) {
+    std::fputs(qPrintable(opciones.helpText()), stdout);
+    return 0;
+  }
+  if (opciones.isSet(version)) {
+    std::puts("vadro " VADRO_VERSION);
+    return 0;
+  }
+  vadro::FijarDirectoriosDelPrograma();
 
   vadro::Configuracion cfg;
   vadro::TForm1 principal(cfg);

@@ -14,6 +14,7 @@ namespace vadro {
 
 namespace {
 
+constexpr char kVersionVadro[] = "VADRO versión " VADRO_VERSION;
 const char* const kCreditos[7] = {
     "Simulación de eventos discretos",
     "para el análisis de paraderos.",
@@ -21,7 +22,7 @@ const char* const kCreditos[7] = {
     "de 1 a 6 sitios, con o sin semáforos",
     "aguas arriba y aguas abajo del paradero.",
     "Hasta 999 repeticiones por ejecución.",
-    "VADRO versión 4.2",
+    kVersionVadro,
 };
 
 QFont Serif(int pixeles, bool negrita, bool cursiva) {
@@ -108,7 +109,7 @@ TAboutBox::TAboutBox(QWidget* principal, Interfaz& ui)
   const QFont credito = Serif(12, false, false);
   ProductName = Etiqueta(Panel1, "VADRO", titulo, 140, 12, 230);
   comps_.Agrega(ProductName, T::Etiqueta);
-  Version = Etiqueta(Panel1, "Versión 4.2", titulo, 140, 44, 230);
+  Version = Etiqueta(Panel1, "Versión " VADRO_VERSION, titulo, 140, 44, 230);
   comps_.Agrega(Version, T::Etiqueta);
   for (int i = 0; i < 2; ++i) {
     Creditos.push_back(Etiqueta(Panel1, kCreditos[i], credito, 140, 68 + 16 * i, 240));
@@ -142,6 +143,8 @@ void TAboutBox::showEvent(QShowEvent* e) {
   if (!colocada_) {
     colocada_ = true;
     CargarCaps(comps_, 5, RutaLectura("VADRO.CAP"));
+    // The version is the build's, whatever an older caption file says.
+    Version->setText(QStringLiteral("Versión " VADRO_VERSION));
     if (principal_) move(principal_->x() + 123, principal_->y() + 98);
     OKButton->setFocus(Qt::OtherFocusReason);
   }

@@ -111,7 +111,9 @@ void Escribe(const std::string& ruta, const std::string& texto, std::ostream& ou
 int EjecutaCalibrar(const OpcionesCalibrar& op, std::ostream& out, std::ostream& err) {
   const std::string defectos = op.defectos.empty() ? RutaLectura("VADRO.DEF") : op.defectos;
   if (!ExisteArchivo(defectos)) {
-    err << "vadro-calibrar: no se puede leer el archivo de parámetros por defecto: " << defectos << '\n';
+    err << "vadro-calibrar: no se puede leer el archivo de parámetros por defecto: " << defectos;
+    if (op.defectos.empty()) err << " (se buscó en " << LugaresBuscados("VADRO.DEF") << ")";
+    err << '\n';
     return kCalibrarError;
   }
   if (std::string s = SalidaSobreEntrada(op, defectos); !s.empty()) {

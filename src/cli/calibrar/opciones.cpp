@@ -29,7 +29,7 @@ std::optional<int> AnalizaOpcionesCalibrar(int argc, const char* const* argv, Op
       "vadro-calibrar");
   EtiquetasEnEspanol(app);
   const std::string g = "Opciones";
-  app.set_help_flag("-h,--ayuda", "Muestra esta ayuda y termina")->group(g);
+  app.set_help_flag("-h,--ayuda,--help", "Muestra esta ayuda y termina")->group(g);
   app.set_version_flag("--version", std::string("vadro-calibrar ") + VADRO_VERSION,
                        "Muestra la versión y termina")
       ->group(g);

@@ -9,7 +9,7 @@
 
 int main(int argc, char** argv) {
   vadro::InstalaSenales();
-  vadro::FijarDirectorioDatos(vadro::DirectorioEjecutable());
+  vadro::FijarDirectoriosDelPrograma();
   vadro::OpcionesEstudio op;
   if (auto salida = vadro::AnalizaOpcionesEstudio(argc, argv, op, std::cout, std::cerr)) return *salida;
   return op.unir ? vadro::EjecutaUnir(op, std::cerr) : vadro::EjecutaEstudio(op, std::cerr);
