@@ -27,7 +27,7 @@
 #include "results/exportar.h"
 #include "results/registros.h"
 #if VADRO_GRAFICOS
-#include "graficos/escritor.h"
+#include "cli/dibujo.h"
 #endif
 
 namespace vadro {
@@ -425,7 +425,7 @@ int Estudio::Termina() {
   if (!op_.grafico.empty()) {
 #if VADRO_GRAFICOS
     try {
-      EscribeFigura(GraficoEstudio(op_.campos, cab_.columnas, filas), op_.grafico);
+      DibujaFigura(GraficoEstudio(op_.campos, cab_.columnas, filas), op_.grafico);
     } catch (const FalloEstandar& f) {
       err_ << "Error: " << f.what() << " (" << op_.grafico << ")\n";
       return kSalidaError;
