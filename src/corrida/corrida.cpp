@@ -69,6 +69,7 @@ DesenlaceCorrida EnEsteHilo(CorridaPreparada& c, ControlCorrida& ctl, Acumulador
                             const std::function<void(DesenlaceCorrida&)>& informe) {
   Motor& m = c.motor;
   m.vista = op.vista;
+  GuardaSerieCola(m, op.serieCola);
   // The repetitions read the run control given here, as the workers' do; the
   // one the preparation saw may be gone.
   m.ctl = &ctl;
@@ -129,6 +130,7 @@ DesenlaceCorrida EnTrabajadores(CorridaPreparada& c, ControlCorrida& ctl, Interf
   t.ctl = ctl;
   t.ctl.SimAnim = false;
   t.semilla = c.semilla;
+  t.serieCola = op.serieCola;
   if (op.observador) op.observador->Empieza(1);
   auto toma = [&](int r, RepeticionHecha& h) {
     // NCorrida is the repetition in progress, as on one thread: the first

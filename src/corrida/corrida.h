@@ -67,6 +67,10 @@ struct OpcionesRepeticiones {
   // The run view, only ever called from the calling thread.
   VistaCorrida* vista = &VistaMuda::Una();
   ObservadorCorrida* observador = nullptr;
+  // Whether each repetition's figures keep its queue series (the window's
+  // charts, --serie-cola). A long run's series are most of its memory, so
+  // without it the engine takes no samples.
+  bool serieCola = false;
 };
 
 // How the repetitions of a run ended.

@@ -37,6 +37,7 @@ FinEjecucion Corre(Configuracion& cfg, ControlCorrida& ctl, Interfaz& ui, VistaC
   rep.hilos = ctl.SimAnim ? 1 : op.hilos;
   rep.vista = &vista;
   rep.observador = op.observador;
+  rep.serieCola = true;  // the window's charts
   const DesenlaceCorrida d = CorreRepeticiones(c, ctl, ui, ac, rep, [&](DesenlaceCorrida& d) {
     ModeloResultados mod = EscribeInforme(c, ac, *d.ultima, ctl, ui, vista, archivo, anexar, op.reloj);
     if (op.exportable) *op.exportable = {std::move(mod), DatosDeCorrida(c, d, rep.hilos, "vadro")};

@@ -1,5 +1,7 @@
 #include "corrida/repeticion.h"
 
+#include <vector>
+
 #include "engine/repeticion.h"
 #include "generation/generacion.h"
 
@@ -43,6 +45,14 @@ FinRepeticion CorrerRepeticion(Motor& m, uint32_t semillaCorrida, int r) {
   m.ctl->NCorrida = static_cast<int16_t>(r);
   if (!PreparaRepeticion(m, semillaCorrida, r)) return FinRepeticion::Abortada;
   return SimularCorrida(m);
+}
+
+void GuardaSerieCola(Motor& m, bool guardar) {
+  if (!guardar) {
+    std::vector<int32_t>().swap(m.SerieCola);
+    return;
+  }
+  m.SerieCola.reserve(MuestrasColaMaximas(m));
 }
 
 bool CuentaRepeticion(FinRepeticion fin, int NRep) {
