@@ -12,13 +12,13 @@ namespace {
 // The hourglass while the buses are generated.
 class CursorOcupado {
  public:
-  explicit CursorOcupado(VistaCorrida& v) : v_(v) { v_.PonCursor(Cursor::Reloj); }
+  explicit CursorOcupado(MonitorCorrida& v) : v_(v) { v_.PonCursor(Cursor::Reloj); }
   ~CursorOcupado() { v_.PonCursor(Cursor::Normal); }
   CursorOcupado(const CursorOcupado&) = delete;
   CursorOcupado& operator=(const CursorOcupado&) = delete;
 
  private:
-  VistaCorrida& v_;
+  MonitorCorrida& v_;
 };
 
 }  // namespace
@@ -29,7 +29,7 @@ bool PreparaRepeticion(Motor& m, uint32_t semillaCorrida, int r) {
   m.rng.FijarSemilla(SemillaRepeticion(semillaCorrida, r));
   ReiniciarCorrida(m);
   if (m.nBus != m.nBusObj) return false;
-  CursorOcupado cursor(*m.vista);
+  CursorOcupado cursor(*m.vista.monitor);
   if (dp.Det_Unica)
     GenUnica(m);
   else
