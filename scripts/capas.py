@@ -15,9 +15,10 @@ USA = {
     "generation": ["engine"],
     "results": ["engine", "graficos"],
     "corrida": ["generation", "results"],
-    "cli": ["corrida", "calibracion"],
+    "estudio": ["corrida", "graficos"],
+    "cli": ["estudio", "calibracion"],
     "controls": ["corrida"],
-    "dialogs": ["controls", "calibracion", "cli"],
+    "dialogs": ["controls", "calibracion", "estudio", "cli"],
     # The chart descriptions are plain data; only the chart writer's sources link Qt.
     "graficos": ["common"],
     "calibracion": ["engine", "graficos"],

@@ -112,6 +112,7 @@ int EjecutaLote(const OpcionesLote& op, std::ostream& err) {
     OpcionesRepeticiones rep;
     rep.hilos = op.hilos;
     rep.observador = &observador;
+    rep.serieCola = op.exportar.serieCola;
     d = CorreRepeticiones(c, ctl, ui, ac, rep);
     progreso.Termina();
     ui.progreso = nullptr;

@@ -23,19 +23,19 @@ class VistaRepeticion {
  public:
   explicit VistaRepeticion(Motor& m) : m_(m) {
     if (Monitor()) {
-      m_.vista->AbrePanelCorrida();
+      m_.vista.monitor->AbrePanelCorrida();
     } else {
-      m_.vista->ModoBotones("NORMAL");
-      m_.vista->DibujaParadero(m_);
-      m_.vista->FijaRepintaAnim(true);
+      m_.vista.animacion->ModoBotones("NORMAL");
+      m_.vista.animacion->DibujaParadero(m_);
+      m_.vista.animacion->FijaRepintaAnim(true);
     }
   }
   // Sin Animación may have switched from the window to the monitor meanwhile.
   ~VistaRepeticion() {
     if (Monitor())
-      m_.vista->CierraPanelCorrida();
+      m_.vista.monitor->CierraPanelCorrida();
     else
-      m_.vista->CierraAnimacion();
+      m_.vista.animacion->CierraAnimacion();
   }
   VistaRepeticion(const VistaRepeticion&) = delete;
   VistaRepeticion& operator=(const VistaRepeticion&) = delete;
@@ -48,13 +48,13 @@ class VistaRepeticion {
 // The run monitor for a whole run on workers.
 class PanelAbierto {
  public:
-  explicit PanelAbierto(VistaCorrida& v) : v_(v) { v_.AbrePanelCorrida(); }
+  explicit PanelAbierto(MonitorCorrida& v) : v_(v) { v_.AbrePanelCorrida(); }
   ~PanelAbierto() { v_.CierraPanelCorrida(); }
   PanelAbierto(const PanelAbierto&) = delete;
   PanelAbierto& operator=(const PanelAbierto&) = delete;
 
  private:
-  VistaCorrida& v_;
+  MonitorCorrida& v_;
 };
 
 void Termina(const OpcionesRepeticiones& op, const AcumuladorCorridas& ac, int r, FinRepeticion fin,
@@ -69,6 +69,7 @@ DesenlaceCorrida EnEsteHilo(CorridaPreparada& c, ControlCorrida& ctl, Acumulador
                             const std::function<void(DesenlaceCorrida&)>& informe) {
   Motor& m = c.motor;
   m.vista = op.vista;
+  GuardaSerieCola(m, op.serieCola);
   // The repetitions read the run control given here, as the workers' do; the
   // one the preparation saw may be gone.
   m.ctl = &ctl;
@@ -91,7 +92,7 @@ DesenlaceCorrida EnEsteHilo(CorridaPreparada& c, ControlCorrida& ctl, Acumulador
     if (CuentaRepeticion(d.fin, c.NRep)) CalculaCorrida(m, m.reloj, m.busUlt, res);
     ac.Agrega(d.fin, res);
     // The last simulated time, not the last tick's.
-    op.vista->MuestraTiempo(static_cast<long>(Round(m.reloj)));
+    op.vista.monitor->MuestraTiempo(static_cast<long>(Round(m.reloj)));
     Termina(op, ac, r, d.fin, res);
     d.tomadas = ac.Tomadas();
     d.contadas = ac.Contadas();
@@ -108,7 +109,7 @@ DesenlaceCorrida EnEsteHilo(CorridaPreparada& c, ControlCorrida& ctl, Acumulador
 DesenlaceCorrida EnTrabajadores(CorridaPreparada& c, ControlCorrida& ctl, Interfaz& ui,
                                 AcumuladorCorridas& ac, const OpcionesRepeticiones& op,
                                 const std::function<void(DesenlaceCorrida&)>& informe) {
-  VistaCorrida& vista = *op.vista;
+  const VistaCorrida vista = op.vista;
   DesenlaceCorrida d;
   d.pedidas = c.NRep;
   d.propia = std::make_unique<Motor>();
@@ -120,8 +121,8 @@ DesenlaceCorrida EnTrabajadores(CorridaPreparada& c, ControlCorrida& ctl, Interf
   d.ultima = d.propia.get();
   std::string falla;
   bool avisoAjuste = false;
-  PanelAbierto panel(vista);
-  vista.MuestraCorrida(1);
+  PanelAbierto panel(*vista.monitor);
+  vista.monitor->MuestraCorrida(1);
 
   TrabajoParalelo t;
   t.cfg = c.cfg;
@@ -129,6 +130,7 @@ DesenlaceCorrida EnTrabajadores(CorridaPreparada& c, ControlCorrida& ctl, Interf
   t.ctl = ctl;
   t.ctl.SimAnim = false;
   t.semilla = c.semilla;
+  t.serieCola = op.serieCola;
   if (op.observador) op.observador->Empieza(1);
   auto toma = [&](int r, RepeticionHecha& h) {
     // NCorrida is the repetition in progress, as on one thread: the first
@@ -142,8 +144,8 @@ DesenlaceCorrida EnTrabajadores(CorridaPreparada& c, ControlCorrida& ctl, Interf
     const bool sigue = ac.Agrega(h.fin, h.res);
     // The monitor shows the repetition in progress, as on one thread: the
     // first one not yet taken.
-    if (sigue) vista.MuestraCorrida(r + 1);
-    vista.MuestraTiempo(static_cast<long>(Round(h.estado.reloj)));
+    if (sigue) vista.monitor->MuestraCorrida(r + 1);
+    vista.monitor->MuestraTiempo(static_cast<long>(Round(h.estado.reloj)));
     Termina(op, ac, r, h.fin, h.res);
     if (sigue && op.observador && r < c.NRep) op.observador->Empieza(r + 1);
     return sigue;
@@ -151,12 +153,12 @@ DesenlaceCorrida EnTrabajadores(CorridaPreparada& c, ControlCorrida& ctl, Interf
   // The user's requests, as the poll after every event would take them.
   auto atiende = [&](Compuerta& compuerta) {
     ctl.BorraPeticiones();
-    vista.AtenderUsuario();
+    vista.sondeo->AtenderUsuario();
     if (ctl.PidDetener) {
       compuerta.Cierra();
       while (!(ctl.PidTerminar || ctl.PidInterrumpir || ctl.PidContinuar)) {
-        if (!vista.HayUsuario()) break;
-        vista.EsperarEventos();
+        if (!vista.sondeo->HayUsuario()) break;
+        vista.sondeo->EsperarEventos();
       }
       compuerta.Abre();
     }
@@ -211,23 +213,23 @@ DesenlaceCorrida CorreRepeticiones(CorridaPreparada& c, ControlCorrida& ctl, Int
 }
 
 ModeloResultados EscribeInforme(const CorridaPreparada& c, AcumuladorCorridas& ac, const Motor& ultima,
-                                ControlCorrida& ctl, Interfaz& ui, VistaCorrida& vista,
+                                ControlCorrida& ctl, Interfaz& ui, VistaCorrida vista,
                                 const std::string& archivo, bool anexar, const RelojInforme& reloj) {
   if (ctl.NRep == 1) {
-    vista.FijaRepintaAnim(false);
+    vista.animacion->FijaRepintaAnim(false);
     ctl.ConDetalle = ui.Mensaje(kMsgDetalle, 'C') != Boton::No;
-    if (!ctl.SimAnim) vista.RepintaPanelCorrida();
+    if (!ctl.SimAnim) vista.monitor->RepintaPanelCorrida();
   } else {
     ctl.ConDetalle = false;
   }
   ModeloResultados mod;
   std::string informe;
   {
-    vista.PonCursor(Cursor::Reloj);
+    vista.monitor->PonCursor(Cursor::Reloj);
     struct Normal {
-      VistaCorrida& v;
+      MonitorCorrida& v;
       ~Normal() { v.PonCursor(Cursor::Normal); }
-    } normal{vista};
+    } normal{*vista.monitor};
     mod = ModeloDeCorrida(*c.cfg, c.prep, ac.Estad(), ultima, ctl, reloj ? reloj() : FechaHoraActual());
     informe = TextoDelInforme(mod);
   }

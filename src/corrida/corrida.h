@@ -65,8 +65,12 @@ struct OpcionesRepeticiones {
   // animated run always does.
   int hilos = 1;
   // The run view, only ever called from the calling thread.
-  VistaCorrida* vista = &VistaMuda::Una();
+  VistaCorrida vista;
   ObservadorCorrida* observador = nullptr;
+  // Whether each repetition's figures keep its queue series (the window's
+  // charts, --serie-cola). A long run's series are most of its memory, so
+  // without it the engine takes no samples.
+  bool serieCola = false;
 };
 
 // How the repetitions of a run ended.
@@ -97,7 +101,7 @@ DesenlaceCorrida CorreRepeticiones(CorridaPreparada& c, ControlCorrida& ctl, Int
 // written from. Throws FalloEstandar when the file cannot be written, which
 // is then left as it was.
 ModeloResultados EscribeInforme(const CorridaPreparada& c, AcumuladorCorridas& ac, const Motor& ultima,
-                                ControlCorrida& ctl, Interfaz& ui, VistaCorrida& vista,
+                                ControlCorrida& ctl, Interfaz& ui, VistaCorrida vista,
                                 const std::string& archivo, bool anexar,
                                 const RelojInforme& reloj = FechaHoraActual);
 

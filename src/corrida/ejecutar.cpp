@@ -11,7 +11,7 @@ namespace {
 // engine state; both undone on every way out.
 class CorridaEnCurso {
  public:
-  CorridaEnCurso(ControlCorrida& ctl, VistaCorrida& vista, const Motor& m) : ctl_(ctl), vista_(vista) {
+  CorridaEnCurso(ControlCorrida& ctl, MonitorCorrida& vista, const Motor& m) : ctl_(ctl), vista_(vista) {
     vista_.HabilitarMenus(false);
     ctl_.enCurso = &m;
   }
@@ -24,19 +24,20 @@ class CorridaEnCurso {
 
  private:
   ControlCorrida& ctl_;
-  VistaCorrida& vista_;
+  MonitorCorrida& vista_;
 };
 
-FinEjecucion Corre(Configuracion& cfg, ControlCorrida& ctl, Interfaz& ui, VistaCorrida& vista,
+FinEjecucion Corre(Configuracion& cfg, ControlCorrida& ctl, Interfaz& ui, VistaCorrida vista,
                    const std::string& archivo, bool anexar, const OpcionesEjecutar& op) {
   CorridaPreparada c;
   if (!PreparaCorrida(cfg, ctl, ui, c)) return FinEjecucion::Rechazada;
-  CorridaEnCurso enCurso(ctl, vista, c.motor);
+  CorridaEnCurso enCurso(ctl, *vista.monitor, c.motor);
   AcumuladorCorridas ac(c.NRep, cfg.dp.N);
   OpcionesRepeticiones rep;
   rep.hilos = ctl.SimAnim ? 1 : op.hilos;
-  rep.vista = &vista;
+  rep.vista = vista;
   rep.observador = op.observador;
+  rep.serieCola = true;  // the window's charts
   const DesenlaceCorrida d = CorreRepeticiones(c, ctl, ui, ac, rep, [&](DesenlaceCorrida& d) {
     ModeloResultados mod = EscribeInforme(c, ac, *d.ultima, ctl, ui, vista, archivo, anexar, op.reloj);
     if (op.exportable) *op.exportable = {std::move(mod), DatosDeCorrida(c, d, rep.hilos, "vadro")};
@@ -46,7 +47,7 @@ FinEjecucion Corre(Configuracion& cfg, ControlCorrida& ctl, Interfaz& ui, VistaC
 
 }  // namespace
 
-FinEjecucion Ejecutar(Configuracion& cfg, ControlCorrida& ctl, Interfaz& ui, VistaCorrida& vista,
+FinEjecucion Ejecutar(Configuracion& cfg, ControlCorrida& ctl, Interfaz& ui, VistaCorrida vista,
                       const std::string& archivoResultados, bool anexar, const OpcionesEjecutar& op) {
   try {
     return Corre(cfg, ctl, ui, vista, archivoResultados, anexar, op);

@@ -35,7 +35,7 @@ struct OpcionesEjecutar {
 // SimAnim and the user's requests; the windows' buttons write to it while the
 // run polls. The menus are disabled during the run and enabled again on every
 // path.
-FinEjecucion Ejecutar(Configuracion& cfg, ControlCorrida& ctl, Interfaz& ui, VistaCorrida& vista,
+FinEjecucion Ejecutar(Configuracion& cfg, ControlCorrida& ctl, Interfaz& ui, VistaCorrida vista,
                       const std::string& archivoResultados, bool anexar, const OpcionesEjecutar& op = {});
 
 }  // namespace vadro

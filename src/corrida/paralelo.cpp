@@ -42,6 +42,7 @@ struct Puesto {
     ctl = t.ctl;
     ctl.SimAnim = false;
     DimensionaMotor(*m, *t.cfg, *t.prep);
+    GuardaSerieCola(*m, t.serieCola);
     m->ctl = &ctl;
     m->ui = &ui;
   }

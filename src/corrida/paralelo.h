@@ -65,6 +65,7 @@ struct TrabajoParalelo {
   const Preparacion* prep = nullptr;
   ControlCorrida ctl;  // each worker runs with a copy
   uint32_t semilla = 0;
+  bool serieCola = false;  // each repetition's queue series kept (OpcionesRepeticiones)
   // When set, one worker calls it before any repetition begins; it fills the
   // fields above (ctl.NRep: the repetitions to run) and returns false when
   // the run is refused (then none of its repetitions runs). It must not throw.

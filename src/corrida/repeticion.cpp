@@ -1,5 +1,7 @@
 #include "corrida/repeticion.h"
 
+#include <vector>
+
 #include "engine/repeticion.h"
 #include "generation/generacion.h"
 
@@ -10,13 +12,13 @@ namespace {
 // The hourglass while the buses are generated.
 class CursorOcupado {
  public:
-  explicit CursorOcupado(VistaCorrida& v) : v_(v) { v_.PonCursor(Cursor::Reloj); }
+  explicit CursorOcupado(MonitorCorrida& v) : v_(v) { v_.PonCursor(Cursor::Reloj); }
   ~CursorOcupado() { v_.PonCursor(Cursor::Normal); }
   CursorOcupado(const CursorOcupado&) = delete;
   CursorOcupado& operator=(const CursorOcupado&) = delete;
 
  private:
-  VistaCorrida& v_;
+  MonitorCorrida& v_;
 };
 
 }  // namespace
@@ -27,7 +29,7 @@ bool PreparaRepeticion(Motor& m, uint32_t semillaCorrida, int r) {
   m.rng.FijarSemilla(SemillaRepeticion(semillaCorrida, r));
   ReiniciarCorrida(m);
   if (m.nBus != m.nBusObj) return false;
-  CursorOcupado cursor(*m.vista);
+  CursorOcupado cursor(*m.vista.monitor);
   if (dp.Det_Unica)
     GenUnica(m);
   else
@@ -43,6 +45,14 @@ FinRepeticion CorrerRepeticion(Motor& m, uint32_t semillaCorrida, int r) {
   m.ctl->NCorrida = static_cast<int16_t>(r);
   if (!PreparaRepeticion(m, semillaCorrida, r)) return FinRepeticion::Abortada;
   return SimularCorrida(m);
+}
+
+void GuardaSerieCola(Motor& m, bool guardar) {
+  if (!guardar) {
+    std::vector<int32_t>().swap(m.SerieCola);
+    return;
+  }
+  m.SerieCola.reserve(MuestrasColaMaximas(m));
 }
 
 bool CuentaRepeticion(FinRepeticion fin, int NRep) {

@@ -20,6 +20,10 @@ bool PreparaRepeticion(Motor& m, uint32_t semillaCorrida, int r);
 // CalculaCorrida(m, m.reloj, m.busUlt, res) before m runs anything else.
 FinRepeticion CorrerRepeticion(Motor& m, uint32_t semillaCorrida, int r);
 
+// Room for the queue series' samples of a repetition on m, or none, so
+// that it takes none (its figures then carry no series).
+void GuardaSerieCola(Motor& m, bool guardar);
+
 // Whether a repetition that ended so enters the statistics.
 bool CuentaRepeticion(FinRepeticion fin, int NRep);
 

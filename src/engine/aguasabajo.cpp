@@ -70,10 +70,10 @@ void SalidaDS(Motor& m, int b, double t) {
   }
   m.BloqDS = true;
   ++m.nColaDS;
-  if (m.AnimOn()) m.vista->DibujaSalida(m);
+  if (m.AnimOn()) m.vista.animacion->DibujaSalida(m);
   ProgramarEvento(m, evSalidaDS, 1, S, b);
   ProgramarEvento(m, evCruceDS, 1, S + m.hSatDS * dp.D_PA, b);
-  if (m.AnimOn()) m.vista->RotuloSitio(m, 1, Rotulo::Espera);
+  if (m.AnimOn()) m.vista.animacion->RotuloSitio(m, 1, Rotulo::Espera);
   m.EstSitio[1] = kSitioListo;
   m.BusSitio[1] = b;
   ++m.nEspInt;
@@ -138,7 +138,7 @@ void CruceDS(Motor& m, int slot) {
   --m.nColaDS;
   if (m.nColaDS == 0) {
     m.BloqDS = false;
-    if (m.AnimOn()) m.vista->DibujaSalida(m);
+    if (m.AnimOn()) m.vista.animacion->DibujaSalida(m);
   }
 }
 

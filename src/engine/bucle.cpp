@@ -65,7 +65,7 @@ void Prologo(Motor& m) {
   ControlCorrida& ctl = *m.ctl;
   m.reloj = 0;
   IniciarConstantesDS(m);
-  m.vista->MuestraCorrida(ctl.NCorrida);
+  m.vista.monitor->MuestraCorrida(ctl.NCorrida);
   if (ctl.NRep > 1) ctl.SimAnim = false;
   ctl.AnimCorrida = ctl.SimAnim;
   if (m.Linic >= 1) {
@@ -76,8 +76,8 @@ void Prologo(Motor& m) {
   }
   if (ctl.NRep > 1 || !ctl.SimAnim) ProgramarEvento(m, evReloj, 0, kTick, 0);
   if (m.AnimOn()) {
-    m.vista->RelojAnim(16, 352, 0);
-    m.vista->DibujaCola(m);
+    m.vista.animacion->RelojAnim(16, 352, 0);
+    m.vista.animacion->DibujaCola(m);
   }
   const int primero = m.Linic + 1;
   const Bus* p = m.BusN(primero);
@@ -128,20 +128,20 @@ bool Ciclo(Motor& m) {
     m.reloj = m.Eventos[i].tiempo;
     m.busUlt = m.Eventos[i].bus;
     if (m.reloj < previo) {
-      m.vista->FijaRepintaAnim(false);
+      m.vista.animacion->FijaRepintaAnim(false);
       m.ui->Mensaje(kMsgRelojAtras, 'E');
       return false;
     }
     if (Animada) MuestreaCola(m, m.reloj);
-    if (Animada && m.AnimOn()) m.vista->DibujaSemaforos(m, m.reloj);
+    if (Animada && m.AnimOn()) m.vista.animacion->DibujaSemaforos(m, m.reloj);
     const int16_t tipo = m.Eventos[i].tipo;
     Despachar(m, i);
     ++m.nEventos;
     if (Animada && m.AnimOn()) {
-      m.vista->RelojAnim(16, 352, static_cast<long>(Round(m.reloj)));
-      m.vista->ResumenAnim(m);
-      m.vista->DibujaSitios(m);
-      m.vista->DibujaSemaforos(m, m.reloj);
+      m.vista.animacion->RelojAnim(16, 352, static_cast<long>(Round(m.reloj)));
+      m.vista.animacion->ResumenAnim(m);
+      m.vista.animacion->DibujaSitios(m);
+      m.vista.animacion->DibujaSemaforos(m, m.reloj);
     }
     m.TUltEvento = m.reloj;
     if ((m.reloj >= fin && !m.ColaFinTomada) || (m.reloj < fin && m.busUlt == m.nBusObj)) {
@@ -177,7 +177,7 @@ bool Ciclo(Motor& m) {
 FinRepeticion SimularCorrida(Motor& m) {
   ControlCorrida& ctl = *m.ctl;
   Prologo(m);
-  const bool vista = m.vista != &VistaMuda::Una();
+  const bool vista = !m.vista.Muda();
   const bool relojEnOrden = vista && m.AnimOn() ? Ciclo<true, true>(m)
                             : vista             ? Ciclo<false, true>(m)
                                                 : Ciclo<false, false>(m);
@@ -190,7 +190,7 @@ FinRepeticion SimularCorrida(Motor& m) {
 
 void MostrarReloj(Motor& m, double t) {
   // TUltEvento still holds the time of the event before the tick.
-  if (!m.AnimOn()) m.vista->MuestraTiempo(static_cast<long>(Round(m.TUltEvento)));
+  if (!m.AnimOn()) m.vista.monitor->MuestraTiempo(static_cast<long>(Round(m.TUltEvento)));
   MuestreaCola(m, t);
   ProgramarEvento(m, evReloj, 0, t + kTick, 0);
 }
@@ -206,12 +206,12 @@ void Sondear(Motor& m) {
   // Whether the animation was on before this pass: Sin Animación pressed in
   // the same pass as Detener must still end the pause it asked for.
   const bool animada = ctl.SimAnim;
-  m.vista->ProcesarEventos();
+  m.vista.sondeo->ProcesarEventos();
   if (ctl.PidDetener) {
     while (!(ctl.PidTerminar || ctl.PidInterrumpir || ctl.PidContinuar || (animada && ctl.PidSinAnim))) {
       // Without a user nobody could end the pause: it ends at once.
-      if (!m.vista->HayUsuario()) break;
-      m.vista->EsperarEventos();
+      if (!m.vista.sondeo->HayUsuario()) break;
+      m.vista.sondeo->EsperarEventos();
     }
   }
   if (ctl.PidSinAnim) {

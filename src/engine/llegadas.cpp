@@ -51,7 +51,7 @@ void Llegada(Motor& m, int slot) {
     m.EstSitio[N] = kSitioReservado;
     m.TSitio[N] = t;
     if (b == m.Linic + 1) MarcarOrigen(m, t + der.tLong);
-    if (m.AnimOn()) m.vista->MueveBus(m, b, 0, '0', 1);
+    if (m.AnimOn()) m.vista.animacion->MueveBus(m, b, 0, '0', 1);
   } else {
     Encolar(m, b, t);
   }
@@ -64,7 +64,7 @@ void Encolar(Motor& m, int bus, double t) {
     m.PColaPrim = m.BusN(bus);
   }
   ++m.LCola;
-  if (m.AnimOn()) m.vista->DibujaCola(m);
+  if (m.AnimOn()) m.vista.animacion->DibujaCola(m);
   MedirCrit(m, m.LCola, t);
 }
 
@@ -90,9 +90,9 @@ void EntrarDesdeCola(Motor& m, double t) {
   m.EstSitio[N] = kSitioReservado;
   m.TSitio[N] = t;
   if (m.AnimOn()) {
-    m.vista->MueveBus(m, m.ColaPrim, 0, '0', 1);
-    m.vista->DibujaCola(m);
-    if (m.LCola == 0) m.vista->BorraCola(m);
+    m.vista.animacion->MueveBus(m, m.ColaPrim, 0, '0', 1);
+    m.vista.animacion->DibujaCola(m);
+    if (m.LCola == 0) m.vista.animacion->BorraCola(m);
   }
   ++m.ColaPrim;
   m.PColaPrim = m.BusN(m.ColaPrim);

@@ -16,7 +16,6 @@
 namespace vadro {
 
 class Interfaz;
-class VistaCorrida;
 
 inline constexpr int kMaxSitios = 6;
 inline constexpr int kMaxEventos = 20;
@@ -252,7 +251,7 @@ struct Motor : EstadoRepeticion {
   const Preparacion* prep = nullptr;
   ControlCorrida* ctl = nullptr;
   Interfaz* ui = nullptr;
-  VistaCorrida* vista = &VistaMuda::Una();
+  VistaCorrida vista;  // the silent one unless a window is given
   Generador rng;
 
   // Bus table: buses 1..Linic+nBus; ListaBus[0] is unused.

@@ -57,7 +57,7 @@ void RegistrarSalida(Motor& m, int b, int k, char lado) {
     ++m.nSalMed;
     MedirDemoras(m, b);
   }
-  if (m.AnimOn()) m.vista->SaleBus(m, b, k, lado);
+  if (m.AnimOn()) m.vista.animacion->SaleBus(m, b, k, lado);
 }
 
 void MedirDemoras(Motor& m, int b) {

@@ -36,8 +36,8 @@ void EnSitio(Motor& m, int slot) {
   const int N = m.cfg->dp.N;
   Bus* p = m.BusN(b);
   if (m.AnimOn()) {
-    m.vista->MueveBus(m, b, k, '0', 0);
-    m.vista->DibujaCola(m);
+    m.vista.animacion->MueveBus(m, b, k, '0', 0);
+    m.vista.animacion->DibujaCola(m);
   }
   // The berth it came from is clear, whichever of this event and the
   // berth-cleared event comes first.
@@ -145,8 +145,8 @@ void Avance(Motor& m, int slot) {
   m.EstSitio[k] = kSitioDesocupando;
   if (b > m.Linic) m.OcupSitio[k] += t - m.TSitio[k];
   if (m.AnimOn()) {
-    m.vista->BorraBus(m, k, '0', false);
-    m.vista->MueveBus(m, b, k, '0', 1);
+    m.vista.animacion->BorraBus(m, k, '0', false);
+    m.vista.animacion->MueveBus(m, b, k, '0', 1);
   }
   Despertar(m, b, t, k);
 }
@@ -173,7 +173,7 @@ void Despertar(Motor& m, int b, double t, int k) {
 }
 
 void Esperar(Motor& m, int b, int k, uint8_t estado) {
-  if (m.AnimOn()) m.vista->RotuloSitio(m, k, Rotulo::Espera);
+  if (m.AnimOn()) m.vista.animacion->RotuloSitio(m, k, Rotulo::Espera);
   m.EstSitio[k] = estado;
   m.BusSitio[k] = b;
   ++m.nEspInt;

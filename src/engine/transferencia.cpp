@@ -108,7 +108,7 @@ int PuertaSubida(Motor& m, int nB, int d2, int d3) {
 
 void FinTransf(Motor& m, int slot) {
   const Evento& e = m.Eventos[slot];
-  if (m.AnimOn()) m.vista->MuestraPuertas(m, e.sitio, TipoParada(m, e.sitio, e.bus));
+  if (m.AnimOn()) m.vista.animacion->MuestraPuertas(m, e.sitio, TipoParada(m, e.sitio, e.bus));
   // Decided after any other event of this instant at a berth nearer the exit.
   ProgramarEvento(m, evDecide, e.sitio, e.tiempo, e.bus);
   m.DetSitio[e.sitio] += 1;

@@ -1,13 +1,15 @@
 #pragma once
-// What a run shows while it goes and how it lets the user in: the run
-// monitor, the poll between events and the animation. The windows implement
-// it; a run without windows uses the silent one. With several threads only
-// the run driver talks to the view.
+// What a run shows while it goes and how it lets the user in, in three roles:
+// the run monitor, the poll between events and the animation. The windows
+// play them; a recorder of a test plays those it records; a run without
+// windows has the silent ones. With several threads only the run driver
+// talks to the view.
 //
 // Every operation has a harmless default, so an implementation overrides only
 // what it shows. The request flags live in the engine state; the windows set
 // them from their buttons.
 #include <string_view>
+#include <type_traits>
 
 namespace vadro {
 
@@ -18,22 +20,23 @@ enum class Cursor { Normal, Reloj };
 // What RotuloSitio writes under a berth.
 enum class Rotulo { Final, Espera, Blanco };
 
-class VistaCorrida {
+// --- Run monitor: the main window and the monitor panel during a run -----
+class MonitorCorrida {
  public:
-  virtual ~VistaCorrida() = default;
-
-  // --- Main window during a run ----------------------------------------
+  virtual ~MonitorCorrida() = default;
   virtual void HabilitarMenus(bool si) { (void)si; }
   virtual void PonCursor(Cursor c) { (void)c; }
-
-  // --- Run monitor --------------------------------------------------------
   virtual void AbrePanelCorrida() {}
   virtual void CierraPanelCorrida() {}
   virtual void RepintaPanelCorrida() {}
   virtual void MuestraCorrida(int n) { (void)n; }
   virtual void MuestraTiempo(long segundos) { (void)segundos; }
+};
 
-  // --- Run-control poll ---------------------------------------------------
+// --- Run-control poll: how the user gets in between events ----------------
+class SondeoCorrida {
+ public:
+  virtual ~SondeoCorrida() = default;
   // Handles the pending user-interface messages once (button clicks run here).
   virtual void ProcesarEventos() {}
   // The same while workers run the repetitions: the driver calls it between
@@ -47,8 +50,12 @@ class VistaCorrida {
   // True when a person can answer a pause (the windows); the batch runner has
   // no one to press Continuar.
   virtual bool HayUsuario() const { return false; }
+};
 
-  // --- Animation (drawn only while the engine's animation is on) ----------
+// --- Animation: drawn only while the engine's animation is on -------------
+class AnimacionCorrida {
+ public:
+  virtual ~AnimacionCorrida() = default;
   virtual void ModoBotones(std::string_view modo) { (void)modo; }
   virtual void DibujaParadero(const Motor& m) { (void)m; }
   virtual void CierraAnimacion() {}
@@ -74,12 +81,31 @@ class VistaCorrida {
   }
 };
 
-// A view that shows nothing: runs without windows and the worker threads.
-class VistaMuda : public VistaCorrida {
+// The three roles that show nothing: runs without windows and the worker threads.
+class VistaMuda : public MonitorCorrida, public SondeoCorrida, public AnimacionCorrida {
  public:
   static VistaMuda& Una() {
     static VistaMuda v;
     return v;
+  }
+};
+
+// A run's view: who plays each role (the silent one unless given). A window
+// that plays all three converts to it at once.
+struct VistaCorrida {
+  MonitorCorrida* monitor = &VistaMuda::Una();
+  SondeoCorrida* sondeo = &VistaMuda::Una();
+  AnimacionCorrida* animacion = &VistaMuda::Una();
+
+  VistaCorrida() = default;
+  template <class V, class = std::enable_if_t<std::is_base_of_v<MonitorCorrida, V> &&
+                                              std::is_base_of_v<SondeoCorrida, V> &&
+                                              std::is_base_of_v<AnimacionCorrida, V>>>
+  VistaCorrida(V& v) : monitor(&v), sondeo(&v), animacion(&v) {}  // implicit: a window is its view
+
+  // Nobody is shown anything: the clock's ticks need not be taken in order.
+  bool Muda() const {
+    return monitor == &VistaMuda::Una() && sondeo == &VistaMuda::Una() && animacion == &VistaMuda::Una();
   }
 };
 

@@ -11,7 +11,7 @@ namespace vadro {
 class TForm1;
 class TForm3;
 
-class VistaQt : public VistaCorrida {
+class VistaQt : public MonitorCorrida, public SondeoCorrida, public AnimacionCorrida {
  public:
   explicit VistaQt(TForm1& principal);
   void FijaAnimacion(TForm3* f3) { form3_ = f3; }

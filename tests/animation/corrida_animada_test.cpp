@@ -36,7 +36,10 @@ const QColor kRojo(255, 0, 0);
 // The windows' side of a run, as the main window gives it: the drawing goes
 // to the animation window and the poll handles its buttons. Every drawing
 // call is counted; `alSondear` and `enPausa` act as the user.
-class InterfazAnimada : public vadro::prueba::InterfazGrabadora, public vadro::VistaCorrida {
+class InterfazAnimada : public vadro::prueba::InterfazGrabadora,
+                        public vadro::MonitorCorrida,
+                        public vadro::SondeoCorrida,
+                        public vadro::AnimacionCorrida {
  public:
   explicit InterfazAnimada(TForm3& f) : f_(f) {}
 

@@ -158,5 +158,31 @@ TEST(Paralelo, CadaCorridaEnOrdenYConElInformeDeUnHilo) {
   EXPECT_EQ(Informe(*porId[5], hechas[5], 6), EnUnHilo("examples/paradero-4-sitios-multiple.dat", 6));
 }
 
+// A repetition's queue series is kept only when the run asks for it, on the
+// calling thread and on the workers alike, and the report is the same.
+TEST(Paralelo, LaSerieDeColaSoloCuandoSePide) {
+  FijarDirectorioDatos(VADRO_BIN_DIR);
+  std::string informe;
+  for (int hilos : {1, 3})
+    for (bool serie : {false, true}) {
+      SCOPED_TRACE(std::to_string(hilos) + (serie ? " hilos, con serie" : " hilos, sin serie"));
+      Corrida run;
+      run.dat = "examples/paradero-con-semaforos.dat";
+      run.NRep = 5;
+      ASSERT_TRUE(run.Prepara());
+      AcumuladorCorridas ac(run.NRep, run.cfg.dp.N);
+      ControlCorrida ctl = run.t.ctl;
+      OpcionesRepeticiones op;
+      op.hilos = hilos;
+      op.serieCola = serie;
+      const DesenlaceCorrida d = CorreRepeticiones(run.c, ctl, run.ui, ac, op);
+      ASSERT_EQ(ac.Estad().corridas.size(), 5u);
+      for (const ResultadoCorrida& r : ac.Estad().corridas) EXPECT_EQ(r.serieCola.empty(), !serie);
+      const std::string este = EscribeResultados(run.cfg, run.c.prep, ac.Estad(), *d.ultima, ctl, kCuando);
+      if (informe.empty()) informe = este;
+      EXPECT_EQ(este, informe);
+    }
+}
+
 }  // namespace
 }  // namespace vadro::prueba

@@ -143,7 +143,7 @@ void ExpectMismoResultado(Motor& a, Motor& b) {
 // request left from before the loop is cleared as the first poll clears it.
 TEST(Sondeo, ConLaVistaMudaLaMismaRepeticionSinSondeos) {
   Concurrido conVista, muda;
-  muda.m.vista = &VistaMuda::Una();
+  muda.m.vista = VistaCorrida{};
   for (Concurrido* e : {&conVista, &muda}) {
     e->ctl.PidTerminar = true;
     EXPECT_EQ(e->Corre(), FinRepeticion::Completa);
@@ -276,7 +276,7 @@ struct ConCola : Escenario {
 
 // Every change of the entry queue is drawn while the animation is on: the
 // drawing calls give its whole path.
-struct CaminoCola : VistaCorrida {
+struct CaminoCola : AnimacionCorrida {
   std::vector<std::pair<double, int>> cambios;  // (time, length from then on)
   void DibujaCola(const Motor& m) override { cambios.emplace_back(m.reloj, m.LCola); }
   int En(double t) const {
@@ -291,7 +291,7 @@ TEST(SerieCola, LaColaEnCadaTicHastaElFinDeLaRepeticion) {
   ConCola animada;
   animada.ctl.SimAnim = true;
   CaminoCola camino;
-  animada.m.vista = &camino;
+  animada.m.vista.animacion = &camino;
   EXPECT_EQ(animada.Corre(), FinRepeticion::Completa);
   const std::vector<int32_t>& serie = animada.m.SerieCola;
   ASSERT_EQ(serie.size(), static_cast<size_t>(animada.m.reloj / 13));
@@ -307,7 +307,7 @@ TEST(SerieCola, LaColaEnCadaTicHastaElFinDeLaRepeticion) {
   // Without the animation the ticks are events of the table; switched off
   // part way, they come off the 13 s grid. The samples stay those instants'.
   ConCola muda;
-  muda.m.vista = &VistaMuda::Una();
+  muda.m.vista = VistaCorrida{};
   ConCola apagada;
   apagada.ctl.SimAnim = true;
   double tApagado = 0;

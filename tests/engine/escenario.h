@@ -23,7 +23,10 @@ namespace vadro::prueba {
 
 // A user who acts from a script, watching the run through its view: `alSondear` runs at every poll (the n-th
 // call counts from 1), `alEsperar` at every wait of a pause.
-class InterfazGuion : public InterfazGrabadora, public VistaCorrida {
+class InterfazGuion : public InterfazGrabadora,
+                      public MonitorCorrida,
+                      public SondeoCorrida,
+                      public AnimacionCorrida {
  public:
   ControlCorrida* ctl = nullptr;
   bool usuario = true;
@@ -126,7 +129,7 @@ struct Escenario {
     m.prep = &prep;
     m.ctl = &ctl;
     m.ui = &ui;
-    m.vista = &ui;
+    m.vista = ui;
     ui.ctl = &ctl;
     m.Linic = static_cast<int16_t>(Linic);
     m.nBus = static_cast<int16_t>(nBus);

@@ -19,7 +19,7 @@
 #include "model/defectos.h"
 #include "text/interfaz.h"
 #if VADRO_GRAFICOS
-#include "graficos/escritor.h"
+#include "cli/dibujo.h"
 #endif
 
 namespace vadro {
@@ -194,7 +194,7 @@ int EjecutaCalibrar(const OpcionesCalibrar& op, std::ostream& out, std::ostream&
   }
   if (!op.grafico.empty()) {
 #if VADRO_GRAFICOS
-    if (!salida(op.grafico, [&] { EscribeFigura(FiguraCalibracion(r), op.grafico); })) return kCalibrarError;
+    if (!salida(op.grafico, [&] { DibujaFigura(FiguraCalibracion(r), op.grafico); })) return kCalibrarError;
 #else
     err << "vadro-calibrar: esta compilación no dibuja gráficos (sin Qt); no se escribe " << op.grafico
         << ".\n";

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "cli/carga.h"
-#include "cli/estudio/figuras.h"
 #include "common/fallo.h"
 #include "corrida/repeticion.h"
+#include "estudio/figuras.h"
 #include "model/configfile.h"
 #include "model/formconfig.h"
 #include "results/exportar.h"

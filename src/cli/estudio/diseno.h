@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "cli/consola.h"
-#include "cli/estudio/tabla.h"
-#include "cli/estudio/variar.h"
 #include "cli/opciones.h"
 #include "corrida/acumulador.h"
 #include "corrida/corrida.h"
 #include "corrida/paralelo.h"
+#include "estudio/tabla.h"
+#include "estudio/variar.h"
 #include "results/modelo.h"
 
 namespace vadro {

@@ -11,9 +11,6 @@
 
 #include "cli/carga.h"
 #include "cli/estudio/diseno.h"
-#include "cli/estudio/figuras.h"
-#include "cli/estudio/grafico.h"
-#include "cli/estudio/tabla.h"
 #include "cli/progreso.h"
 #include "cli/salida.h"
 #include "common/aleatorio.h"
@@ -22,12 +19,15 @@
 #include "common/fallo.h"
 #include "common/numeros.h"
 #include "corrida/paralelo.h"
+#include "estudio/figuras.h"
+#include "estudio/grafico.h"
+#include "estudio/tabla.h"
 #include "model/configfile.h"
 #include "model/formconfig.h"
 #include "results/exportar.h"
 #include "results/registros.h"
 #if VADRO_GRAFICOS
-#include "graficos/escritor.h"
+#include "cli/dibujo.h"
 #endif
 
 namespace vadro {
@@ -414,7 +414,7 @@ int Estudio::Termina() {
   if (!op_.grafico.empty()) {
 #if VADRO_GRAFICOS
     try {
-      EscribeFigura(GraficoEstudio(op_.campos, cab_.columnas, filas), op_.grafico);
+      DibujaFigura(GraficoEstudio(op_.campos, cab_.columnas, filas), op_.grafico);
     } catch (const FalloEstandar& f) {
       err_ << "Error: " << f.what() << " (" << op_.grafico << ")\n";
       return kSalidaError;

@@ -4,8 +4,8 @@
 #include <ostream>
 
 #include "cli/espanol.h"
-#include "cli/estudio/figuras.h"
 #include "common/numeros.h"
+#include "estudio/figuras.h"
 #include "graficos/escritor.h"
 
 namespace vadro {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "cli/estudio/diseno.h"
-#include "cli/estudio/variar.h"
 #include "cli/opciones.h"
+#include "estudio/variar.h"
 
 namespace vadro {
 

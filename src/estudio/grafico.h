@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/estudio/variar.h"
+#include "estudio/variar.h"
 #include "graficos/grafico.h"
 
 namespace vadro {

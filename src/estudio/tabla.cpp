@@ -1,4 +1,4 @@
-#include "cli/estudio/tabla.h"
+#include "estudio/tabla.h"
 
 #include <csv.h>
 

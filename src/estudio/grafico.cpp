@@ -1,4 +1,4 @@
-#include "cli/estudio/grafico.h"
+#include "estudio/grafico.h"
 
 #include <algorithm>
 

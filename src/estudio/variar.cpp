@@ -1,4 +1,4 @@
-#include "cli/estudio/variar.h"
+#include "estudio/variar.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "cli/estudio/figuras.h"
+#include "estudio/figuras.h"
 
 #include "results/registros.h"
 
