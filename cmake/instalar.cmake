@@ -17,12 +17,12 @@ foreach(_programa vadro vadro-lote vadro-estudio vadro-calibrar)
   endif()
 endforeach()
 
-# --- Chart module of the programs without windows ----------------------------
-# vadro-estudio and vadro-calibrar load Qt only when they draw, from a module
-# found from their own folder. Its install rule goes here, e.g.
-#   install(TARGETS vadro-graficos LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/vadro)
-# or RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/vadro for a helper program.
-# ------------------------------------------------------------------------------
+# The chart module of the programs without windows: vadro-estudio and
+# vadro-calibrar load it (and with it Qt) only when they draw, from
+# ../lib/vadro/ counted from their own folder.
+if(TARGET vadro-graficos)
+  install(TARGETS vadro-graficos LIBRARY DESTINATION lib/vadro)
+endif()
 
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/ DESTINATION ${VADRO_DATOS_DIR})
 # The examples are read, copied and adapted, not run from there.
