@@ -6,6 +6,7 @@
 #include "animation/tform3.h"
 #include "common/codificacion.h"
 #include "dialogs/dialogodatos.h"
+#include "dialogs/tsemilla.h"
 #include "guisupport/capturas.h"
 #include "shell/panelactual.h"
 #include "shell/preferencias.h"
@@ -283,7 +284,14 @@ class TForm1Test : public QObject {
     PanelActual* p = f.Actual;
     QCOMPARE(p->LConfiguracion->Texto(), QStringLiteral("ninguna"));
     QCOMPARE(p->LResultados->Texto(), QStringLiteral("se pedirá al ejecutar"));
-    QCOMPARE(p->LSemilla->Texto(), QStringLiteral("ninguna ejecución todavía"));
+    QCOMPARE(p->LSemilla->Texto(), QStringLiteral("del reloj al ejecutar (ninguna ejecución todavía)"));
+    // Before any run the seed dialog offers no last seed, not even a 0.
+    auto* antes = v.Abre<TSemilla>(f.Semilla1);
+    QCOMPARE(antes->Ultima->text(), QStringLiteral("Todavía no se ha ejecutado ninguna corrida."));
+    QCOMPARE(antes->Valor->text(), QString());
+    prueba::GuardaCaptura(antes, QStringLiteral("semilla-sin-corrida"));
+    antes->BCancelar->click();
+    QTRY_VERIFY(f.isEnabled());
 
     const QString ejemplo = carpeta_ + "/aislado.dat";
     QVERIFY(QFile::copy(QStringLiteral(VADRO_SOURCE_DIR "/examples/paradero-aislado.dat"), ejemplo));
@@ -311,7 +319,20 @@ class TForm1Test : public QObject {
     f.Vista().FijaMsEntreSondeos(0);
     f.Correr2->trigger();
     QVERIFY(QFile::exists(carpeta_ + "/salida.res"));
-    QCOMPARE(p->LSemilla->Texto(), QString::number(f.Control().semillaCorrida));
+    const uint32_t usada = f.Control().semillaCorrida;
+    QCOMPARE(p->LSemilla->Texto(),
+             QStringLiteral("del reloj al ejecutar (la última ejecución usó %1)").arg(usada));
+    // The seed fixed for the next run shows as soon as it is fixed.
+    auto* semilla = v.Abre<TSemilla>(f.Semilla1);
+    QCOMPARE(semilla->Ultima->text(), QStringLiteral("Semilla de la última corrida: %1").arg(usada));
+    QCOMPARE(semilla->Valor->text(), QString::number(usada));
+    semilla->Fija->setChecked(true);
+    semilla->Valor->setText(QStringLiteral("42"));
+    semilla->BAceptar->click();
+    QTRY_VERIFY(f.isEnabled());
+    QCOMPARE(p->LSemilla->Texto(),
+             QStringLiteral("42, fija para la próxima ejecución (la última usó %1)").arg(usada));
+    f.Control().semillaFijada = false;
     f.SimAnimM->trigger();
     QCOMPARE(p->LAnimacion->Texto(), QStringLiteral("sí, velocidad 5 (0 a 6)"));
     QCOMPARE(p->LRepeticiones->Texto(), QStringLiteral("1"));
@@ -389,7 +410,7 @@ class TForm1Test : public QObject {
     v.archivos = {nuevo, std::nullopt};
     v.f->Abrirsalida1->trigger();
     const DialogoArchivo& d = v.pedidos.at(0).first;
-    QCOMPARE(d.titulo, QStringLiteral("Abrir archivo de resultados"));
+    QCOMPARE(d.titulo, QStringLiteral("Guardar archivo de resultados"));
     QCOMPARE(d.extension, QStringLiteral("res"));
     QCOMPARE(d.filtros.value(0), QStringLiteral("Archivos resultados (*.res)"));
     QVERIFY(!d.debeExistir);  // a new name is accepted
