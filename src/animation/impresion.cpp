@@ -27,6 +27,11 @@ QFont FuenteInforme(qreal puntos) {
 
 }  // namespace
 
+QPageLayout DisposicionInforme() {
+  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 12, 12, 12),
+                     QPageLayout::Millimeter);
+}
+
 bool DibujaInforme(QPagedPaintDevice& d, const QStringList& lineas) {
   QPainter p;
   if (!p.begin(&d)) return false;
@@ -62,8 +67,7 @@ QByteArray InformePdf(const QStringList& lineas, const QString& titulo) {
     QPdfWriter w(&buffer);
     w.setTitle(titulo);
     w.setCreator(QStringLiteral("VADRO"));
-    w.setPageSize(QPageSize(QPageSize::A4));
-    w.setPageMargins(QMarginsF(15, 12, 12, 12), QPageLayout::Millimeter);
+    w.setPageLayout(DisposicionInforme());
     if (!DibujaInforme(w, lineas)) throw FalloEstandar("no se pudo dibujar el informe en PDF");
   }
   buffer.close();

@@ -5,11 +5,15 @@
 #include <QString>
 #include <QStringList>
 
+class QPageLayout;
 class QPagedPaintDevice;
 
 namespace vadro {
 
 inline constexpr int kLineasPorPagina = 60;
+
+// The pages of a report, on paper as in a PDF: A4 upright with its margins.
+QPageLayout DisposicionInforme();
 
 // Lays the lines out on the device's pages, a page per 60 lines, in the
 // largest size at which 60 lines fit down the page and the widest line fits

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageLayout>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPrintDialog>
@@ -255,7 +256,15 @@ void TForm3::DevuelvePrincipal() {
   principal_->activateWindow();
 }
 
-void TForm3::VerResultados(const QString& ruta) {
+int InicioUltimoInforme(const TBigText& t) {
+  // Every report opens with the program's name and version on its first line.
+  static const QString kCabecera = QStringLiteral("VADRO Versión ");
+  for (int i = t.Count() - 1; i > 0; --i)
+    if (t.Linea(i).startsWith(kCabecera)) return i;
+  return 0;
+}
+
+void TForm3::VerResultados(const QString& ruta, bool alUltimo) {
   for (QWidget* w : std::initializer_list<QWidget*>{BDetener, BTerminar, BContinuar, BInterrumpir,
                                                     BSinAnimacion, LVelocidad, SEVelocidad})
     w->hide();
@@ -284,6 +293,7 @@ void TForm3::VerResultados(const QString& ruta) {
   for (int i = 0; i < memo1_->Count(); ++i) memo1_->SetLineColors(i, tinta, kAqua);
   memo1_->show();
   memo1_->raise();
+  memo1_->ScrollTo(0, alUltimo ? InicioUltimoInforme(*memo1_) : 0);
   activateWindow();
   memo1_->setFocus();
 }
@@ -374,6 +384,12 @@ bool TForm3::GuardaPdf(const QString& ruta) {
 
 bool TForm3::Imprime(QPrinter& impresora) {
   impresora.setDocName(windowTitle());
+  // The pages of Guardar PDF, whatever the printer's own margins: the same
+  // lines in the same size at the same places.
+  if (!impresora.setPageLayout(DisposicionInforme())) {
+    if (ui_) ui_->ErrorEstandar("La impresora no admite hojas A4 con los márgenes del informe");
+    return false;
+  }
   if (DibujaInforme(impresora, LineasVisor())) {
     if (ui_) ui_->Estado("Informe " + windowTitle().toStdString() + " enviado a la impresora");
     return true;
@@ -395,6 +411,7 @@ void TForm3::BPdfClick() {
 
 void TForm3::BImprimirClick() {
   QPrinter impresora(QPrinter::HighResolution);
+  impresora.setPageLayout(DisposicionInforme());
   QPrintDialog dialogo(&impresora, this);
   dialogo.setWindowTitle(QStringLiteral("Imprimir %1").arg(windowTitle()));
   if (dialogo.exec() == QDialog::Accepted) Imprime(impresora);

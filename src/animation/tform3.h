@@ -47,8 +47,9 @@ class TForm3 : public QWidget {
 
   // Results viewer: shows the CP437 file in the big text view. A file that
   // cannot be read hides the window again, enables the main window and
-  // throws FalloEstandar.
-  void VerResultados(const QString& ruta);
+  // throws FalloEstandar. With `alUltimo` the view opens at the last report
+  // of the file (runs append theirs), else at its top.
+  void VerResultados(const QString& ruta, bool alUltimo = false);
 
   // The viewer's file as a PDF, or on a printer, laid out as printed pages
   // are (impresion.h). `elegir` names the PDF file (nothing: cancelled),
@@ -187,5 +188,8 @@ class TForm3 : public QWidget {
   int PosSitio[kMaxSitios + 1] = {};
   int XSalida = 216;
 };
+
+// The first line of the last report in the view (0 when there is one).
+int InicioUltimoInforme(const TBigText& t);
 
 }  // namespace vadro

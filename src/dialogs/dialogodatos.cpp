@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -47,6 +48,21 @@ QTabWidget* DialogoDatos::CreaLibreta(const char* nombre) {
   // screen gets arrows instead of a dialog wider than itself.
   libreta_->setUsesScrollButtons(true);
   lista_.Agrega(libreta_, Tipo::Panel);
+  // The next or the previous page from whatever control has the focus, at
+  // its first field.
+  const std::pair<QKeySequence, int> pasos[] = {{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+                                                {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+                                                {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+                                                {QKeySequence(Qt::CTRL | Qt::Key_Backtab), -1},
+                                                {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}};
+  for (const auto& [tecla, paso] : pasos) {
+    auto* s = new QShortcut(tecla, this);
+    s->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(s, &QShortcut::activated, this, [this, paso = paso] {
+      const int n = libreta_->count();
+      if (n > 0) VaAPagina((libreta_->currentIndex() + paso + n) % n);
+    });
+  }
   return libreta_;
 }
 
@@ -203,8 +219,14 @@ void DialogoDatos::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   if (mostrado_ || !libreta_ || libreta_->count() == 0) return;
   mostrado_ = true;
-  libreta_->setCurrentIndex(0);
-  QWidget* pagina = libreta_->widget(0);
+  VaAPagina(0);
+}
+
+void DialogoDatos::VaAPagina(int i) {
+  // A field left with a text that is not a number keeps the focus.
+  if (auto* e = qobject_cast<TNumEdit*>(focusWidget()); e && !e->Sale()) return;
+  libreta_->setCurrentIndex(i);
+  QWidget* pagina = libreta_->widget(i);
   for (QWidget* w = libreta_->nextInFocusChain(); w && w != libreta_; w = w->nextInFocusChain()) {
     if (pagina->isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled() &&
         (w->focusPolicy() & Qt::TabFocus)) {

@@ -43,6 +43,8 @@ class DialogoDatos : public QDialog {
 
   // Shows a field: its page, and the focus on it.
   void Senala(QWidget* campo);
+  // Shows page i with the focus on its first field.
+  void VaAPagina(int i);
   // A failure of OK: its box, and the field it names shown.
   void MuestraFallo(const FalloEstandar& f);
 

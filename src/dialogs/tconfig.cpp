@@ -16,6 +16,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "common/fallo.h"
 #include "common/numeros.h"
 #include "controls/tnumedit.h"
+#include "text/codigos.h"
 #include "text/interfaz.h"
 
 namespace vadro {
@@ -79,6 +81,29 @@ void PaginaSemaforo(QWidget* pagina, QLabel* encabezado, const std::vector<Secci
   v->addStretch(1);
 }
 
+// The messages of the acceptance as the dialog's own, with the code of the
+// last one noted: the dialog then shows the field it speaks of.
+class AnotaCodigo : public Interfaz {
+ public:
+  explicit AnotaCodigo(Interfaz& base) : base_(base) { FijarArchivoMensajes(base.ArchivoMensajes()); }
+  Boton Mensaje(std::string_view codigo, char tipo, std::string_view detalle) override {
+    ultimo = std::string(codigo);
+    return base_.Mensaje(codigo, tipo, detalle);
+  }
+  Boton Caja(std::string_view texto, char tipo) override { return base_.Caja(texto, tipo); }
+  void ErrorSimple(std::string_view texto) override { base_.ErrorSimple(texto); }
+  void ErrorEstandar(std::string_view texto) override { base_.ErrorEstandar(texto); }
+  void Estado(std::string_view texto) override { base_.Estado(texto); }
+  void TituloPrincipal(std::string_view texto) override { base_.TituloPrincipal(texto); }
+  void MarcaAnimacion(bool si) override { base_.MarcaAnimacion(si); }
+  void FijaRepeticiones(int n) override { base_.FijaRepeticiones(n); }
+
+  std::string ultimo;
+
+ private:
+  Interfaz& base_;
+};
+
 }  // namespace
 
 TConfig::TConfig(QWidget* parent, Configuracion& cfg, Interfaz& ui)
@@ -125,7 +150,7 @@ TNumEdit* TConfig::Num(QWidget* padre, CtlConfig c, const char* nombre, long min
 }
 
 void TConfig::CreaPaginaParadero() {
-  QWidget* p = CreaPagina(QStringLiteral("Paradero"));
+  QWidget* p = CreaPagina(QStringLiteral("&Paradero"));
   QLabel* l1 = Etiqueta(p, "Label1", QStringLiteral("CARACTERÍSTICAS  DEL  PARADERO"));
   QLabel* l2 = Etiqueta(p, "Label2", QStringLiteral("Identificación :"));
   QLabel* l3 = Etiqueta(p, "Label3", QStringLiteral("Datos Físicos"));
@@ -219,7 +244,7 @@ void TConfig::CreaPaginaParadero() {
 }
 
 void TConfig::CreaPaginaDemanda() {
-  QWidget* p = CreaPagina(QStringLiteral("Demanda"));
+  QWidget* p = CreaPagina(QStringLiteral("&Demanda"));
   QLabel* l12 = Etiqueta(p, "Label12", QStringLiteral("USO  DEL  PARADERO"));
   QLabel* l13 = Etiqueta(p, "Label13", QStringLiteral("Duración (min) :"));
   QLabel* l14 = Etiqueta(p, "Label14", QStringLiteral("Long. cola inicial (bus) :"));
@@ -346,7 +371,7 @@ void TConfig::CreaPaginaDemanda() {
 }
 
 void TConfig::CreaPaginaArriba() {
-  QWidget* p = CreaPagina(QStringLiteral("Semáforo Arriba"));
+  QWidget* p = CreaPagina(QStringLiteral("Semáforo A&rriba"));
   QLabel* l28 = Etiqueta(p, "Label28", QStringLiteral("SEMÁFORO  AGUAS  ARRIBA"));
   QLabel* l29 = Etiqueta(p, "Label29", QStringLiteral("Tiempo de ciclo (s) :"));
   QLabel* l30 = Etiqueta(p, "Label30", QStringLiteral("Verde efectivo para pista (s) :"));
@@ -378,7 +403,7 @@ void TConfig::CreaPaginaArriba() {
 }
 
 void TConfig::CreaPaginaAbajo() {
-  QWidget* p = CreaPagina(QStringLiteral("Semáforo Abajo"));
+  QWidget* p = CreaPagina(QStringLiteral("Semáforo Aba&jo"));
   QLabel* l38 = Etiqueta(p, "Label38", QStringLiteral("SEMÁFORO  AGUAS  ABAJO"));
   QLabel* l39 = Etiqueta(p, "Label39", QStringLiteral("Tiempo de ciclo   (s) :"));
   QLabel* l40 = Etiqueta(p, "Label40", QStringLiteral("Verde efectivo para pista (s) :"));
@@ -549,10 +574,32 @@ void TConfig::SenalaCampo(CtlConfig c) const {
 
 void TConfig::AlAceptar() {
   bool ok = false;
-  Ejecuta([&] { ok = AceptarDialogoConfig(*this, cfg_, ui_); });
-  if (!ok) return;
+  AnotaCodigo ui(ui_);
+  Ejecuta([&] { ok = AceptarDialogoConfig(*this, cfg_, ui); });
+  if (!ok) {
+    if (QWidget* campo = CampoDelMensaje(ui.ultimo)) Senala(campo);
+    return;
+  }
   ui_.Estado(TextoAceptada(cfg_));
   CierraPorBoton();
+}
+
+QWidget* TConfig::CampoDelMensaje(std::string_view codigo) const {
+  using C = CtlConfig;
+  if (codigo == kMsgLongitudSitio) return Control(C::Long);
+  if (codigo == kMsgDetxbMenorQue1 || codigo == kMsgDetxbUno) return Control(C::Detxb);
+  if (codigo == kMsgSaturacionArea) return Control(C::fsbus);
+  if (codigo == kMsgVerdeCiclo) {
+    // The upstream signal's green, unless it is the downstream one's that is too long.
+    const auto entero = [this](C c) { return std::atol(Texto(c).c_str()); };
+    const bool arriba = Marcado(C::HaySemUS) && entero(C::tv) >= entero(C::tc);
+    return Control(arriba ? C::tv : C::tv2);
+  }
+  if (codigo == kMsgUnSitioMultiple) return Control(C::N);
+  if (codigo == kMsgProximoSinUnica || codigo == kMsgFormalUnicaProximo) return Control(C::ProxSal);
+  if (codigo == kMsgPasanAdyacente) return Control(C::Pasan);
+  if (codigo == kMsgSinDemanda) return Control(PorBus() ? C::DdaSbus : C::DdaS);
+  return nullptr;
 }
 
 std::string TextoAceptada(const Configuracion& cfg) {

@@ -64,6 +64,8 @@ class TConfig : public DialogoDatos, public FormularioConfig {
   QSpinBox* Giro(QWidget* padre, CtlConfig c, const char* nombre, int minimo, int maximo, int valor);
   TNumEdit* Num(QWidget* padre, CtlConfig c, const char* nombre, long minimo, long maximo, int largo,
                 bool real, const QString& texto = QString());
+  // The field a refusal of the acceptance speaks of (nothing: none).
+  QWidget* CampoDelMensaje(std::string_view codigo) const;
   // Runs a core behaviour, showing a failure instead of letting it escape.
   template <class F>
   void Ejecuta(F f);

@@ -45,7 +45,7 @@ std::vector<TNumEdit*> TDefecto::CreaPaginaGenerales() {
       {"NMaxPax", "· Capacidad disponible del bus (pax) :", 1, 200, 3, false, "1"},
       {"Nf_bus", "· Factor de equivalencia bus (ADE/bus) :", 1, 99, 6, true, "1"},
       {"Nfsbas", "· Flujo de saturación básico (ADE/h) :", 0, 9999, 4, false, "1000"},
-      {"NVbus", "· Velocidad crucero (Km/h) :", 0, 99, 6, true, ""},
+      {"NVbus", "· Velocidad crucero (km/h) :", 0, 99, 6, true, ""},
       {"Nfb", "· Tasa de frenado en detenciones de bajada (m/s²) :", 0, 99, 6, true, ""},
       {"Nfo", "· Tasa de frenado en las demás detenciones (m/s²) :", 0, 99, 6, true, ""},
       {"NMU", "· Razón frenado / aceleración (MU) :", 0, 99, 6, true, ""},

@@ -1,5 +1,6 @@
 #include "dialogs/tgraficos.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -31,7 +32,8 @@ TGraficos::TGraficos(QWidget* parent, const ModeloResultados& mod, Interfaz& ui,
       ui_(ui),
       elegir_(std::move(elegir)),
       base_(std::move(base)),
-      graficos_(GraficosCorrida(mod)) {
+      graficos_(GraficosCorrida(mod)),
+      colas_{graficos_.front().grafico, GraficoCola(mod, true)} {
   setObjectName(QStringLiteral("TGraficos"));
   setWindowTitle(QStringLiteral("Gráficos de la última ejecución"));
   auto* v = new QVBoxLayout(this);
@@ -45,6 +47,14 @@ TGraficos::TGraficos(QWidget* parent, const ModeloResultados& mod, Interfaz& ui,
     Vistas.push_back(vista);
   }
   auto* botones = new QHBoxLayout;
+  DespuesDelPeriodo = new QCheckBox(QStringLiteral("Cola d&espués del período"), this);
+  DespuesDelPeriodo->setStatusTip(QStringLiteral(
+      "Seguir la cola tras el fin del período, mientras las repeticiones la despejan, con cuántas "
+      "siguen en curso"));
+  botones->addWidget(DespuesDelPeriodo);
+  connect(DespuesDelPeriodo, &QCheckBox::toggled, this, &TGraficos::RedibujaCola);
+  connect(Pestanas, &QTabWidget::currentChanged, this,
+          [this](int i) { DespuesDelPeriodo->setEnabled(i == 0); });
   GuardarPng = new QPushButton(QStringLiteral("Guardar P&NG..."), this);
   GuardarSvg = new QPushButton(QStringLiteral("Guardar S&VG..."), this);
   Cerrar = new QPushButton(QStringLiteral("Ce&rrar"), this);
@@ -61,6 +71,13 @@ TGraficos::TGraficos(QWidget* parent, const ModeloResultados& mod, Interfaz& ui,
   connect(Cerrar, &QPushButton::clicked, this, &QDialog::reject);
   setAttribute(Qt::WA_DeleteOnClose);
   Pestanas->setFocus();
+}
+
+void TGraficos::RedibujaCola(bool despues) {
+  graficos_.front().grafico = colas_[despues ? 1 : 0];
+  QChart* viejo = Vistas.front()->chart();
+  Vistas.front()->setChart(CreaQChart(graficos_.front().grafico));
+  delete viejo;
 }
 
 void TGraficos::AlGuardar(const QString& formato) {

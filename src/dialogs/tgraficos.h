@@ -11,6 +11,7 @@
 #include "results/graficoscorrida.h"
 #include "results/modelo.h"
 
+class QCheckBox;
 class QPushButton;
 class QTabWidget;
 QT_BEGIN_NAMESPACE
@@ -41,6 +42,9 @@ class TGraficos : public QDialog {
   QSize sizeHint() const override { return {960, 640}; }
 
   QTabWidget* Pestanas;
+  // The queue after the end of the period as well (with the repetitions
+  // still running); only the queue's chart has it.
+  QCheckBox* DespuesDelPeriodo;
   std::vector<QChartView*> Vistas;
   QPushButton* GuardarPng;
   QPushButton* GuardarSvg;
@@ -48,11 +52,13 @@ class TGraficos : public QDialog {
 
  private:
   void AlGuardar(const QString& formato);
+  void RedibujaCola(bool despues);
 
   Interfaz& ui_;
   ElegirImagen elegir_;
   QString base_;
   std::vector<GraficoCorrida> graficos_;
+  Grafico colas_[2];  // the queue's chart up to the end of the period, and after it
 };
 
 }  // namespace vadro

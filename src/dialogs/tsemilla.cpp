@@ -20,7 +20,7 @@ std::optional<uint32_t> LeeSemilla(const QString& texto) {
   return static_cast<uint32_t>(v);
 }
 
-TSemilla::TSemilla(QWidget* principal, ControlCorrida& ctl, Interfaz& ui)
+TSemilla::TSemilla(QWidget* principal, ControlCorrida& ctl, Interfaz& ui, std::optional<uint32_t> ultima)
     : QDialog(principal), ctl_(ctl), ui_(ui) {
   setObjectName(QStringLiteral("TSemilla"));
   setWindowTitle(QStringLiteral("Semilla de la corrida"));
@@ -54,11 +54,15 @@ TSemilla::TSemilla(QWidget* principal, ControlCorrida& ctl, Interfaz& ui)
   columna->addLayout(botones);
 
   (ctl.semillaFijada ? Fija : DelReloj)->setChecked(true);
-  Valor->setText(QString::number(ctl.semillaCorrida));
+  // The seed fixed, else the last run's, ready to be fixed to repeat it;
+  // before any run there is none to offer.
+  if (ctl.semillaFijada)
+    Valor->setText(QString::number(ctl.semillaCorrida));
+  else if (ultima)
+    Valor->setText(QString::number(*ultima));
   Valor->setEnabled(ctl.semillaFijada);
-  Ultima->setText(ctl.semillaCorrida == 0 && !ctl.semillaFijada
-                      ? QStringLiteral("Todavía no se ha ejecutado ninguna corrida.")
-                      : QStringLiteral("Semilla de la última corrida: %1").arg(ctl.semillaCorrida));
+  Ultima->setText(ultima ? QStringLiteral("Semilla de la última corrida: %1").arg(*ultima)
+                         : QStringLiteral("Todavía no se ha ejecutado ninguna corrida."));
   connect(Fija, &QRadioButton::toggled, this, [this](bool si) {
     Valor->setEnabled(si);
     if (si) {
@@ -86,8 +90,8 @@ void TSemilla::Aceptar() {
   accept();
 }
 
-TSemilla* AbreSemilla(QWidget* principal, ControlCorrida& ctl, Interfaz& ui) {
-  auto* d = new TSemilla(principal, ctl, ui);
+TSemilla* AbreSemilla(QWidget* principal, ControlCorrida& ctl, Interfaz& ui, std::optional<uint32_t> ultima) {
+  auto* d = new TSemilla(principal, ctl, ui, ultima);
   d->adjustSize();
   if (principal) {
     d->move(principal->frameGeometry().center() - d->rect().center());

@@ -18,7 +18,8 @@ class Interfaz;
 class TSemilla : public QDialog {
   Q_OBJECT
  public:
-  TSemilla(QWidget* principal, ControlCorrida& ctl, Interfaz& ui);
+  // `ultima`: the seed of the last run, nothing before the first.
+  TSemilla(QWidget* principal, ControlCorrida& ctl, Interfaz& ui, std::optional<uint32_t> ultima);
 
   QRadioButton* DelReloj;
   QRadioButton* Fija;
@@ -38,6 +39,6 @@ class TSemilla : public QDialog {
 std::optional<uint32_t> LeeSemilla(const QString& texto);
 
 // Opens the dialog window-modally over `principal`, disabled meanwhile.
-TSemilla* AbreSemilla(QWidget* principal, ControlCorrida& ctl, Interfaz& ui);
+TSemilla* AbreSemilla(QWidget* principal, ControlCorrida& ctl, Interfaz& ui, std::optional<uint32_t> ultima);
 
 }  // namespace vadro

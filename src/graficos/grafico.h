@@ -48,6 +48,7 @@ struct EjeGrafico {
   // (counts, lengths, times from the start).
   std::vector<double> cubre;
   bool desdeCero = false;
+  bool enteros = false;  // a count: ticks on whole numbers only
 };
 
 struct Grafico {

@@ -11,6 +11,7 @@
 #include <QtCharts/QStackedBarSeries>
 #include <QtCharts/QValueAxis>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace vadro {
@@ -47,6 +48,16 @@ QValueAxis* Eje(const EjeGrafico& e, const std::vector<const std::vector<double>
   const double margen = e.cubre.empty() ? 0.04 * (hi - lo) : 0;
   a->setRange(e.desdeCero && lo == 0 ? 0 : lo - margen, hi + margen);
   a->applyNiceNumbers();
+  if (e.enteros) {
+    // The nice step, made a whole number: 1, 2, 5, 10 ...
+    const double paso = std::max(1.0, std::round((a->max() - a->min()) / std::max(1, a->tickCount() - 1)));
+    a->setRange(std::floor(a->min()),
+                std::floor(a->min()) + paso * std::ceil((a->max() - std::floor(a->min())) / paso));
+    a->setTickType(QValueAxis::TicksDynamic);
+    a->setTickAnchor(std::floor(a->min()));
+    a->setTickInterval(paso);
+    a->setLabelFormat(QStringLiteral("%.0f"));
+  }
   return a;
 }
 

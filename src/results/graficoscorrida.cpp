@@ -42,6 +42,7 @@ Grafico HistogramaDeFigura(const ModeloResultados& mod, const std::vector<double
   g.x.titulo = eje + " [" + unidad + "]";
   g.y.titulo = "Repeticiones";
   g.y.desdeCero = true;
+  g.y.enteros = true;
   if (valores.empty()) {
     g.x.desdeCero = true;
     g.titulo += ": " + sinValores;
@@ -64,11 +65,14 @@ Grafico HistogramaDeFigura(const ModeloResultados& mod, const std::vector<double
       ic.color = kNaranja;
       g.series.push_back(std::move(ic));
     }
-    SerieGrafico media("Media: " + F(promedio->media) + " " + unidad, {promedio->media, promedio->media},
-                       {0, tope});
-    media.color = kNaranja;
-    g.series.push_back(std::move(media));
   }
+  // The mean of the bars drawn, whether or not there is an interval to go with it.
+  double m = 0;
+  for (double x : valores) m += x;
+  m = promedio ? promedio->media : m / static_cast<double>(valores.size());
+  SerieGrafico media("Media: " + F(m) + " " + unidad, {m, m}, {0, tope});
+  media.color = kNaranja;
+  g.series.push_back(std::move(media));
   return g;
 }
 
@@ -129,16 +133,28 @@ Histograma HistogramaDe(const std::vector<double>& valores) {
   return r;
 }
 
-Grafico GraficoCola(const ModeloResultados& mod) {
+Grafico GraficoCola(const ModeloResultados& mod, bool despuesDelPeriodo) {
   const bool escalada = mod.contexto.factorCola.has_value();
-  const ColaEnElTiempo c = ColaPorTic(mod.repeticiones, escalada ? *mod.contexto.factorCola : 1.0);
+  ColaEnElTiempo c = ColaPorTic(mod.repeticiones, escalada ? *mod.contexto.factorCola : 1.0);
+  const double fin = mod.cfg.dp.tsim * 60;  // min
+  std::vector<double> minutos(c.t.size());
+  for (size_t i = 0; i < c.t.size(); ++i) minutos[i] = c.t[i] / 60;
+  // After the period only the repetitions still clearing their queue count:
+  // their mean is not the period's, and is drawn only when asked for.
+  if (!despuesDelPeriodo) {
+    const auto hasta =
+        static_cast<size_t>(std::upper_bound(minutos.begin(), minutos.end(), fin + 1e-9) - minutos.begin());
+    for (std::vector<double>* v : {&minutos, &c.media, &c.p10, &c.p90}) v->resize(hasta);
+  }
   Grafico g;
   g.titulo = "Cola de entrada en el tiempo";
   g.x.titulo = "Tiempo [min]";
   g.y.titulo = escalada ? "Extensión de la cola [buses]" : "Buses en la cola [buses]";
   g.x.desdeCero = g.y.desdeCero = true;
-  std::vector<double> minutos(c.t.size());
-  for (size_t i = 0; i < c.t.size(); ++i) minutos[i] = c.t[i] / 60;
+  if (!despuesDelPeriodo && fin > 0) {
+    g.x.min = 0;
+    g.x.max = fin;
+  }
   const size_t n = mod.repeticiones.size();
   if (n > 1) {
     SerieGrafico banda("Percentiles 10 a 90", minutos, c.p90, Trazo::Banda);
@@ -146,25 +162,37 @@ Grafico GraficoCola(const ModeloResultados& mod) {
     banda.color = kAzul;
     g.series.push_back(std::move(banda));
   }
-  SerieGrafico media(n > 1 ? "Media de las repeticiones" : "La repetición", minutos, c.media);
+  SerieGrafico media(n == 1              ? "La repetición"
+                     : despuesDelPeriodo ? "Media de las repeticiones en curso"
+                                         : "Media de las repeticiones",
+                     minutos, c.media);
   media.color = kAzul;
   g.series.push_back(std::move(media));
   if (mod.colaMedia && !minutos.empty()) {
     SerieGrafico informe("Media en el período: " + F(mod.colaMedia->media) + " buses",
-                         {minutos.front(), minutos.back()}, {mod.colaMedia->media, mod.colaMedia->media});
+                         {minutos.front(), std::min(minutos.back(), fin)},
+                         {mod.colaMedia->media, mod.colaMedia->media});
     informe.color = kNaranja;
     informe.trazos = true;
     g.series.push_back(std::move(informe));
   }
-  if (!c.t.empty()) {
+  if (despuesDelPeriodo && !minutos.empty()) {
     double tope = 0;
     for (double x : c.p90) tope = std::max(tope, x);
     for (double x : c.media) tope = std::max(tope, x);
-    const double fin = mod.cfg.dp.tsim * 60;
     SerieGrafico periodo("Fin del período", {fin, fin}, {0, tope});
     periodo.color = kGris;
     periodo.trazos = true;
     g.series.push_back(std::move(periodo));
+    if (n > 1) {
+      SerieGrafico enCurso("Repeticiones en curso", minutos, {}, Trazo::Linea, EjeVertical::Derecho);
+      enCurso.y.assign(c.repeticiones.begin(), c.repeticiones.end());
+      enCurso.color = "#3fa34d";
+      g.series.push_back(std::move(enCurso));
+      g.y2.titulo = "Repeticiones en curso";
+      g.y2.desdeCero = true;
+      g.y2.enteros = true;
+    }
   }
   return g;
 }

@@ -41,7 +41,9 @@ struct GraficoCorrida {
 };
 std::vector<GraficoCorrida> GraficosCorrida(const ModeloResultados& mod);
 
-Grafico GraficoCola(const ModeloResultados& mod);
+// Up to the end of the period; `despuesDelPeriodo` draws on while repetitions
+// clear their queues, with how many are still running.
+Grafico GraficoCola(const ModeloResultados& mod, bool despuesDelPeriodo = false);
 Grafico GraficoCapacidad(const ModeloResultados& mod);
 Grafico GraficoDemoraTotal(const ModeloResultados& mod);
 Grafico GraficoSitios(const ModeloResultados& mod);

@@ -1,9 +1,12 @@
 // The menu commands of the main window, except the run.
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include "animation/tform3.h"
 #include "common/archivos.h"
+#include "common/codificacion.h"
 #include "dialogs/dialogos.h"
 #include "dialogs/tsemilla.h"
 #include "model/configfile.h"
@@ -29,6 +32,7 @@ void TForm1::Nuevo1Click() {
   // A new configuration has no file yet: saving it must not offer, and so
   // replace, the file opened before.
   cfg_.ArchDat.clear();
+  OlvidaResultadosAjenos();
   AbreConfigNueva(this, cfg_, *ui_);
 }
 
@@ -52,6 +56,7 @@ void TForm1::Abrir1Click() {
 // it says which.
 void TForm1::AbreArchivoConfig(const QString& nombre) {
   cfg_.ArchDat = RutaLocal(nombre);
+  OlvidaResultadosAjenos();
   QDialog* d = AbreConfigArchivo(this, cfg_, *ui_, cfg_.ArchDat);
   if (auto* f = dynamic_cast<FormularioConfig*>(d)) AvisaFueraDeLimites(*f, cfg_, *ui_);
   if (d) preferencias::AgregaReciente(nombre);
@@ -122,10 +127,34 @@ void TForm1::Calibrar1Click() {
 
 void TForm1::Abrirsalida1Click() {
   Estado(QString());
-  std::optional<QString> nombre = Elige(DialogoOpenResult(false), nombreOpenResult_);
+  std::optional<QString> nombre = Elige(DialogoOpenResult(false), ResultadosSugeridos());
   if (!nombre) return;
   nombreOpenResult_ = *nombre;
   cfg_.ArchRes = RutaLocal(*nombre);
+  ResultadosParaEstaConfig();
+}
+
+QString TForm1::ResultadosSugeridos() const {
+  if (!cfg_.ArchRes.empty()) return Q(cfg_.ArchRes);
+  if (!cfg_.ArchDat.empty()) {
+    const QFileInfo fi(Q(cfg_.ArchDat));
+    return fi.dir().filePath(fi.completeBaseName() + QStringLiteral(".res"));
+  }
+  // A new configuration not saved yet: its identification, as a file name.
+  QString id = QString::fromStdString(TextoArchivoAUtf8(cfg_.dp.FileId)).trimmed();
+  id.replace(QRegularExpression(QStringLiteral("[^\\w.-]+")), QStringLiteral("-"));
+  id.remove(QRegularExpression(QStringLiteral("^[.-]+|-+$")));
+  return id.isEmpty() ? QString() : id + QStringLiteral(".res");
+}
+
+void TForm1::OlvidaResultadosAjenos() {
+  if (resultadosDeConfig_) cfg_.ArchRes.clear();
+  resultadosDeConfig_ = false;
+}
+
+void TForm1::ResultadosParaEstaConfig() {
+  // Chosen before any configuration, it is the first one's.
+  resultadosDeConfig_ = cfg_.ConfigValida || !cfg_.ArchDat.empty();
 }
 
 void TForm1::SimAnimMClick(bool marcado) {
@@ -146,7 +175,7 @@ void TForm1::Repeticiones1Click() {
 }
 
 void TForm1::Semilla1Click() {
-  AbreSemilla(this, ctl_, *ui_);
+  AbreSemilla(this, ctl_, *ui_, ultimaSemilla_);
 }
 
 void TForm1::Button1Click() {
@@ -173,15 +202,16 @@ void TForm1::ltimaejecucin1Click() {
     ui_->Mensaje(kMsgSinUltimoInforme, 'E');
     return;
   }
-  VerResultados(nombreOpenResult_);
+  // Runs append their reports: the one just written is the last.
+  VerResultados(nombreOpenResult_, true);
 }
 
-void TForm1::VerResultados(const QString& ruta) {
+void TForm1::VerResultados(const QString& ruta, bool alUltimo) {
   setEnabled(false);
   try {
     CargarHints(form3_->Componentes(), 5, RutaLectura("VADRO.HNT"), *ui_);
     form3_->FijaRepintaAnim(false);
-    form3_->VerResultados(ruta);
+    form3_->VerResultados(ruta, alUltimo);
   } catch (...) {
     setEnabled(true);
     throw;

@@ -23,11 +23,12 @@ void TForm1::Correr2Click() {
   nombreOpenResult_ = QFile::decodeName(QByteArray::fromStdString(cfg_.ArchRes));
   if (cfg_.ArchRes.empty()) {
     Estado(QString());
-    std::optional<QString> nombre = Elige(DialogoOpenResult(false), nombreOpenResult_);
+    std::optional<QString> nombre = Elige(DialogoOpenResult(false), ResultadosSugeridos());
     if (!nombre) return;
     nombreOpenResult_ = *nombre;
     cfg_.ArchRes = RutaLocal(*nombre);
   }
+  ResultadosParaEstaConfig();
   bool anexar = false;
   bool existe = ExisteArchivo(cfg_.ArchRes);
   if (existe) {
@@ -77,6 +78,7 @@ void TForm1::EjecutaCorrida(const std::string& archivo, bool anexar) {
   auto exportable = std::make_unique<CorridaExportable>();
   op.exportable = exportable.get();
   const FinEjecucion fin = Ejecutar(cfg_, ctl_, *ui_, *vista_, archivo, anexar, op);
+  if (huboCorrida_) ultimaSemilla_ = ctl_.semillaCorrida;
   // Resultados > Exportar... and Gráficos... offer the last run that wrote its report.
   if (fin == FinEjecucion::ConInforme) {
     // The window's export carries the charts' data too: one run, not a batch.

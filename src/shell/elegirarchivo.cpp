@@ -28,8 +28,10 @@ DialogoArchivo DialogoSaveInput() {
 }
 
 DialogoArchivo DialogoOpenResult(bool debeExistir) {
-  // Choosing where a run writes is a save dialog: it takes new names.
-  return {QStringLiteral("Abrir archivo de resultados"),
+  // Choosing where a run writes is a save dialog: it takes new names, and
+  // its title says so as its button does.
+  return {debeExistir ? QStringLiteral("Abrir archivo de resultados")
+                      : QStringLiteral("Guardar archivo de resultados"),
           QStringLiteral("res"),
           {QStringLiteral("Archivos resultados (*.res)"), QString::fromUtf8(kTodos)},
           !debeExistir,

@@ -43,26 +43,36 @@ QWidget* Duena(QWidget* principal) {
   return principal;
 }
 
-// A modal box owned by the application, with the buttons in Spanish.
-Boton MuestraCaja(QWidget* duena, const QString& texto, char tipo) {
+}  // namespace
+
+std::unique_ptr<QMessageBox> CajaDeMensaje(QWidget* duena, const QString& texto, char tipo) {
   Clase c = ClaseDe(tipo);
   // A disabled window would disable the box it owns: then the box is placed
   // over it without being its child.
-  QMessageBox box(c.icono, QString::fromUtf8(c.titulo), texto, c.botones,
-                  duena && duena->isEnabled() ? duena : nullptr);
-  box.setTextFormat(Qt::PlainText);
-  box.setWindowModality(Qt::ApplicationModal);
+  auto box = std::make_unique<QMessageBox>(c.icono, QString::fromUtf8(c.titulo), texto, c.botones,
+                                           duena && duena->isEnabled() ? duena : nullptr);
+  box->setTextFormat(Qt::PlainText);
+  box->setWindowModality(Qt::ApplicationModal);
   const std::pair<QMessageBox::StandardButton, const char*> textos[] = {{QMessageBox::Ok, "Aceptar"},
-                                                                        {QMessageBox::Yes, "Sí"},
-                                                                        {QMessageBox::No, "No"},
-                                                                        {QMessageBox::Cancel, "Cancelar"}};
+                                                                        {QMessageBox::Yes, "&Sí"},
+                                                                        {QMessageBox::No, "&No"},
+                                                                        {QMessageBox::Cancel, "&Cancelar"}};
   for (const auto& [b, t] : textos) {
-    if (QAbstractButton* w = box.button(b)) w->setText(QString::fromUtf8(t));
+    if (QAbstractButton* w = box->button(b)) w->setText(QString::fromUtf8(t));
   }
-  if (duena && !box.parentWidget()) {
-    box.adjustSize();
-    box.move(duena->frameGeometry().center() - box.rect().center());
+  if (duena && !box->parentWidget()) {
+    box->adjustSize();
+    box->move(duena->frameGeometry().center() - box->rect().center());
   }
+  return box;
+}
+
+namespace {
+
+// A modal box owned by the application.
+Boton MuestraCaja(QWidget* duena, const QString& texto, char tipo) {
+  const std::unique_ptr<QMessageBox> caja = CajaDeMensaje(duena, texto, tipo);
+  QMessageBox& box = *caja;
   box.exec();
   switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Ok:

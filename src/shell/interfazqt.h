@@ -1,7 +1,13 @@
 #pragma once
 // The desktop program's messages: message boxes, the main window's status
 // line and title, and what a configuration file read sets on the main window.
+#include <QString>
+#include <memory>
+
 #include "text/interfaz.h"
+
+class QMessageBox;
+class QWidget;
 
 namespace vadro {
 
@@ -26,5 +32,10 @@ class InterfazQt : public Interfaz {
   TForm1& principal_;
   Interfaz* respuestas_;
 };
+
+// The box a message of kind `tipo` shows over `duena`, ready to run: its
+// buttons in Spanish with a letter each (&Sí, &No, &Cancelar), which a key
+// presses without Alt.
+std::unique_ptr<QMessageBox> CajaDeMensaje(QWidget* duena, const QString& texto, char tipo);
 
 }  // namespace vadro

@@ -47,7 +47,7 @@ PanelActual::PanelActual(QWidget* padre) : QFrame(padre) {
   LResultados = Valor(QStringLiteral("Archivo de resultados :"), 1);
   LRepeticiones = Valor(QStringLiteral("Repeticiones :"), 2);
   LAnimacion = Valor(QStringLiteral("Simulación animada :"), 3);
-  LSemilla = Valor(QStringLiteral("Semilla de la última ejecución :"), 4);
+  LSemilla = Valor(QStringLiteral("Semilla :"), 4);
 }
 
 ValorActual* PanelActual::Valor(const QString& titulo, int fila) {
@@ -65,7 +65,17 @@ ValorActual* PanelActual::Valor(const QString& titulo, int fila) {
   return v;
 }
 
-void PanelActual::Muestra(const Configuracion& cfg, int velocidad, std::optional<uint32_t> semilla) {
+QString TextoSemilla(std::optional<uint32_t> ultima, std::optional<uint32_t> fija) {
+  if (fija) {
+    const QString t = QStringLiteral("%1, fija para la próxima ejecución").arg(*fija);
+    return ultima && *ultima != *fija ? t + QStringLiteral(" (la última usó %1)").arg(*ultima) : t;
+  }
+  return ultima ? QStringLiteral("del reloj al ejecutar (la última ejecución usó %1)").arg(*ultima)
+                : QStringLiteral("del reloj al ejecutar (ninguna ejecución todavía)");
+}
+
+void PanelActual::Muestra(const Configuracion& cfg, int velocidad, std::optional<uint32_t> ultima,
+                          std::optional<uint32_t> fija) {
   // The file and whether it is accepted first: a long identification is what gets cut.
   const QString id = QString::fromStdString(TextoArchivoAUtf8(cfg.dp.FileId)).trimmed();
   const QString archivo = Nombre(cfg.ArchDat);
@@ -84,7 +94,7 @@ void PanelActual::Muestra(const Configuracion& cfg, int velocidad, std::optional
   Pon(LRepeticiones, QString::number(cfg.NRep));
   Pon(LAnimacion, cfg.SimAnim ? QStringLiteral("sí, velocidad %1 (0 a 6)").arg(velocidad)
                               : QStringLiteral("no (velocidad %1 de 0 a 6)").arg(velocidad));
-  Pon(LSemilla, semilla ? QString::number(*semilla) : QStringLiteral("ninguna ejecución todavía"));
+  Pon(LSemilla, TextoSemilla(ultima, fija));
 }
 
 }  // namespace vadro

@@ -32,8 +32,10 @@ class PanelActual : public QFrame {
  public:
   explicit PanelActual(QWidget* padre);
 
-  // `semilla`: the last run's, when there was one.
-  void Muestra(const Configuracion& cfg, int velocidad, std::optional<uint32_t> semilla);
+  // `ultima`: the last run's seed, when there was one; `fija`: the seed the
+  // next run will use, when the user fixed it.
+  void Muestra(const Configuracion& cfg, int velocidad, std::optional<uint32_t> ultima,
+               std::optional<uint32_t> fija);
 
   ValorActual* LConfiguracion;
   ValorActual* LResultados;

@@ -13,6 +13,7 @@
 #include "common/archivos.h"
 #include "common/fallo.h"
 #include "model/valores.h"
+#include "shell/focovisible.h"
 #include "shell/interfazqt.h"
 #include "shell/preferencias.h"
 #include "shell/taboutbox.h"
@@ -34,6 +35,7 @@ TForm1::TForm1(Configuracion& cfg, Interfaz* respuestas)
              {ComponentesQt::Tipo::Etiqueta, ComponentesQt::Tipo::Boton, ComponentesQt::Tipo::ItemMenu}),
       elegir_(ElegirConDialogo) {
   using T = ComponentesQt::Tipo;
+  MuestraSiempreElFoco();
   ui_->FijarArchivoMensajes(RutaLectura("VADRO.MSG"));
   setWindowTitle(QStringLiteral("VADRO  versión 4.2"));
   resize(691, 532);
@@ -332,8 +334,8 @@ void TForm1::ActualizaRecientes() {
 }
 
 void TForm1::MuestraActual() {
-  Actual->Muestra(cfg_, form3_ ? form3_->Velocidad() : preferencias::kVelocidadInicial,
-                  huboCorrida_ ? std::optional<uint32_t>(ctl_.semillaCorrida) : std::nullopt);
+  Actual->Muestra(cfg_, form3_ ? form3_->Velocidad() : preferencias::kVelocidadInicial, ultimaSemilla_,
+                  ctl_.semillaFijada ? std::optional<uint32_t>(ctl_.semillaCorrida) : std::nullopt);
 }
 
 void TForm1::CreaTeclas() {

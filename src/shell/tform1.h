@@ -132,7 +132,15 @@ class TForm1 : public QMainWindow {
   void AcercadeVADRO1Click();
 
   void EjecutaCorrida(const std::string& archivo, bool anexar);
-  void VerResultados(const QString& ruta);
+  // The results file offered when one is chosen: the one in use, else one
+  // named after the configuration (its file, else its identification).
+  QString ResultadosSugeridos() const;
+  // Another configuration comes in: a results file chosen for the one before
+  // is not carried over to it.
+  void OlvidaResultadosAjenos();
+  // The results file in use was chosen (or written) for this configuration.
+  void ResultadosParaEstaConfig();
+  void VerResultados(const QString& ruta, bool alUltimo = false);
   void MuestraAcerca();
   void SinAnimacion();
   std::optional<QString> Elige(const DialogoArchivo& d, const QString& inicial);
@@ -153,8 +161,10 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<CorridaExportable> ultimaCorrida_;
   bool acercaMostrado_ = false;
   bool enCorrida_ = false;
-  bool salirConfirmado_ = false;  // Datos > Salir asked already
-  bool huboCorrida_ = false;      // a run has started: its seed is shown
+  bool salirConfirmado_ = false;           // Datos > Salir asked already
+  bool huboCorrida_ = false;               // a run has started: it has taken its seed
+  std::optional<uint32_t> ultimaSemilla_;  // the seed of the last run
+  bool resultadosDeConfig_ = false;        // ArchRes was chosen with a configuration in use
 };
 
 // What the status line says once a run is over.

@@ -695,10 +695,20 @@ class TForm3Test : public QObject {
     });
     e.f->BotonPdf()->click();
     QCOMPARE(ofrecido, informe.chopped(4) + ".pdf");
+    // A printer set up with its own paper and margins prints the PDF's pages all the same.
     QPrinter impresora(QPrinter::HighResolution);
     impresora.setOutputFormat(QPrinter::PdfFormat);
     impresora.setOutputFileName(carpeta + "/impreso.pdf");
+    impresora.setPageSize(QPageSize(QPageSize::Letter));
+    impresora.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
     QVERIFY(e.f->Imprime(impresora));
+    for (int p = 1; p <= 6; ++p) {
+      const QImage guardada = vadro::prueba::PaginaPdf(carpeta + "/informe.pdf", p, 60, "informe-pdf-p");
+      const QImage impresa = vadro::prueba::PaginaPdf(carpeta + "/impreso.pdf", p, 60, "informe-impreso-p");
+      QVERIFY(!guardada.isNull());
+      QCOMPARE(impresa.size(), guardada.size());
+      QVERIFY2(impresa == guardada, qPrintable(QStringLiteral("página %1").arg(p)));
+    }
     for (const QString& pdf : {carpeta + "/informe.pdf", carpeta + "/impreso.pdf"}) {
       const std::vector<QStringList> paginas = vadro::prueba::TextoPdf(pdf);
       QCOMPARE(paginas.size(), size_t{6});

@@ -149,35 +149,50 @@ class TConfigTest : public QObject {
   void validar_data() {
     QTest::addColumn<QStringList>("acciones");
     QTest::addColumn<QString>("codigo");
-    QTest::newRow("sitio justo") << QStringList{"Long=12"} << "";
-    QTest::newRow("sitio corto") << QStringList{"Long=11"} << "00204";
-    QTest::newRow("saturación igual al flujo") << QStringList{"q=150", "fsbus=150"} << "00121";
+    QTest::addColumn<QString>("campo");  // the field the refusal shows
+    QTest::newRow("sitio justo") << QStringList{"Long=12"} << ""
+                                 << "";
+    QTest::newRow("sitio corto") << QStringList{"Long=11"} << "00204"
+                                 << "Long";
+    QTest::newRow("saturación igual al flujo") << QStringList{"q=150", "fsbus=150"} << "00121"
+                                               << "fsbus";
     QTest::newRow("verde igual al ciclo arriba")
         << QStringList{"+HaySemUS", "tc=60",   "tv=60",      "dpar=50",
                        "qa=100",    "pctv=10", "f_vira=1.5", "d_prom=0"}
-        << "00160";
+        << "00160"
+        << "tv";
     QTest::newRow("verde igual al ciclo abajo")
-        << QStringList{"+HaySemDS", "tc2=60", "tv2=60", "D_DS=0", "Lpi=50", "D_PA=1"} << "00160";
+        << QStringList{"+HaySemDS", "tc2=60", "tv2=60", "D_DS=0", "Lpi=50", "D_PA=1"} << "00160"
+        << "tv2";
     QTest::newRow("semáforos en regla")
         << QStringList{"+HaySemUS", "tc=60",     "tv=30",  "dpar=50", "qa=100", "pctv=10", "f_vira=1.5",
                        "d_prom=0",  "+HaySemDS", "tc2=90", "tv2=45",  "D_DS=0", "Lpi=50",  "D_PA=1"}
+        << ""
         << "";
-    QTest::newRow("un sitio sin detención única") << QStringList{"N=1", "Detxb=1"} << "00169";
-    QTest::newRow("todos pasan con salida adyacente") << QStringList{"+Pasan"} << "00180";
-    QTest::newRow("todos pasan sin salida adyacente") << QStringList{"+Pasan", "+hay2Pistas"} << "";
-    QTest::newRow("una detención sin detención única") << QStringList{"Detxb=1"} << "00190";
-    QTest::newRow("sin demanda") << QStringList{"DdaS=0", "DdaB=0"} << "00111";
-    QTest::newRow("formal, única, no en la salida")
-        << QStringList{"+AltaFormalidad", "+Det_Unica"} << "00200";
+    QTest::newRow("un sitio sin detención única") << QStringList{"N=1", "Detxb=1"} << "00169"
+                                                  << "N";
+    QTest::newRow("todos pasan con salida adyacente") << QStringList{"+Pasan"} << "00180"
+                                                      << "Pasan";
+    QTest::newRow("todos pasan sin salida adyacente") << QStringList{"+Pasan", "+hay2Pistas"} << ""
+                                                      << "";
+    QTest::newRow("una detención sin detención única") << QStringList{"Detxb=1"} << "00190"
+                                                       << "Detxb";
+    QTest::newRow("sin demanda") << QStringList{"DdaS=0", "DdaB=0"} << "00111"
+                                 << "DdaS";
+    QTest::newRow("formal, única, no en la salida") << QStringList{"+AltaFormalidad", "+Det_Unica"} << "00200"
+                                                    << "ProxSal";
     QTest::newRow("formal, única, en la salida")
-        << QStringList{"+AltaFormalidad", "+Det_Unica", "+ProxSal"} << "";
+        << QStringList{"+AltaFormalidad", "+Det_Unica", "+ProxSal"} << ""
+        << "";
   }
   void validar() {
     QFETCH(QStringList, acciones);
     QFETCH(QString, codigo);
+    QFETCH(QString, campo);
     Nueva();
     Haz(Valida() + acciones);
     const std::string antes = TextoConfig(cfg_);
+    d_->Libreta()->setCurrentIndex(d_->Libreta()->count() - 1);
     Acepta();
     if (codigo.isEmpty()) {
       QCOMPARE(ui_.Codigos(), std::vector<std::string>{});
@@ -190,6 +205,9 @@ class TConfigTest : public QObject {
     QVERIFY(d_ && d_->isVisible());
     QVERIFY(!cfg_.ConfigValida);
     QCOMPARE(TextoConfig(cfg_), antes);
+    // The refusal shows its field, on its page, with the focus.
+    QTRY_VERIFY2(W(campo)->hasFocus(), qPrintable(campo));
+    QVERIFY(W(campo)->isVisible());
   }
 
   // Checks that typing cannot reach, from a file edited by hand.
@@ -554,6 +572,32 @@ class TConfigTest : public QObject {
     d_->CancelBtn()->setFocus();
     QTest::keyClick(d_->CancelBtn(), Qt::Key_Enter);
     EsperaCierre();
+  }
+
+  // The pages by their letters and, from whatever control has the focus, by
+  // Ctrl+Tab / Ctrl+PgDown and Ctrl+Shift+Tab / Ctrl+PgUp, each at its first field.
+  void paginasPorTeclado() {
+    Nueva();
+    QTabWidget* l = d_->Libreta();
+    QStringList titulos;
+    for (int i = 0; i < l->count(); ++i) titulos << l->tabText(i);
+    QCOMPARE(titulos, (QStringList{"&Paradero", "&Demanda", "Semáforo A&rriba", "Semáforo Aba&jo"}));
+    QTRY_VERIFY(W("FileId")->hasFocus());
+    const struct {
+      QKeyCombination tecla;
+      int pagina;
+    } pasos[] = {{Qt::CTRL | Qt::Key_PageDown, 1}, {Qt::CTRL | Qt::Key_Tab, 2},
+                 {Qt::CTRL | Qt::Key_PageUp, 1},   {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, 0},
+                 {Qt::CTRL | Qt::Key_PageUp, 3},   {Qt::ALT | Qt::Key_D, 1},
+                 {Qt::ALT | Qt::Key_J, 3},         {Qt::ALT | Qt::Key_P, 0}};
+    for (const auto& p : pasos) {
+      QWidget* antes = QApplication::focusWidget();
+      QVERIFY(antes && d_->isAncestorOf(antes));
+      QTest::keyClick(antes, p.tecla.key(), p.tecla.keyboardModifiers());
+      QTRY_COMPARE(l->currentIndex(), p.pagina);
+      if (p.tecla.keyboardModifiers() & Qt::ControlModifier)
+        QTRY_VERIFY(l->currentWidget()->isAncestorOf(QApplication::focusWidget()));
+    }
   }
 
   // The shipped hint and caption files reach the controls.

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "cli/estudio/diseno.h"
 #include "common/codificacion.h"
 #include "dialogs/dialogodatos.h"
 #include "dialogs/dialogos.h"
@@ -69,6 +70,11 @@ class TextosTest : public QObject {
     const std::vector<Linea> caps = Lineas("VADRO.CAP", digito);
     bool titulo = false;
     for (const Linea& l : caps) {
+      // Units as written everywhere else: km/h, not Km/h.
+      const QString texto = QString::fromStdString(l.texto);
+      QVERIFY2(
+          texto.count(QStringLiteral("km/h"), Qt::CaseInsensitive) == texto.count(QStringLiteral("km/h")),
+          qPrintable(texto));
       if (l.numero >= c.Cuenta()) {
         QCOMPARE(QString::fromStdString(l.texto), d->windowTitle());
         titulo = true;
@@ -101,6 +107,19 @@ class TextosTest : public QObject {
     ComponentesQt& c2 = static_cast<DialogoDatos*>(d.get())->Componentes();
     for (int i = 0; i < c2.Cuenta(); ++i)
       if (c2.TipoDe(i) == Tipo::Edicion) QVERIFY(!qobject_cast<QWidget*>(c2.Objeto(i))->toolTip().isEmpty());
+  }
+
+  // A study design's message in one line: its values after the text, the
+  // first after the colon that announces them, the others after a semicolon.
+  void mensajeDeUnDiseno() {
+    InterfazDiseno ui;
+    ui.FijarArchivoMensajes(RutaFuente("data/VADRO.MSG"));
+    ui.Mensaje("00205", 'I', "q (línea 3) = 900, límites 0..800\nN (línea 2) = 9, límites 1..6");
+    const QString e = QString::fromStdString(ui.Explicacion());
+    QVERIFY2(!e.contains(QStringLiteral(":;")), qPrintable(e));
+    QVERIFY2(
+        e.endsWith(QStringLiteral("): q (línea 3) = 900, límites 0..800; N (línea 2) = 9, límites 1..6")),
+        qPrintable(e));
   }
 };
 

@@ -3,6 +3,7 @@
 // chart saved as PNG and SVG through the save dialog.
 #include "dialogs/tgraficos.h"
 
+#include <QCheckBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSvgRenderer>
@@ -13,6 +14,8 @@
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QStackedBarSeries>
+#include <QtCharts/QValueAxis>
+#include <cmath>
 
 #include "guisupport/capturas.h"
 #include "shell/ventana.h"
@@ -77,6 +80,25 @@ class TGraficosTest : public QObject {
     auto* media = qobject_cast<QLineSeries*>(cola->series()[1]);
     QCOMPARE(media->count(), banda->upperSeries()->count());
     QCOMPARE(media->at(media->count() - 1).y(), g[0].grafico.series[1].y.back());
+    // Up to the end of the period, and beyond it when asked, with how many
+    // repetitions still run (a count: whole ticks).
+    QVERIFY(media->at(media->count() - 1).x() <= mod.cfg.dp.tsim * 60 + 1e-9);
+    const int enPeriodo = media->count();
+    QVERIFY(d->DespuesDelPeriodo->isEnabled());
+    QVERIFY(QTest::qWaitForWindowActive(d));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
+    QTRY_VERIFY(d->DespuesDelPeriodo->isChecked());
+    cola = d->Vistas[0]->chart();
+    QStringList series;
+    for (QAbstractSeries* s : cola->series()) series << s->name();
+    QVERIFY2(series.contains(QStringLiteral("Repeticiones en curso")), qPrintable(series.join('|')));
+    QVERIFY(qobject_cast<QLineSeries*>(cola->series()[1])->count() > enPeriodo);
+    auto* derecho = qobject_cast<QValueAxis*>(cola->axes(Qt::Vertical).back());
+    QVERIFY(derecho && derecho->alignment() == Qt::AlignRight);
+    QCOMPARE(derecho->tickInterval(), std::round(derecho->tickInterval()));
+    prueba::GuardaCaptura(d, QStringLiteral("graficos-cola-despues"));
+    d->DespuesDelPeriodo->setChecked(false);
+    QCOMPARE(qobject_cast<QLineSeries*>(d->Vistas[0]->chart()->series()[1])->count(), enPeriodo);
 
     for (int h : {1, 2}) {
       auto* barras = qobject_cast<QAreaSeries*>(d->Vistas[static_cast<size_t>(h)]->chart()->series()[0]);
@@ -86,6 +108,11 @@ class TGraficosTest : public QObject {
       double suma = 0;
       for (int i = 1; i < barras->upperSeries()->count(); i += 4) suma += barras->upperSeries()->at(i).y();
       QCOMPARE(suma, h == 1 ? static_cast<double>(mod.conCapacidad) : 40.0);
+      auto* cuentas =
+          qobject_cast<QValueAxis*>(d->Vistas[static_cast<size_t>(h)]->chart()->axes(Qt::Vertical).front());
+      QVERIFY(cuentas->tickInterval() >= 1);
+      QCOMPARE(cuentas->tickInterval(), std::round(cuentas->tickInterval()));
+      QCOMPARE(cuentas->min(), std::round(cuentas->min()));
     }
 
     auto* sitios = qobject_cast<QBarSeries*>(d->Vistas[3]->chart()->series()[0]);

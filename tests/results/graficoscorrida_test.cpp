@@ -102,6 +102,43 @@ const SerieGrafico* Serie(const Grafico& g, Trazo t, size_t cual = 0) {
   return nullptr;
 }
 
+// The mean and the band stop at the end of the period, and so does the
+// period's mean; after it they go on only when asked, beside how many
+// repetitions are still clearing their queue.
+TEST(GraficoCola, HastaElFinDelPeriodoSalvoQueSePidaDespues) {
+  ModeloResultados mod;
+  mod.cfg.dp.tsim = 39.0 / 3600;  // three ticks
+  mod.repeticiones.resize(3);
+  mod.repeticiones[0].serieCola = {1, 2, 3, 4, 5};
+  mod.repeticiones[1].serieCola = {1, 2, 3};
+  mod.repeticiones[2].serieCola = {1, 2, 3, 6};
+  Promedio p;
+  p.media = 2;
+  mod.colaMedia = p;
+  const double fin = 39.0 / 60;
+  auto nombrada = [](const Grafico& g, const std::string& inicio) -> const SerieGrafico* {
+    for (const SerieGrafico& s : g.series)
+      if (s.nombre.rfind(inicio, 0) == 0) return &s;
+    return nullptr;
+  };
+  const Grafico hasta = GraficoCola(mod);
+  ASSERT_TRUE(Serie(hasta, Trazo::Linea));
+  EXPECT_EQ(Serie(hasta, Trazo::Linea)->y, (std::vector<double>{1, 2, 3}));
+  EXPECT_EQ(Serie(hasta, Trazo::Banda)->x.back(), fin);
+  EXPECT_EQ(nombrada(hasta, "Media en el período")->x, (std::vector<double>{13.0 / 60, fin}));
+  EXPECT_FALSE(nombrada(hasta, "Repeticiones en curso"));
+
+  const Grafico despues = GraficoCola(mod, true);
+  EXPECT_EQ(Serie(despues, Trazo::Linea)->y, (std::vector<double>{1, 2, 3, 5, 5}));
+  EXPECT_EQ(nombrada(despues, "Media en el período")->x.back(), fin);
+  const SerieGrafico* enCurso = nombrada(despues, "Repeticiones en curso");
+  ASSERT_TRUE(enCurso);
+  EXPECT_EQ(enCurso->eje, EjeVertical::Derecho);
+  EXPECT_EQ(enCurso->y, (std::vector<double>{3, 3, 3, 2, 1}));
+  EXPECT_TRUE(despues.y2.enteros);
+  EXPECT_EQ(nombrada(despues, "Fin del período")->x, (std::vector<double>{fin, fin}));
+}
+
 TEST(GraficosCorrida, CadaGraficoLlevaLosDatosDelModelo) {
   struct Caso {
     const char* dat;
@@ -122,14 +159,16 @@ TEST(GraficosCorrida, CadaGraficoLlevaLosDatosDelModelo) {
     const ColaEnElTiempo datos = ColaPorTic(mod.repeticiones, *mod.contexto.factorCola);
     const SerieGrafico* media = Serie(cola, Trazo::Linea, 0);
     ASSERT_TRUE(media);
-    ASSERT_EQ(media->x.size(), datos.t.size());
-    EXPECT_EQ(media->x.back(), datos.t.back() / 60);
-    EXPECT_EQ(media->y, datos.media);
+    size_t enPeriodo = 0;
+    while (enPeriodo < datos.t.size() && datos.t[enPeriodo] <= mod.cfg.dp.tsim * 3600 + 1e-6) ++enPeriodo;
+    ASSERT_EQ(media->x.size(), enPeriodo);
+    EXPECT_EQ(media->x.back(), datos.t[enPeriodo - 1] / 60);
+    EXPECT_EQ(media->y, std::vector<double>(datos.media.begin(), datos.media.begin() + enPeriodo));
     const SerieGrafico* banda = Serie(cola, Trazo::Banda);
     ASSERT_EQ(banda != nullptr, c.nrep > 1);
     if (banda) {
-      EXPECT_EQ(banda->y, datos.p90);
-      EXPECT_EQ(banda->yBajo, datos.p10);
+      EXPECT_EQ(banda->y, std::vector<double>(datos.p90.begin(), datos.p90.begin() + enPeriodo));
+      EXPECT_EQ(banda->yBajo, std::vector<double>(datos.p10.begin(), datos.p10.begin() + enPeriodo));
     }
     EXPECT_EQ(Serie(cola, Trazo::Linea, 1)->y.front(), mod.colaMedia->media);
 
@@ -151,6 +190,8 @@ TEST(GraficosCorrida, CadaGraficoLlevaLosDatosDelModelo) {
       int suma = 0;
       for (double n : barras->y) suma += static_cast<int>(n);
       EXPECT_EQ(suma, tienen);
+      EXPECT_TRUE(h.g.y.enteros);
+      ASSERT_TRUE(Serie(h.g, Trazo::Linea));  // the mean, even of one repetition
       if (c.nrep == 1) continue;
       EXPECT_EQ(tienen, h.promedio->n);
       EXPECT_EQ(Serie(h.g, Trazo::Linea)->x, (std::vector<double>{h.promedio->media, h.promedio->media}));

@@ -1,6 +1,8 @@
 // The desktop program's message boxes: caption, icon and Spanish buttons of
 // each kind, the button pressed as the answer, and the fixed texts of a
 // missing message file or code.
+#include "shell/interfazqt.h"
+
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -36,11 +38,11 @@ void Contesta(const QString& texto, Visto& visto) {
     visto.titulo = box->windowTitle();
     visto.texto = box->text();
     visto.icono = box->icon();
-    for (QAbstractButton* b : box->buttons()) visto.botones << b->text();
+    for (QAbstractButton* b : box->buttons()) visto.botones << QString(b->text()).remove(QChar('&'));
     if (box->buttons().size() == 3) prueba::GuardaCaptura(box, QStringLiteral("caja-confirmacion"));
     visto.botones.sort();
     for (QAbstractButton* b : box->buttons())
-      if (b->text() == texto) b->click();
+      if (QString(b->text()).remove(QChar('&')) == texto) b->click();
   });
 }
 
@@ -92,6 +94,40 @@ class InterfazQtTest : public QObject {
     QCOMPARE(visto.texto, QStringLiteral("Seleccione <Detener> ahora"));
     QCOMPARE(int(visto.icono), icono);
     QCOMPARE(visto.botones.join(','), botones);
+  }
+
+  // Every question answers by its letters, with no Alt: s, n, c; the
+  // default button shows its focus frame as the box opens.
+  void letrasDeLasCajas_data() {
+    QTest::addColumn<char>("tipo");
+    QTest::addColumn<char>("tecla");
+    QTest::addColumn<int>("respuesta");
+    QTest::newRow("C s") << 'C' << 's' << int(QMessageBox::Yes);
+    QTest::newRow("C n") << 'C' << 'n' << int(QMessageBox::No);
+    QTest::newRow("Q s") << 'Q' << 's' << int(QMessageBox::Yes);
+    QTest::newRow("Q n") << 'Q' << 'n' << int(QMessageBox::No);
+    QTest::newRow("Q c") << 'Q' << 'c' << int(QMessageBox::Cancel);
+  }
+  void letrasDeLasCajas() {
+    QFETCH(char, tipo);
+    QFETCH(char, tecla);
+    QFETCH(int, respuesta);
+    Configuracion cfg;
+    TForm1 f(cfg);
+    std::unique_ptr<QMessageBox> box = CajaDeMensaje(nullptr, QStringLiteral("¿Desea salir?"), tipo);
+    QStringList textos;
+    for (QAbstractButton* b : box->buttons()) textos << b->text();
+    textos.sort();
+    QCOMPARE(textos.join(','), tipo == 'Q' ? QStringLiteral("&Cancelar,&No,&Sí") : QStringLiteral("&No,&Sí"));
+    box->open();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    QAbstractButton* enfocado = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    QVERIFY(enfocado && box->buttons().contains(enfocado));
+    QTRY_VERIFY(box->testAttribute(Qt::WA_KeyboardFocusChange));
+    if (tipo == 'Q' && tecla == 's') prueba::GuardaCaptura(box.get(), QStringLiteral("caja-letras"));
+    QTest::keyClick(box.get(), tecla);
+    QTRY_VERIFY(!box->isVisible());
+    QCOMPARE(int(box->standardButton(box->clickedButton())), respuesta);
   }
 
   // A message by code from the shipped file, and the two fixed texts.
@@ -223,7 +259,7 @@ class InterfazQtTest : public QObject {
         if (textos.size() == 1) prueba::GuardaCaptura(box, QStringLiteral("pregunta-reemplazo"));
         const QString pulsa = respuestas.takeFirst();
         for (QAbstractButton* b : box->buttons())
-          if (b->text() == pulsa) b->click();
+          if (QString(b->text()).remove(QChar('&')) == pulsa) b->click();
       });
       return principal.Ui().Mensaje("00060", 'C', ruta.toUtf8().toStdString()) == Boton::Si;
     };

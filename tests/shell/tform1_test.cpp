@@ -5,7 +5,9 @@
 
 #include "animation/tform3.h"
 #include "common/codificacion.h"
+#include "controls/tbigtext.h"
 #include "dialogs/dialogodatos.h"
+#include "dialogs/tsemilla.h"
 #include "guisupport/capturas.h"
 #include "shell/panelactual.h"
 #include "shell/preferencias.h"
@@ -283,7 +285,14 @@ class TForm1Test : public QObject {
     PanelActual* p = f.Actual;
     QCOMPARE(p->LConfiguracion->Texto(), QStringLiteral("ninguna"));
     QCOMPARE(p->LResultados->Texto(), QStringLiteral("se pedirá al ejecutar"));
-    QCOMPARE(p->LSemilla->Texto(), QStringLiteral("ninguna ejecución todavía"));
+    QCOMPARE(p->LSemilla->Texto(), QStringLiteral("del reloj al ejecutar (ninguna ejecución todavía)"));
+    // Before any run the seed dialog offers no last seed, not even a 0.
+    auto* antes = v.Abre<TSemilla>(f.Semilla1);
+    QCOMPARE(antes->Ultima->text(), QStringLiteral("Todavía no se ha ejecutado ninguna corrida."));
+    QCOMPARE(antes->Valor->text(), QString());
+    prueba::GuardaCaptura(antes, QStringLiteral("semilla-sin-corrida"));
+    antes->BCancelar->click();
+    QTRY_VERIFY(f.isEnabled());
 
     const QString ejemplo = carpeta_ + "/aislado.dat";
     QVERIFY(QFile::copy(QStringLiteral(VADRO_SOURCE_DIR "/examples/paradero-aislado.dat"), ejemplo));
@@ -311,7 +320,20 @@ class TForm1Test : public QObject {
     f.Vista().FijaMsEntreSondeos(0);
     f.Correr2->trigger();
     QVERIFY(QFile::exists(carpeta_ + "/salida.res"));
-    QCOMPARE(p->LSemilla->Texto(), QString::number(f.Control().semillaCorrida));
+    const uint32_t usada = f.Control().semillaCorrida;
+    QCOMPARE(p->LSemilla->Texto(),
+             QStringLiteral("del reloj al ejecutar (la última ejecución usó %1)").arg(usada));
+    // The seed fixed for the next run shows as soon as it is fixed.
+    auto* semilla = v.Abre<TSemilla>(f.Semilla1);
+    QCOMPARE(semilla->Ultima->text(), QStringLiteral("Semilla de la última corrida: %1").arg(usada));
+    QCOMPARE(semilla->Valor->text(), QString::number(usada));
+    semilla->Fija->setChecked(true);
+    semilla->Valor->setText(QStringLiteral("42"));
+    semilla->BAceptar->click();
+    QTRY_VERIFY(f.isEnabled());
+    QCOMPARE(p->LSemilla->Texto(),
+             QStringLiteral("42, fija para la próxima ejecución (la última usó %1)").arg(usada));
+    f.Control().semillaFijada = false;
     f.SimAnimM->trigger();
     QCOMPARE(p->LAnimacion->Texto(), QStringLiteral("sí, velocidad 5 (0 a 6)"));
     QCOMPARE(p->LRepeticiones->Texto(), QStringLiteral("1"));
@@ -389,7 +411,7 @@ class TForm1Test : public QObject {
     v.archivos = {nuevo, std::nullopt};
     v.f->Abrirsalida1->trigger();
     const DialogoArchivo& d = v.pedidos.at(0).first;
-    QCOMPARE(d.titulo, QStringLiteral("Abrir archivo de resultados"));
+    QCOMPARE(d.titulo, QStringLiteral("Guardar archivo de resultados"));
     QCOMPARE(d.extension, QStringLiteral("res"));
     QCOMPARE(d.filtros.value(0), QStringLiteral("Archivos resultados (*.res)"));
     QVERIFY(!d.debeExistir);  // a new name is accepted
@@ -403,6 +425,68 @@ class TForm1Test : public QObject {
     // The file does not exist (yet): nothing to show.
     v.f->ltimaejecucin1->trigger();
     QCOMPARE(v.g.Codigos(), std::vector<std::string>{"00050"});
+  }
+
+  // Runs append their reports: Última ejecución opens at the one just
+  // written, Archivo... at the top. Another configuration does not inherit
+  // the results file of the one before: the one offered is named after it.
+  void ultimoInformeYResultadosDeCadaConfiguracion() {
+    Ventana v;
+    TForm1& f = *v.f;
+    const QString a = carpeta_ + "/a.dat", b = carpeta_ + "/b.dat";
+    for (const QString& ruta : {a, b})
+      QVERIFY(QFile::copy(QStringLiteral(VADRO_SOURCE_DIR "/examples/paradero-aislado.dat"), ruta));
+    auto abre = [&](const QString& ruta) {
+      v.archivos = {ruta};
+      f.Abrir1->trigger();
+      qobject_cast<DialogoDatos*>(prueba::OtrasVentanas(&f).value(0))->OKBtn()->click();
+      QTRY_VERIFY(f.isEnabled() && v.cfg.ConfigValida);
+    };
+    abre(a);
+    f.Vista().FijaMsEntreSondeos(0);
+    const QString res = carpeta_ + "/a.res";
+    v.archivos = {res};
+    f.Correr2->trigger();
+    QCOMPARE(v.pedidos.back().second, res);  // named after the configuration
+    QCOMPARE(v.pedidos.back().first.titulo, QStringLiteral("Guardar archivo de resultados"));
+    v.g.respuestas = {Boton::Si};  // 00530: append
+    f.Correr2->trigger();
+    QCOMPARE(v.g.Codigos().back(), std::string("00530"));
+
+    f.ltimaejecucin1->trigger();
+    TForm3* visor = f.Form3();
+    QTRY_VERIFY(visor->isVisible());
+    TBigText* memo = visor->Memo1();
+    const int segundo = InicioUltimoInforme(*memo);
+    QVERIFY(segundo > 0);
+    QCOMPARE(memo->Linea(0).left(14), memo->Linea(segundo).left(14));
+    QCOMPARE(memo->TopLine(), std::min(segundo, memo->MaxTop()));
+    QVERIFY(memo->TopLine() > 0);
+    visor->BotonCerrar()->click();
+    QTRY_VERIFY(f.isEnabled());
+    v.archivos = {res};
+    f.Leersalida1->trigger();
+    QTRY_VERIFY(visor->isVisible());
+    QCOMPARE(memo->TopLine(), 0);
+    visor->BotonCerrar()->click();
+    QTRY_VERIFY(f.isEnabled());
+
+    v.g.respuestas = {Boton::Si};  // 00030: replace the configuration
+    abre(b);
+    QVERIFY(v.cfg.ArchRes.empty());
+    QCOMPARE(f.Actual->LResultados->Texto(), QStringLiteral("se pedirá al ejecutar"));
+    v.archivos = {std::nullopt};
+    f.Correr2->trigger();
+    QCOMPARE(v.pedidos.back().second, carpeta_ + "/b.res");
+    // A configuration not saved yet: after its identification.
+    v.g.respuestas = {Boton::Si};
+    f.Nuevo1->trigger();
+    CierraOtras(&f);
+    QTRY_VERIFY(f.isEnabled());
+    v.cfg.dp.FileId = "Paradero Alameda / norte";
+    v.archivos = {std::nullopt};
+    f.Abrirsalida1->trigger();
+    QCOMPARE(v.pedidos.back().second, QStringLiteral("Paradero-Alameda-norte.res"));
   }
 
   void animacionYRepeticiones() {

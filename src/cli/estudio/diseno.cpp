@@ -25,7 +25,8 @@ Boton InterfazDiseno::Mensaje(std::string_view codigo, char tipo, std::string_vi
     t.erase(0, t.find_first_not_of(' '));
     for (size_t ini = 0; ini < detalle.size();) {
       const size_t fin = std::min(detalle.find('\n', ini), detalle.size());
-      t += (t.empty() ? "" : "; ") + std::string(detalle.substr(ini, fin - ini));
+      // A text that announces its values with a colon takes the first after a blank.
+      t += (t.empty() ? "" : t.back() == ':' ? " " : "; ") + std::string(detalle.substr(ini, fin - ini));
       ini = fin + 1;
     }
     explicacion_ = t;
