@@ -160,6 +160,51 @@ TEST(Errores, ValoresFueraDeLosLimitesDeLosCuadros) {
   EXPECT_EQ(LeeArchivo(res), "anterior");
 }
 
+// Huge values end in the program's own message, with the field and its line,
+// never in an abort; a speed the model cannot run is refused even when
+// values outside the dialogs' limits are accepted.
+TEST(Errores, ValoresQueElModeloNoPuedeSimular) {
+  const std::string d = CarpetaTemporal();
+  const std::string res = d + "/r.res";
+  struct Caso {
+    int linea;
+    std::string valor;
+    bool aceptar;
+    int salida;
+    std::string dice;
+  } casos[] = {
+      {63, "3e18", false, 1, "  Vbus (línea 63) = 1.08e+19 km/h, límites 18..75 km/h\n"},
+      // Beyond what km/h can hold, even without the option.
+      {63, "1e308", false, 1, "  Vbus (línea 63) = 1e+308 m/s: el modelo sólo simula"},
+      {63, "1e308", true, 1, "  Vbus (línea 63) = 1e+308 m/s: el modelo sólo simula"},
+      {12, "1e19", false, 2, "línea 12 (tsim): '1e19' está fuera de lo que admite el campo"},
+      {12, "-1e308", true, 2, "línea 12 (tsim): '-1e308' está fuera de lo que admite el campo"},
+      {12, "1e18", true, 1, "  tsim (línea 12) = 1e+18 min: el modelo sólo simula"},
+      {63, "3e18", true, 1, "  Vbus (línea 63) = 1.08e+19 km/h: el modelo sólo simula"},
+      {63, "-1.1111", true, 1, "  Vbus (línea 63) = -4 km/h: la velocidad de los buses debe ser mayor que 0"},
+      {63, "0", true, 1, "  Vbus (línea 63) = 0 km/h: la velocidad de los buses debe ser mayor que 0"},
+      {52, "1e300", true, 1, "  TAU1 (línea 52) = 1e+300: el modelo sólo simula"},
+      {52, "-3e18", true, 1, "  TAU1 (línea 52) = -3e+18: el modelo sólo simula"},
+      {72, "1e300", true, 1, "  C1 (línea 72) = 1e+300: el modelo sólo simula"},
+      {73, "1e300", true, 1, "  C2 (línea 73) = 1e+300: el modelo sólo simula"},
+      {75, "-1e300", true, 1, "  C4 (línea 75) = -1e+300: el modelo sólo simula"},
+      {77, "1e300", true, 1, "  AlfaS (línea 77) = 1e+300: el modelo sólo simula"},
+      {78, "3e18", true, 1, "  AlfaB (línea 78) = 3e+18: el modelo sólo simula"},
+  };
+  for (const Caso& c : casos) {
+    const std::string dat = Variante(Ejemplo("paradero-aislado.dat"), {{c.linea, c.valor}});
+    std::vector<std::string> args = {"-s", "1", "-r", "1", "-o", res, dat};
+    if (c.aceptar) args.insert(args.begin(), "--aceptar-fuera-de-rango");
+    Proceso p = Lote(args);
+    EXPECT_EQ(p.salida, c.salida) << c.linea << " = " << c.valor << "\n" << p.err;
+    EXPECT_TRUE(Tiene(p.err, c.dice)) << c.linea << " = " << c.valor << "\n" << p.err;
+    if (c.aceptar && c.salida == 1) {
+      EXPECT_TRUE(Tiene(p.err, "00658 ")) << p.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(res));
+  }
+}
+
 TEST(Errores, UnaCorridaCortadaTerminaCon3) {
   const std::string d = CarpetaTemporal();
   const std::string dat = Variante(Ejemplo("paradero-con-semaforos.dat"), {{61, "1e308"}});
