@@ -114,15 +114,19 @@ std::string Valores(const Rejilla& r, int diseno) {
 // first design must read. Its repetitions (line 68) go to `repeticiones`.
 std::optional<int> CompruebaValores(const OpcionesEstudio& op, const BaseEstudio& b, std::ostream& err,
                                     int& repeticiones) {
-  auto lee = [&](int diseno, const Variacion* campo) -> std::optional<int> {
+  auto lee = [&](int diseno) -> std::optional<int> {
     Configuracion cfg = b.inicial;
     FormularioConfigMemoria f;
     InterfazDiseno ui;
     try {
       LeerConfig(cfg, op.lote.configuracion, b.rejilla.Lineas(b.lineas, diseno), f, ui);
     } catch (const FalloLectura& e) {
-      if (campo && e.Linea() == campo->linea) {
-        err << op.lote.programa << ": --variar " << campo->dado << ": " << e.Explicacion()
+      // A value given on the command line is named as given there.
+      const Variacion* campo = nullptr;
+      for (const Variacion& v : b.rejilla.Campos())
+        if (v.linea == e.Linea()) campo = &v;
+      if (campo) {
+        err << op.lote.programa << ": --variar " << campo->dado << ": " << e.Motivo()
             << "\nUse --ayuda para ver las opciones.\n";
       } else {
         err << op.lote.programa << ": " << e.Explicacion() << '\n';
@@ -130,13 +134,22 @@ std::optional<int> CompruebaValores(const OpcionesEstudio& op, const BaseEstudio
       return kSalidaError;
     }
     if (diseno == 1) repeticiones = cfg.NRep;
+    // Lines 4 and 5 hold either demand: the one named must be the base's.
+    for (const Variacion& v : b.rejilla.Campos())
+      if (v.campo != CampoConfig(v.linea, cfg.dp.RGPax)) {
+        err << op.lote.programa << ": --variar " << v.dado << ": la base da la demanda "
+            << (cfg.dp.RGPax ? "por bus" : "por hora") << " (línea 3), así que la línea " << v.linea << " es "
+            << CampoConfig(v.linea, cfg.dp.RGPax) << "; varíe ese campo"
+            << "\nUse --ayuda para ver las opciones.\n";
+        return kSalidaError;
+      }
     return std::nullopt;
   };
-  if (auto s = lee(1, nullptr)) return s;
+  if (auto s = lee(1)) return s;
   const std::vector<Variacion>& campos = b.rejilla.Campos();
   for (size_t k = 0; k < campos.size(); ++k)
     for (size_t i = 1; i < campos[k].valores.size(); ++i)
-      if (auto s = lee(b.rejilla.DisenoCon(k, i), &campos[k])) return s;
+      if (auto s = lee(b.rejilla.DisenoCon(k, i))) return s;
   return std::nullopt;
 }
 
