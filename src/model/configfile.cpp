@@ -404,7 +404,12 @@ std::string TextoConfig(const Configuracion& cfg) {
   auto real = [&](double v) { linea(General5(v)); };
   auto marca = [&](bool v) { linea(v ? "1" : "0"); };
 
-  linea(std::string_view(d.FileId).substr(0, kLargoLinea));
+  // The reader skips one byte-order mark before the first line: an
+  // identification that itself begins with one gets another in front, so
+  // that it reads back as it was.
+  const std::string_view id = std::string_view(d.FileId).substr(0, kLargoLinea);
+  if (id.substr(0, 3) == "\xEF\xBB\xBF") s += "\xEF\xBB\xBF";
+  linea(id);
   ent(d.q);
   marca(d.RGPax);
   if (d.RGPax) {
