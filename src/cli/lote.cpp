@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "cli/consola.h"
+#include "cli/espanol.h"
 #include "cli/exportaciones.h"
 #include "cli/progreso.h"
 #include "cli/salida.h"
@@ -67,7 +68,7 @@ int EjecutaLote(const OpcionesLote& op, std::ostream& err) {
   try {
     CompruebaEscritura(op.salida, op.anexar);
   } catch (const FalloEstandar& fallo) {
-    err << "Error: " << fallo.what() << " (" << op.salida << ")\n";
+    err << "vadro-lote: " << FalloDeArchivo(op.salida, fallo, true) << '\n';
     return kSalidaError;
   }
   if (auto salida = CompruebaExportaciones(op, err)) return *salida;
@@ -127,7 +128,7 @@ int EjecutaLote(const OpcionesLote& op, std::ostream& err) {
   try {
     mod = EscribeInforme(c, ac, *d.ultima, ctl, ui, VistaMuda::Una(), op.salida, op.anexar, op.reloj);
   } catch (const FalloEstandar& fallo) {
-    err << "Error: " << fallo.what() << " (" << op.salida << ")\n";
+    err << "vadro-lote: " << FalloDeArchivo(op.salida, fallo, true) << '\n';
     return kSalidaError;
   }
   err << "Informe escrito en " << NombreSalida(op.salida) << '\n';

@@ -62,7 +62,7 @@ TEST(Errores, UnArchivoDeDefectosRotoOAusenteDetieneLaCorrida) {
       {def, "vadro-lote: " + def + ", línea 3 (NBETA1): 'dos' no es un número válido\n"},
       // The file given is named, not the one the windows look for.
       {d + "/nothere.DEF", "vadro-lote: no se puede leer el archivo de parámetros por defecto '" + d +
-                               "/nothere.DEF': File not found\n"},
+                               "/nothere.DEF': no existe\n"},
   };
   for (const Caso& c : casos) {
     Corrida r = Corre({"-s", "1", "-r", "1", "--defectos", c.defectos, "-o", d + "/r.res",

@@ -332,6 +332,8 @@ TEST(Estudio, ErroresDeUso) {
       {{"--reanudar", "--json", dir + "/j.json", kBase}, "--json no se puede usar con --reanudar"},
       {{"-o", kBase, kBase}, "es el mismo archivo que la configuración"},
       {{"unir", "-o", dir + "/u.csv"}, "PARTE"},
+      {{"unir", "-o", dir + "/u.csv", dir + "/parte3.csv"},
+       "vadro-estudio unir: no existe el archivo '" + dir + "/parte3.csv'\n"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(testing::PrintToString(c.args));

@@ -10,6 +10,7 @@
 #include <ostream>
 
 #include "cli/carga.h"
+#include "cli/espanol.h"
 #include "cli/estudio/diseno.h"
 #include "cli/estudio/figuras.h"
 #include "cli/estudio/grafico.h"
@@ -172,7 +173,7 @@ std::optional<int> CompruebaSalidas(const OpcionesEstudio& op, std::ostream& err
     try {
       CompruebaEscritura(salidas[i], false);
     } catch (const FalloEstandar& f) {
-      err << "Error: " << f.what() << " (" << salidas[i] << ")\n";
+      err << op.lote.programa << ": " << FalloDeArchivo(salidas[i], f, true) << '\n';
       return kSalidaError;
     }
   }
@@ -240,7 +241,7 @@ std::optional<int> Estudio::Prepara() {
     return kSalidaError;
   } catch (const FalloEstandar& e) {
     err_ << programa << ": no se puede leer la configuración base '" << op_.lote.configuracion
-         << "': " << e.what() << '\n';
+         << "': " << MotivoEnEspanol(e, false) << '\n';
     return kSalidaError;
   }
   b_.rejilla = Rejilla(op_.campos);
@@ -259,7 +260,7 @@ std::optional<int> Estudio::Prepara() {
       if (!semilla) semilla = SemillaDeCabecera(t.cabecera);
       if (t.parcial) err_ << "Se descarta la última línea de '" << op_.salida << "', incompleta.\n";
     } catch (const FalloEstandar& f) {
-      err_ << programa << ": no se puede reanudar: " << f.what() << '\n';
+      err_ << programa << ": no se puede reanudar: " << FalloDeArchivo(op_.salida, f, false) << '\n';
       return kSalidaError;
     }
   }
@@ -289,7 +290,7 @@ std::optional<int> Estudio::Prepara() {
   try {
     tabla_->Empieza();
   } catch (const FalloEstandar& f) {
-    err_ << "Error: " << f.what() << " (" << op_.salida << ")\n";
+    err_ << programa << ": " << FalloDeArchivo(op_.salida, f, true) << '\n';
     return kSalidaError;
   }
   estimadas_ = op_.lote.repeticiones.value_or(std::max(1, std::min(999, repeticionesBase)));
@@ -349,7 +350,7 @@ std::optional<int> Estudio::Corre() {
     pool_ = nullptr;
   } catch (const FalloEstandar& f) {
     progreso_->Termina();
-    err_ << "Error: " << f.what() << " (" << op_.salida << ")\n";
+    err_ << op_.lote.programa << ": " << FalloDeArchivo(op_.salida, f, true) << '\n';
     return kSalidaError;
   }
   return std::nullopt;
@@ -431,7 +432,7 @@ int Estudio::Termina() {
     try {
       EscribeArchivo(op_.json, doc.dump(2) + "\n");
     } catch (const FalloEstandar& f) {
-      err_ << "Error: " << f.what() << " (" << op_.json << ")\n";
+      err_ << op_.lote.programa << ": " << FalloDeArchivo(op_.json, f, true) << '\n';
       return kSalidaError;
     }
   }
@@ -440,7 +441,7 @@ int Estudio::Termina() {
     try {
       EscribeFigura(GraficoEstudio(op_.campos, cab_.columnas, filas), op_.grafico);
     } catch (const FalloEstandar& f) {
-      err_ << "Error: " << f.what() << " (" << op_.grafico << ")\n";
+      err_ << op_.lote.programa << ": " << FalloDeArchivo(op_.grafico, f, true) << '\n';
       return kSalidaError;
     }
 #else
@@ -470,9 +471,13 @@ int EjecutaUnir(const OpcionesEstudio& op, std::ostream& err) {
   std::string cabecera;
   int disenos = 0;
   std::map<int, std::string> filas;
+  std::string archivo = op.salida;  // the file in hand, for a failure's message
+  bool escribir = true;
   try {
     CompruebaEscritura(op.salida, false);
+    escribir = false;
     for (const std::string& p : op.partesUnir) {
+      archivo = p;
       TablaLeida t = LeeTabla(p);
       if (cabecera.empty()) {
         cabecera = t.cabecera;
@@ -501,9 +506,11 @@ int EjecutaUnir(const OpcionesEstudio& op, std::ostream& err) {
     }
     std::string s = cabecera;
     for (const auto& [d, f] : filas) s += f;
+    archivo = op.salida;
+    escribir = true;
     EscribeArchivo(op.salida, s);
   } catch (const FalloEstandar& f) {
-    err << "Error: " << f.what() << '\n';
+    err << programa << ": " << FalloDeArchivo(archivo, f, escribir) << '\n';
     return kSalidaError;
   }
   err << "Tabla del estudio escrita en " << NombreSalida(op.salida) << ": " << disenos << " diseños de "

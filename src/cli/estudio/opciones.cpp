@@ -138,6 +138,7 @@ std::optional<int> AnalizaOpcionesEstudio(int argc, const char* const* argv, Opc
           ->group(g);
   CLI::App* unir = app.add_subcommand(
       "unir", "Une las tablas de las partes de un estudio en la que habría escrito el estudio entero");
+  unir->group("Órdenes");
   EtiquetasEnEspanol(*unir);
   unir->set_help_flag("-h,--ayuda,--help", "Muestra esta ayuda y termina");
   unir->add_option("-o,--salida", op.salida, "La tabla del estudio entero")
