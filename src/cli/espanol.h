@@ -30,8 +30,10 @@ std::optional<int> AnalizaEnEspanol(CLI::App& app, int argc, const char* const* 
 // escribir el archivo 'r.res': acceso denegado". A failure that already
 // says where it stands is kept as it is.
 std::string FalloDeArchivo(std::string_view ruta, const std::exception& fallo, bool escribir);
-// The standard wording of a file failure in Spanish ("no existe", "acceso
-// denegado"); any other text as it is.
+// A standard wording in Spanish: of a file failure ("no existe", "acceso
+// denegado"), of a number that cannot be converted or does not fit ("'x' no
+// es un número válido", "valor fuera de rango"); any other text as it is.
+std::string MotivoEnEspanol(std::string_view estandar, bool escribir = false);
 std::string MotivoEnEspanol(const std::exception& fallo, bool escribir);
 
 // A usage error found after parsing, printed as a parse error is.

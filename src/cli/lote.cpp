@@ -101,7 +101,7 @@ int EjecutaLote(const OpcionesLote& op, std::ostream& err) {
     if (!PreparaCorrida(cfg, ctl, ui, c)) return kSalidaRechazo;
   } catch (const FalloEstandar& fallo) {
     // A failure of the checks: the results file is not touched, nor named.
-    err << "Error: " << fallo.what() << " (corrida de " << op.configuracion << ")\n";
+    err << "Error: " << MotivoEnEspanol(fallo, false) << " (corrida de " << op.configuracion << ")\n";
     return kSalidaRechazo;
   }
   AcumuladorCorridas ac(c.NRep, cfg.dp.N);
@@ -117,7 +117,7 @@ int EjecutaLote(const OpcionesLote& op, std::ostream& err) {
     progreso.Termina();
     ui.progreso = nullptr;
   } catch (const FalloEstandar& fallo) {
-    err << "Error: " << fallo.what() << " (corrida de " << op.configuracion << ")\n";
+    err << "Error: " << MotivoEnEspanol(fallo, false) << " (corrida de " << op.configuracion << ")\n";
     return kSalidaRechazo;
   }
   if (!d.informe) {

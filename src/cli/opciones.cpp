@@ -107,7 +107,19 @@ std::optional<int> AnalizaEnEspanol(CLI::App& app, int argc, const char* const* 
 }
 
 std::string MotivoEnEspanol(const std::exception& fallo, bool escribir) {
-  const std::string que = fallo.what();
+  return MotivoEnEspanol(fallo.what(), escribir);
+}
+
+std::string MotivoEnEspanol(std::string_view estandar, bool escribir) {
+  std::string que(estandar);
+  if (que == FalloEstandar::FueraDeRango().what()) return "valor fuera de rango";
+  if (que == FalloEstandar::EntradaInvalida().what()) return "entrada numérica no válida";
+  for (auto [ingles, espanol] : {std::pair<std::string_view, std::string_view>{
+                                     "' is not a valid integer value", "' no es un número entero válido"},
+                                 {"' is not a valid floating point value", "' no es un número válido"}})
+    if (que.size() > ingles.size() && que[0] == '\'' &&
+        que.compare(que.size() - ingles.size(), ingles.size(), ingles) == 0)
+      return que.substr(0, que.size() - ingles.size()) + std::string(espanol);
   if (que == FalloEstandar::ArchivoNoEncontrado().what())
     return escribir ? "no existe su carpeta" : "no existe";
   if (que == FalloEstandar::AccesoDenegado().what()) return "acceso denegado";
@@ -118,7 +130,7 @@ std::string MotivoEnEspanol(const std::exception& fallo, bool escribir) {
 }
 
 std::string FalloDeArchivo(std::string_view ruta, const std::exception& fallo, bool escribir) {
-  const std::string motivo = MotivoEnEspanol(fallo, escribir);
+  std::string motivo = MotivoEnEspanol(fallo, escribir);
   const std::string archivo = "el archivo '" + std::string(ruta) + "'";
   if (motivo == "no existe") return "no existe " + archivo;
   if (motivo != fallo.what() || motivo.find(ruta) == std::string::npos)

@@ -155,7 +155,7 @@ TEST(Errores, ValoresFueraDeLosLimitesDeLosCuadros) {
   const std::string previa = Variante(Ejemplo("paradero-aislado.dat"), {{4, "-1"}, {6, "101"}});
   r = Corre({"-s", "1", "--aceptar-fuera-de-rango", "-o", res, previa});
   EXPECT_EQ(r.salida, 1);
-  EXPECT_TRUE(Tiene(r.err, "Error: Range check error (corrida de " + previa + ")")) << r.err;
+  EXPECT_TRUE(Tiene(r.err, "Error: valor fuera de rango (corrida de " + previa + ")")) << r.err;
   EXPECT_FALSE(Tiene(r.err, res)) << r.err;
   EXPECT_EQ(LeeArchivo(res), "anterior");
 }

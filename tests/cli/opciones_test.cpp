@@ -95,6 +95,13 @@ TEST(Opciones, LosFallosDeArchivoEnEspanol) {
       {FalloEstandar("no es una tabla"), false, "no se puede leer el archivo 'parte3.csv': no es una tabla"},
   };
   for (const Caso& c : casos) EXPECT_EQ(FalloDeArchivo("parte3.csv", c.fallo, c.escribir), c.dice);
+  // The numbers' standard wordings, as the programs print them.
+  for (auto [estandar, dice] : {std::pair<FalloEstandar, std::string>{FalloEstandar::RealInvalido("x#7q"),
+                                                                      "'x#7q' no es un número válido"},
+                                {FalloEstandar::EnteroInvalido("9.5"), "'9.5' no es un número entero válido"},
+                                {FalloEstandar::FueraDeRango(), "valor fuera de rango"},
+                                {FalloEstandar::EntradaInvalida(), "entrada numérica no válida"}})
+    EXPECT_EQ(MotivoEnEspanol(estandar.what()), dice);
 }
 
 TEST(Opciones, AyudaYVersionSolas) {
