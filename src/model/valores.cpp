@@ -88,12 +88,25 @@ void AplicarFormalidad(Configuracion& cfg, bool altaFormalidad, bool segregado, 
   }
 }
 
+namespace {
+
+// A range's end as a whole limit; one beyond what a limit holds (a defaults
+// file edited to 1e308) is no limit on that side.
+long Limite(double x) {
+  constexpr double kMax = 9.2e18;
+  if (x >= kMax) return static_cast<long>(kMax);
+  if (x <= -kMax) return -static_cast<long>(kMax);
+  return static_cast<long>(Trunc(x));
+}
+
+}  // namespace
+
 Limites LimitesDesdeRangos(double min, double max) {
-  return {static_cast<long>(Trunc(min)), static_cast<long>(Trunc(max + 0.99))};
+  return {Limite(min), Limite(max + 0.99)};
 }
 
 Limites LimitesVbus(double minMs, double maxMs) {
-  return {static_cast<long>(Trunc(minMs * 3.6)), static_cast<long>(Trunc((maxMs + 0.99) * 3.6))};
+  return {Limite(minMs * 3.6), Limite((maxMs + 0.99) * 3.6)};
 }
 
 int16_t DemandaDesdePorBus(double porBus, int16_t q, int16_t PPara) {
