@@ -46,6 +46,8 @@ std::string NoSimulables(const Configuracion& cfg) {
       por = "el modelo sólo simula valores de hasta 1e17 en valor absoluto";
     else if (std::string_view(x.campo) == "Vbus" && !(x.valor > 0))
       por = "la velocidad de los buses debe ser mayor que 0";
+    else if (std::string_view(x.campo) == "TAU1" && x.valor < 0)
+      por = "el tiempo por pasajero no puede ser negativo";
     if (!por.empty()) s += (s.empty() ? "" : "\n") + Linea(x, por);
   }
   return s;

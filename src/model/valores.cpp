@@ -1,5 +1,6 @@
 #include "model/valores.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/fallo.h"
@@ -116,7 +117,9 @@ int16_t DemandaDesdePorBus(double porBus, int16_t q, int16_t PPara) {
 int16_t PorcentajePrincipal(double alfa, double a, double b) {
   if (a == 0) return 0;
   if (b == 0) return 100;
-  return RoundInt16(100 * (1 - std::exp(-alfa * a / b)));
+  // A negative coefficient gives a negative share, which the checks refuse;
+  // one far below 0 stays the most negative share rather than overflowing.
+  return RoundInt16(std::max(-32768.0, 100 * (1 - std::exp(-alfa * a / b))));
 }
 
 void TomarRespaldo(Configuracion& cfg) {

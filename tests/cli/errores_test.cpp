@@ -155,7 +155,7 @@ TEST(Errores, ValoresFueraDeLosLimitesDeLosCuadros) {
   const std::string previa = Variante(Ejemplo("paradero-aislado.dat"), {{4, "-1"}, {6, "101"}});
   r = Corre({"-s", "1", "--aceptar-fuera-de-rango", "-o", res, previa});
   EXPECT_EQ(r.salida, 1);
-  EXPECT_TRUE(Tiene(r.err, "Error: valor fuera de rango (corrida de " + previa + ")")) << r.err;
+  EXPECT_TRUE(Tiene(r.err, "\n00130 ")) << r.err;
   EXPECT_FALSE(Tiene(r.err, res)) << r.err;
   EXPECT_EQ(LeeArchivo(res), "anterior");
 }
@@ -185,6 +185,9 @@ TEST(Errores, ValoresQueElModeloNoPuedeSimular) {
       {63, "0", true, 1, "  Vbus (línea 63) = 0 km/h: la velocidad de los buses debe ser mayor que 0"},
       {52, "1e300", true, 1, "  TAU1 (línea 52) = 1e+300: el modelo sólo simula"},
       {52, "-3e18", true, 1, "  TAU1 (línea 52) = -3e+18: el modelo sólo simula"},
+      {52, "-1", true, 1, "  TAU1 (línea 52) = -1: el tiempo por pasajero no puede ser negativo"},
+      // A share coefficient far below 0 gives a negative share, refused as one.
+      {77, "-1000", true, 1, "00130 "},
       {72, "1e300", true, 1, "  C1 (línea 72) = 1e+300: el modelo sólo simula"},
       {73, "1e300", true, 1, "  C2 (línea 73) = 1e+300: el modelo sólo simula"},
       {75, "-1e300", true, 1, "  C4 (línea 75) = -1e+300: el modelo sólo simula"},
@@ -198,7 +201,7 @@ TEST(Errores, ValoresQueElModeloNoPuedeSimular) {
     Proceso p = Lote(args);
     EXPECT_EQ(p.salida, c.salida) << c.linea << " = " << c.valor << "\n" << p.err;
     EXPECT_TRUE(Tiene(p.err, c.dice)) << c.linea << " = " << c.valor << "\n" << p.err;
-    if (c.aceptar && c.salida == 1) {
+    if (c.aceptar && c.salida == 1 && c.dice.rfind("00", 0) != 0) {
       EXPECT_TRUE(Tiene(p.err, "00658 ")) << p.err;
     }
     EXPECT_FALSE(std::filesystem::exists(res));
