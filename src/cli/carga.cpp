@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "cli/espanol.h"
 #include "common/archivos.h"
 #include "common/fallo.h"
 #include "model/configfile.h"
@@ -37,7 +38,7 @@ std::optional<int> CargaDefectos(const OpcionesLote& op, Configuracion& cfg, Int
     return kSalidaError;
   } catch (const FalloEstandar& f) {
     err << op.programa << ": no se puede leer el archivo de parámetros por defecto '" << defectos
-        << "': " << f.what();
+        << "': " << MotivoEnEspanol(f, false);
     if (op.defectos.empty() && !ExisteArchivo(defectos))
       err << " (se buscó en " << LugaresBuscados("VADRO.DEF") << ")";
     err << '\n';
@@ -73,7 +74,7 @@ std::optional<int> CargaConfiguracion(const OpcionesLote& op, Configuracion& cfg
     return kSalidaError;
   } catch (const FalloEstandar& e) {
     err << op.programa << ": no se puede leer el archivo de configuración '" << op.configuracion
-        << "': " << e.what() << '\n';
+        << "': " << MotivoEnEspanol(e, false) << '\n';
     return kSalidaError;
   }
   return AceptaConfiguracion(op, f, cfg, ui, err);

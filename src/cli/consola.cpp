@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ostream>
 
+#include "cli/espanol.h"
 #include "common/archivos.h"
 #include "common/fallo.h"
 #include "text/codigos.h"
@@ -55,7 +56,7 @@ void InterfazConsola::ErrorSimple(std::string_view texto) {
 void InterfazConsola::ErrorEstandar(std::string_view texto) {
   std::lock_guard<std::mutex> bloqueo(mutex_);
   huboError_ = true;
-  err_ << "Error: " << texto << '\n';
+  err_ << "Error: " << MotivoEnEspanol(texto) << '\n';
 }
 
 }  // namespace vadro

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "cli/carga.h"
+#include "cli/espanol.h"
 #include "cli/salida.h"
 #include "common/archivos.h"
 #include "common/escritura.h"
@@ -55,7 +56,7 @@ std::optional<int> CompruebaExportaciones(const OpcionesLote& op, std::ostream& 
     try {
       CompruebaEscritura(a, false);
     } catch (const FalloEstandar& f) {
-      err << "Error: " << f.what() << " (" << a << ")\n";
+      err << op.programa << ": " << FalloDeArchivo(a, f, true) << '\n';
       return kSalidaError;
     }
   }
@@ -84,7 +85,7 @@ bool ExportacionCorrida::Escribe(const ModeloResultados& mod, const DatosCorrida
     try {
       EscribeArchivo(ruta, texto());
     } catch (const FalloEstandar& f) {
-      err << "Error: " << f.what() << " (" << ruta << ")\n";
+      err << datos.programa << ": " << FalloDeArchivo(ruta, f, true) << '\n';
       return false;
     }
     err << "Datos escritos en " << NombreSalida(ruta) << '\n';

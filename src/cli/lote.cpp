@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "cli/consola.h"
+#include "cli/espanol.h"
 #include "cli/exportaciones.h"
 #include "cli/progreso.h"
 #include "cli/salida.h"
@@ -67,7 +68,7 @@ int EjecutaLote(const OpcionesLote& op, std::ostream& err) {
   try {
     CompruebaEscritura(op.salida, op.anexar);
   } catch (const FalloEstandar& fallo) {
-    err << "Error: " << fallo.what() << " (" << op.salida << ")\n";
+    err << "vadro-lote: " << FalloDeArchivo(op.salida, fallo, true) << '\n';
     return kSalidaError;
   }
   if (auto salida = CompruebaExportaciones(op, err)) return *salida;
@@ -100,7 +101,7 @@ int EjecutaLote(const OpcionesLote& op, std::ostream& err) {
     if (!PreparaCorrida(cfg, ctl, ui, c)) return kSalidaRechazo;
   } catch (const FalloEstandar& fallo) {
     // A failure of the checks: the results file is not touched, nor named.
-    err << "Error: " << fallo.what() << " (corrida de " << op.configuracion << ")\n";
+    err << "Error: " << MotivoEnEspanol(fallo, false) << " (corrida de " << op.configuracion << ")\n";
     return kSalidaRechazo;
   }
   AcumuladorCorridas ac(c.NRep, cfg.dp.N);
@@ -117,7 +118,7 @@ int EjecutaLote(const OpcionesLote& op, std::ostream& err) {
     progreso.Termina();
     ui.progreso = nullptr;
   } catch (const FalloEstandar& fallo) {
-    err << "Error: " << fallo.what() << " (corrida de " << op.configuracion << ")\n";
+    err << "Error: " << MotivoEnEspanol(fallo, false) << " (corrida de " << op.configuracion << ")\n";
     return kSalidaRechazo;
   }
   if (!d.informe) {
@@ -128,7 +129,7 @@ int EjecutaLote(const OpcionesLote& op, std::ostream& err) {
   try {
     mod = EscribeInforme(c, ac, *d.ultima, ctl, ui, VistaMuda::Una(), op.salida, op.anexar, op.reloj);
   } catch (const FalloEstandar& fallo) {
-    err << "Error: " << fallo.what() << " (" << op.salida << ")\n";
+    err << "vadro-lote: " << FalloDeArchivo(op.salida, fallo, true) << '\n';
     return kSalidaError;
   }
   err << "Informe escrito en " << NombreSalida(op.salida) << '\n';

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "cli/espanol.h"
+#include "common/fallo.h"
 
 namespace vadro {
 
@@ -26,14 +27,18 @@ void EtiquetasEnEspanol(CLI::App& app) {
   f->label("TEXT", "TEXTO");
   f->label("INT", "N");
   f->label("UINT", "N");
+  f->label("SUBCOMMAND", "ORDEN");
+  f->label("SUBCOMMANDS", "ÓRDENES");
   f->column_width(34);
 }
 
 std::string EnEspanol(const CLI::ParseError& e, std::string_view falta) {
   const std::string& que = e.what();
   if (dynamic_cast<const CLI::RequiredError*>(&e)) return std::string(falta);
-  if (dynamic_cast<const CLI::ExtrasError*>(&e))
-    return "argumentos de más o no reconocidos: " + que.substr(que.find(':') + 1);
+  if (dynamic_cast<const CLI::ExtrasError*>(&e)) {
+    const size_t ini = que.find_first_not_of(' ', que.find(':') + 1);
+    return "argumentos de más o no reconocidos: " + (ini == std::string::npos ? que : que.substr(ini));
+  }
   if (dynamic_cast<const CLI::ConversionError*>(&e)) {
     auto p = que.find("convert: ");
     return "valor no válido: " + (p == std::string::npos ? que : que.substr(p + 9));
@@ -46,6 +51,22 @@ std::string EnEspanol(const CLI::ParseError& e, std::string_view falta) {
     if (dosPuntos != std::string::npos && valor != std::string::npos && fin != std::string::npos)
       return "valor no válido: " + que.substr(0, dosPuntos) + " = " + que.substr(valor + 6, fin - valor - 6) +
              " (fuera de rango)";
+    // CLI11's lists of values: "--opcion: 3 not in {1,2}", "--opcion: Check x value in {a->1} FAILED".
+    const size_t no = que.find(" not in {"), lista = que.find(" value in {"), falla = que.rfind("} FAILED");
+    if (dosPuntos != std::string::npos && no != std::string::npos)
+      return "valor no válido: " + que.substr(0, dosPuntos) + " = " +
+             que.substr(dosPuntos + 2, no - dosPuntos - 2) + " (admite " + que.substr(no + 8) + ")";
+    const std::string check = ": Check ";
+    if (que.find(check) == dosPuntos && lista != std::string::npos && falla != std::string::npos) {
+      std::string valores = que.substr(lista + 10, que.find('}', lista) - lista - 9);
+      for (size_t p; (p = valores.find("->")) != std::string::npos;) {
+        const size_t fin = valores.find_first_of(",}", p);
+        valores.erase(p, fin - p);
+      }
+      return "valor no válido: " + que.substr(0, dosPuntos) + " = " +
+             que.substr(dosPuntos + check.size(), lista - dosPuntos - check.size()) + " (admite " + valores +
+             ")";
+    }
     // A validator of ours already says it in Spanish: "--opcion: ...".
     return "valor no válido para " + que;
   }
@@ -83,6 +104,38 @@ std::optional<int> AnalizaEnEspanol(CLI::App& app, int argc, const char* const* 
     return ErrorDeUso(app, errores, EnEspanol(e, falta));
   }
   return std::nullopt;
+}
+
+std::string MotivoEnEspanol(const std::exception& fallo, bool escribir) {
+  return MotivoEnEspanol(fallo.what(), escribir);
+}
+
+std::string MotivoEnEspanol(std::string_view estandar, bool escribir) {
+  std::string que(estandar);
+  if (que == FalloEstandar::FueraDeRango().what()) return "valor fuera de rango";
+  if (que == FalloEstandar::EntradaInvalida().what()) return "entrada numérica no válida";
+  for (auto [ingles, espanol] : {std::pair<std::string_view, std::string_view>{
+                                     "' is not a valid integer value", "' no es un número entero válido"},
+                                 {"' is not a valid floating point value", "' no es un número válido"}})
+    if (que.size() > ingles.size() && que[0] == '\'' &&
+        que.compare(que.size() - ingles.size(), ingles.size(), ingles) == 0)
+      return que.substr(0, que.size() - ingles.size()) + std::string(espanol);
+  if (que == FalloEstandar::ArchivoNoEncontrado().what())
+    return escribir ? "no existe su carpeta" : "no existe";
+  if (que == FalloEstandar::AccesoDenegado().what()) return "acceso denegado";
+  if (que == FalloEstandar::DiscoLleno().what()) return "disco lleno";
+  const std::string es = "I/O error ";
+  if (que.rfind(es, 0) == 0) return "error de entrada y salida " + que.substr(es.size());
+  return que;
+}
+
+std::string FalloDeArchivo(std::string_view ruta, const std::exception& fallo, bool escribir) {
+  std::string motivo = MotivoEnEspanol(fallo, escribir);
+  const std::string archivo = "el archivo '" + std::string(ruta) + "'";
+  if (motivo == "no existe") return "no existe " + archivo;
+  if (motivo != fallo.what() || motivo.find(ruta) == std::string::npos)
+    return std::string("no se puede ") + (escribir ? "escribir " : "leer ") + archivo + ": " + motivo;
+  return motivo;
 }
 
 int ErrorDeUso(const CLI::App& app, std::ostream& errores, std::string_view texto) {

@@ -99,23 +99,28 @@ FalloLectura::FalloLectura(Tipo tipo, std::string_view estandar, std::string arc
 
 std::string FalloLectura::Explicacion() const {
   const std::string campo = campo_.empty() ? std::string() : " (" + campo_ + ")";
+  if (tipo_ == Tipo::LineaLarga)
+    return archivo_ + ": línea " + std::to_string(linea_) + " demasiado larga" + campo +
+           ", no termina en los primeros 64 KiB";
+  return Donde(archivo_, linea_) + campo + ": " + Motivo();
+}
+
+std::string FalloLectura::Motivo() const {
   switch (tipo_) {
     case Tipo::LineaLarga:
-      return archivo_ + ": línea " + std::to_string(linea_) + " demasiado larga" + campo +
-             ", no termina en los primeros 64 KiB";
+      return "no termina en los primeros 64 KiB";
     case Tipo::FaltaLinea:
-      return Donde(archivo_, linea_) + campo + ": falta; el archivo " +
+      return "falta; el archivo " +
              (detalle_ == "0" ? std::string("está vacío")
                               : "sólo tiene " + detalle_ + (detalle_ == "1" ? " línea" : " líneas"));
     case Tipo::FueraDeCampo:
-      return Donde(archivo_, linea_) + campo + ": '" + valor_ + "' está fuera de lo que admite el campo (" +
-             detalle_ + ")";
+      return "'" + valor_ + "' está fuera de lo que admite el campo (" + detalle_ + ")";
     case Tipo::EnteroInvalido:
-      return Donde(archivo_, linea_) + campo + ": '" + valor_ + "' no es un número entero válido";
+      return "'" + valor_ + "' no es un número entero válido";
     case Tipo::NumeroInvalido:
       break;
   }
-  return Donde(archivo_, linea_) + campo + ": '" + valor_ + "' no es un número válido";
+  return "'" + valor_ + "' no es un número válido";
 }
 
 }  // namespace vadro

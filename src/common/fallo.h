@@ -52,6 +52,8 @@ class FalloLectura : public FalloEstandar {
   int Linea() const { return linea_; }
   const std::string& Campo() const { return campo_; }
   std::string Explicacion() const;
+  // What is wrong with the value, without where it stands: "'x' no es un número válido".
+  std::string Motivo() const;
 
  private:
   Tipo tipo_;

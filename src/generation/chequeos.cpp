@@ -6,6 +6,7 @@
 #include "common/numeros.h"
 #include "generation/ajustedistribuciones.h"
 #include "generation/calculaderivados.h"
+#include "generation/simulables.h"
 #include "generation/tablas.h"
 #include "text/codigos.h"
 #include "text/interfaz.h"
@@ -92,6 +93,10 @@ bool EtapaTablas(const Configuracion& cfg, Preparacion& prep, Motor& m, Interfaz
 
 bool ChequeosPrevios(Configuracion& cfg, Preparacion& prep, Motor& m, Interfaz& ui) {
   prep = Preparacion{};
+  if (const std::string fuera = NoSimulables(cfg); !fuera.empty()) {
+    ui.Mensaje(kMsgNoSimulable, 'E', fuera);
+    return false;
+  }
   return EtapaCuotasYConteos(cfg, prep.der, ui) && EtapaTablas(cfg, prep, m, ui) &&
          PreparaDistribuciones(cfg, prep, ui);
 }

@@ -130,6 +130,11 @@ class Lineas {
   // saturation flows) as a real.
   int16_t RealRedondeado() { return Ajusta(Redondeado(Real()), kMinInt16, kMaxInt16); }
   long long RealEntero() { return Redondeado(Real()); }
+  double RealRedondeable() {
+    const double v = Real();
+    Redondeado(v);
+    return v;
+  }
   bool Marca() { return Entero() != 0; }
 
  private:
@@ -248,7 +253,8 @@ void Lee(Configuracion& cfg, const std::string& ruta, Lineas& l, FormularioConfi
   f.FijaTexto(C::Long, Ent(d.Long));
   d.Lcrit = l.Int16();
   f.FijaTexto(C::Lcrit, Ent(d.Lcrit));
-  const double minutos = l.Real();
+  // Whole minutes in the dialog: a period beyond them is outside its field.
+  const double minutos = l.RealRedondeable();
   f.FijaTexto(C::tsim, Ent(Round(minutos)));
   d.tsim = minutos / 60;
 
@@ -398,7 +404,12 @@ std::string TextoConfig(const Configuracion& cfg) {
   auto real = [&](double v) { linea(General5(v)); };
   auto marca = [&](bool v) { linea(v ? "1" : "0"); };
 
-  linea(std::string_view(d.FileId).substr(0, kLargoLinea));
+  // The reader skips one byte-order mark before the first line: an
+  // identification that itself begins with one gets another in front, so
+  // that it reads back as it was.
+  const std::string_view id = std::string_view(d.FileId).substr(0, kLargoLinea);
+  if (id.substr(0, 3) == "\xEF\xBB\xBF") s += "\xEF\xBB\xBF";
+  linea(id);
   ent(d.q);
   marca(d.RGPax);
   if (d.RGPax) {

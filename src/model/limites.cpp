@@ -1,6 +1,7 @@
 #include "model/limites.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <optional>
 
@@ -47,6 +48,13 @@ struct Revision {
     Mira(campo, General5(p.actual), LimitesDesdeRangos(p.min, p.max));
   }
 };
+
+// The speed as the dialog shows it, in whole km/h; one too large for a whole
+// number in its general form, so that any value read can be named.
+std::string KmH(double mps) {
+  const double v = mps * 3.6;
+  return std::fabs(v) < 1e15 ? FmtEnt(Round(v)) : General5(v);
+}
 
 bool Cero(const FormularioConfig& f, C c) {
   double v = 0;
@@ -118,7 +126,7 @@ void Temporales(Revision& r) {
       r.Rango(n, *t);
   if (!d.Det_Unica)
     for (auto [n, t] : {std::pair<const char*, Tres>{"Ws", &p.Ws}, {"Wb", &p.Wb}}) r.Rango(n, *t);
-  r.Mira("Vbus", FmtEnt(Round(p.Vbus.actual * 3.6)), LimitesVbus(p.Vbus.min, p.Vbus.max), "km/h");
+  r.Mira("Vbus", KmH(p.Vbus.actual), LimitesVbus(p.Vbus.min, p.Vbus.max), "km/h");
   r.Entero("MaxPax", p.MaxPax.actual, {p.MaxPax.min, p.MaxPax.max});
   r.Entero("Lbus", p.Lbus, {6, 25});
   r.Entero("NPuertas", p.NPuertas, {1, 2});

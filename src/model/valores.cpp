@@ -1,5 +1,6 @@
 #include "model/valores.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/fallo.h"
@@ -88,12 +89,25 @@ void AplicarFormalidad(Configuracion& cfg, bool altaFormalidad, bool segregado, 
   }
 }
 
+namespace {
+
+// A range's end as a whole limit; one beyond what a limit holds (a defaults
+// file edited to 1e308) is no limit on that side.
+long Limite(double x) {
+  constexpr double kMax = 9.2e18;
+  if (x >= kMax) return static_cast<long>(kMax);
+  if (x <= -kMax) return -static_cast<long>(kMax);
+  return static_cast<long>(Trunc(x));
+}
+
+}  // namespace
+
 Limites LimitesDesdeRangos(double min, double max) {
-  return {static_cast<long>(Trunc(min)), static_cast<long>(Trunc(max + 0.99))};
+  return {Limite(min), Limite(max + 0.99)};
 }
 
 Limites LimitesVbus(double minMs, double maxMs) {
-  return {static_cast<long>(Trunc(minMs * 3.6)), static_cast<long>(Trunc((maxMs + 0.99) * 3.6))};
+  return {Limite(minMs * 3.6), Limite((maxMs + 0.99) * 3.6)};
 }
 
 int16_t DemandaDesdePorBus(double porBus, int16_t q, int16_t PPara) {
@@ -103,7 +117,9 @@ int16_t DemandaDesdePorBus(double porBus, int16_t q, int16_t PPara) {
 int16_t PorcentajePrincipal(double alfa, double a, double b) {
   if (a == 0) return 0;
   if (b == 0) return 100;
-  return RoundInt16(100 * (1 - std::exp(-alfa * a / b)));
+  // A negative coefficient gives a negative share, which the checks refuse;
+  // one far below 0 stays the most negative share rather than overflowing.
+  return RoundInt16(std::max(-32768.0, 100 * (1 - std::exp(-alfa * a / b))));
 }
 
 void TomarRespaldo(Configuracion& cfg) {

@@ -102,6 +102,9 @@ inline constexpr std::string_view kMsgSinEventos = "00657";
 
 // The generation's warning that a passenger total could not be met, shown
 // once per run whatever its class.
+// A value the model cannot simulate (a speed of 0 or less, a huge magnitude).
+inline constexpr std::string_view kMsgNoSimulable = "00658";
+
 inline constexpr bool EsAvisoAjuste(std::string_view c) {
   return c == kMsgAjusteSS || c == kMsgAjusteBB || c == kMsgAjusteSBSubida || c == kMsgAjusteSBBajada;
 }

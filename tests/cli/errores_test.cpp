@@ -62,7 +62,7 @@ TEST(Errores, UnArchivoDeDefectosRotoOAusenteDetieneLaCorrida) {
       {def, "vadro-lote: " + def + ", línea 3 (NBETA1): 'dos' no es un número válido\n"},
       // The file given is named, not the one the windows look for.
       {d + "/nothere.DEF", "vadro-lote: no se puede leer el archivo de parámetros por defecto '" + d +
-                               "/nothere.DEF': File not found\n"},
+                               "/nothere.DEF': no existe\n"},
   };
   for (const Caso& c : casos) {
     Corrida r = Corre({"-s", "1", "-r", "1", "--defectos", c.defectos, "-o", d + "/r.res",
@@ -155,9 +155,57 @@ TEST(Errores, ValoresFueraDeLosLimitesDeLosCuadros) {
   const std::string previa = Variante(Ejemplo("paradero-aislado.dat"), {{4, "-1"}, {6, "101"}});
   r = Corre({"-s", "1", "--aceptar-fuera-de-rango", "-o", res, previa});
   EXPECT_EQ(r.salida, 1);
-  EXPECT_TRUE(Tiene(r.err, "Error: Range check error (corrida de " + previa + ")")) << r.err;
+  EXPECT_TRUE(Tiene(r.err, "\n00130 ")) << r.err;
   EXPECT_FALSE(Tiene(r.err, res)) << r.err;
   EXPECT_EQ(LeeArchivo(res), "anterior");
+}
+
+// Huge values end in the program's own message, with the field and its line,
+// never in an abort; a speed the model cannot run is refused even when
+// values outside the dialogs' limits are accepted.
+TEST(Errores, ValoresQueElModeloNoPuedeSimular) {
+  const std::string d = CarpetaTemporal();
+  const std::string res = d + "/r.res";
+  struct Caso {
+    int linea;
+    std::string valor;
+    bool aceptar;
+    int salida;
+    std::string dice;
+  } casos[] = {
+      {63, "3e18", false, 1, "  Vbus (línea 63) = 1.08e+19 km/h, límites 18..75 km/h\n"},
+      // Beyond what km/h can hold, even without the option.
+      {63, "1e308", false, 1, "  Vbus (línea 63) = 1e+308 m/s: el modelo sólo simula"},
+      {63, "1e308", true, 1, "  Vbus (línea 63) = 1e+308 m/s: el modelo sólo simula"},
+      {12, "1e19", false, 2, "línea 12 (tsim): '1e19' está fuera de lo que admite el campo"},
+      {12, "-1e308", true, 2, "línea 12 (tsim): '-1e308' está fuera de lo que admite el campo"},
+      {12, "1e18", true, 1, "  tsim (línea 12) = 1e+18 min: el modelo sólo simula"},
+      {63, "3e18", true, 1, "  Vbus (línea 63) = 1.08e+19 km/h: el modelo sólo simula"},
+      {63, "-1.1111", true, 1, "  Vbus (línea 63) = -4 km/h: la velocidad de los buses debe ser mayor que 0"},
+      {63, "0", true, 1, "  Vbus (línea 63) = 0 km/h: la velocidad de los buses debe ser mayor que 0"},
+      {52, "1e300", true, 1, "  TAU1 (línea 52) = 1e+300: el modelo sólo simula"},
+      {52, "-3e18", true, 1, "  TAU1 (línea 52) = -3e+18: el modelo sólo simula"},
+      {52, "-1", true, 1, "  TAU1 (línea 52) = -1: el tiempo por pasajero no puede ser negativo"},
+      // A share coefficient far below 0 gives a negative share, refused as one.
+      {77, "-1000", true, 1, "00130 "},
+      {72, "1e300", true, 1, "  C1 (línea 72) = 1e+300: el modelo sólo simula"},
+      {73, "1e300", true, 1, "  C2 (línea 73) = 1e+300: el modelo sólo simula"},
+      {75, "-1e300", true, 1, "  C4 (línea 75) = -1e+300: el modelo sólo simula"},
+      {77, "1e300", true, 1, "  AlfaS (línea 77) = 1e+300: el modelo sólo simula"},
+      {78, "3e18", true, 1, "  AlfaB (línea 78) = 3e+18: el modelo sólo simula"},
+  };
+  for (const Caso& c : casos) {
+    const std::string dat = Variante(Ejemplo("paradero-aislado.dat"), {{c.linea, c.valor}});
+    std::vector<std::string> args = {"-s", "1", "-r", "1", "-o", res, dat};
+    if (c.aceptar) args.insert(args.begin(), "--aceptar-fuera-de-rango");
+    Proceso p = Lote(args);
+    EXPECT_EQ(p.salida, c.salida) << c.linea << " = " << c.valor << "\n" << p.err;
+    EXPECT_TRUE(Tiene(p.err, c.dice)) << c.linea << " = " << c.valor << "\n" << p.err;
+    if (c.aceptar && c.salida == 1 && c.dice.rfind("00", 0) != 0) {
+      EXPECT_TRUE(Tiene(p.err, "00658 ")) << p.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(res));
+  }
 }
 
 TEST(Errores, UnaCorridaCortadaTerminaCon3) {

@@ -376,18 +376,30 @@ TEST(Estudio, ErroresDeUso) {
       {{"-v", "q=60:30:10", kBase}, "no se llega de 60 a 30"},
       {{"-v", "q=60:90:0", kBase}, "el paso no puede ser 0"},
       {{"-v", "q=1:2:3:4", kBase}, "una lista a,b,c o un rango desde:hasta:paso"},
-      {{"-v", "q=60,9x", kBase}, "--variar q=60,9x: " + kBase + ", línea 2 (q): '9x'"},
+      // A value of the command line is named there, not as a line of the base.
+      {{"-v", "q=60,9x", kBase}, "--variar q=60,9x: '9x' no es un número entero válido\n"},
+      {{"-v", "tsim=x#7q", kBase}, "--variar tsim=x#7q: 'x#7q' no es un número válido\n"},
+      {{"-v", "tsim=1e308", kBase}, "--variar tsim=1e308: '1e308' está fuera de lo que admite el campo"},
+      {{"-v", "DdaSbus=2", kBase},
+       "--variar DdaSbus=2: la base da la demanda por hora (línea 3), así que la "
+       "línea 4 es DdaS; varíe ese campo"},
+      {{"-v", "DdaB=40", Ejemplo("paradero-4-sitios-multiple.dat")}, "la línea 5 es DdaBbus"},
       {{"-v", "q=60", "-v", "q=90", kBase}, "la línea 2 ya se varía"},
       {{"-v", "DdaS=100", "-v", "DdaSbus=2", kBase}, "la línea 4 ya se varía"},
       {{"--precision", "grado_saturacion=1", kBase}, "no es una figura con intervalo"},
       {{"--precision", "capacidad=0", kBase}, "mayor que 0"},
       {{"--parte", "4/3", "-s", "1", kBase}, "--parte 4/3: debe ser K/N"},
+      {{"--parte", "", "-s", "1", kBase}, "--parte '': debe ser K/N en decimal"},
+      {{"--parte", "01/2", "-s", "1", kBase}, "--parte 01/2: debe ser K/N en decimal"},
+      {{"--parte", "1/+2", "-s", "1", kBase}, "--parte 1/+2: debe ser K/N en decimal"},
       {{"--parte", "1/3", kBase}, "indique --semilla"},
       {{"-v", "q=60", "--grafico", dir + "/g.pdf", kBase}, ".png o .svg"},
       {{"--grafico", dir + "/g.png", kBase}, "al menos un campo variado"},
       {{"--reanudar", "--json", dir + "/j.json", kBase}, "--json no se puede usar con --reanudar"},
       {{"-o", kBase, kBase}, "es el mismo archivo que la configuración"},
       {{"unir", "-o", dir + "/u.csv"}, "PARTE"},
+      {{"unir", "-o", dir + "/u.csv", dir + "/parte3.csv"},
+       "vadro-estudio unir: no existe el archivo '" + dir + "/parte3.csv'\n"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(testing::PrintToString(c.args));

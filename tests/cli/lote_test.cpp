@@ -34,7 +34,7 @@ TEST(Lote, UsoYCodigosDeSalida) {
       {{"--semilla", "abc", "x.dat"}, 2, "valor no válido"},
       {{"--desconocida", "x.dat"}, 2, "no reconocidos"},
       {{"a.dat", "b.dat"}, 2, "no reconocidos"},
-      {{"/no/existe.dat"}, 2, "File not found"},
+      {{"/no/existe.dat"}, 2, "no se puede escribir el archivo '/no/existe.res': no existe su carpeta"},
   };
   for (const auto& c : casos) {
     Corrida r = Corre(c.args);
@@ -144,7 +144,8 @@ TEST(Lote, DatosJuntoAlInforme) {
       {{"--json", dir + "/d.json", "--csv", dir + "/./d.json", "-o", dir + "/r.res", ej}, "misma salida"},
       {{"-o", "-", "--csv", "-", ej}, "misma salida"},
       {{"-o", dir + "/r.res", "--csv", copia, copia}, "configuración"},
-      {{"-o", dir + "/r.res", "--json", dir + "/no/hay/d.json", ej}, "(" + dir + "/no/hay/d.json)"},
+      {{"-o", dir + "/r.res", "--json", dir + "/no/hay/d.json", ej},
+       "vadro-lote: no se puede escribir el archivo '" + dir + "/no/hay/d.json': no existe su carpeta\n"},
   };
   for (const Caso& c : rechazos) {
     Corrida r = Corre(c.args);

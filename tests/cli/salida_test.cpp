@@ -218,7 +218,9 @@ TEST(Salida, UnArchivoAjenoOSoloLecturaSeRespeta) {
     if (anexar) a.insert(a.begin(), "--anexar");
     Proceso p = lote(a);
     EXPECT_EQ(p.salida, 2) << p.err;
-    EXPECT_NE(p.err.find("Access denied (ro.res)"), std::string::npos) << p.err;
+    EXPECT_NE(p.err.find("vadro-lote: no se puede escribir el archivo 'ro.res': acceso denegado\n"),
+              std::string::npos)
+        << p.err;
     EXPECT_EQ(p.err.find("Semilla"), std::string::npos) << "refused before the run";
   }
   EXPECT_EQ(LeeArchivo(d + "/ro.res"), "viejo");

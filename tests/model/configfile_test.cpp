@@ -103,6 +103,28 @@ TEST(GuardarConfig, LoLeidoSeEscribeIgualByteAByte) {
   EXPECT_EQ(LeeArchivo(ruta), LeeArchivo(kCompleto));
 }
 
+// The reader skips one byte-order mark; an identification that starts with
+// the mark's bytes after it keeps them through a save and a reopening.
+TEST(GuardarConfig, UnaIdentificacionQueEmpiezaConLaMarcaVuelveIgual) {
+  const std::string bom = "\xEF\xBB\xBF";
+  const std::string d = prueba::CarpetaTemporal();
+  const std::string original = LeeArchivo(kCompleto);
+  for (const std::string& inicio : {bom + bom, bom + bom + bom, bom}) {
+    SCOPED_TRACE(inicio.size() / 3);
+    prueba::Escribe(d + "/marcas.dat", inicio + original);
+    Configuracion cfg = prueba::Inicial();
+    FormularioConfigMemoria f;
+    InterfazModelo ui;
+    LeerConfig(cfg, d + "/marcas.dat", f, ui);
+    EXPECT_EQ(cfg.dp.FileId, inicio.substr(3) + PartirLineas(original)[0]);
+    GuardarConfig(cfg, d + "/guardada.dat");
+    Configuracion otra = prueba::Inicial();
+    LeerConfig(otra, d + "/guardada.dat", f, ui);
+    EXPECT_EQ(otra.dp.FileId, cfg.dp.FileId);
+    EXPECT_EQ(TextoConfig(otra), TextoConfig(cfg));
+  }
+}
+
 TEST(GuardarConfig, IdaYVueltaConReales5CifrasYDemandaPorBus) {
   Configuracion cfg = prueba::Inicial();
   cfg.dp.FileId = "Ida y vuelta \xF1";

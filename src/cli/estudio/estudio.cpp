@@ -10,6 +10,7 @@
 #include <ostream>
 
 #include "cli/carga.h"
+#include "cli/espanol.h"
 #include "cli/estudio/diseno.h"
 #include "cli/progreso.h"
 #include "cli/salida.h"
@@ -100,15 +101,19 @@ std::string Valores(const Rejilla& r, int diseno) {
 // first design must read. Its repetitions (line 68) go to `repeticiones`.
 std::optional<int> CompruebaValores(const OpcionesEstudio& op, const BaseEstudio& b, std::ostream& err,
                                     int& repeticiones) {
-  auto lee = [&](int diseno, const Variacion* campo) -> std::optional<int> {
+  auto lee = [&](int diseno) -> std::optional<int> {
     Configuracion cfg = b.inicial;
     FormularioConfigMemoria f;
     InterfazDiseno ui;
     try {
       LeerConfig(cfg, op.lote.configuracion, b.rejilla.Lineas(b.lineas, diseno), f, ui);
     } catch (const FalloLectura& e) {
-      if (campo && e.Linea() == campo->linea) {
-        err << op.lote.programa << ": --variar " << campo->dado << ": " << e.Explicacion()
+      // A value given on the command line is named as given there.
+      const Variacion* campo = nullptr;
+      for (const Variacion& v : b.rejilla.Campos())
+        if (v.linea == e.Linea()) campo = &v;
+      if (campo) {
+        err << op.lote.programa << ": --variar " << campo->dado << ": " << e.Motivo()
             << "\nUse --ayuda para ver las opciones.\n";
       } else {
         err << op.lote.programa << ": " << e.Explicacion() << '\n';
@@ -116,13 +121,22 @@ std::optional<int> CompruebaValores(const OpcionesEstudio& op, const BaseEstudio
       return kSalidaError;
     }
     if (diseno == 1) repeticiones = cfg.NRep;
+    // Lines 4 and 5 hold either demand: the one named must be the base's.
+    for (const Variacion& v : b.rejilla.Campos())
+      if (v.campo != CampoConfig(v.linea, cfg.dp.RGPax)) {
+        err << op.lote.programa << ": --variar " << v.dado << ": la base da la demanda "
+            << (cfg.dp.RGPax ? "por bus" : "por hora") << " (línea 3), así que la línea " << v.linea << " es "
+            << CampoConfig(v.linea, cfg.dp.RGPax) << "; varíe ese campo"
+            << "\nUse --ayuda para ver las opciones.\n";
+        return kSalidaError;
+      }
     return std::nullopt;
   };
-  if (auto s = lee(1, nullptr)) return s;
+  if (auto s = lee(1)) return s;
   const std::vector<Variacion>& campos = b.rejilla.Campos();
   for (size_t k = 0; k < campos.size(); ++k)
     for (size_t i = 1; i < campos[k].valores.size(); ++i)
-      if (auto s = lee(b.rejilla.DisenoCon(k, i), &campos[k])) return s;
+      if (auto s = lee(b.rejilla.DisenoCon(k, i))) return s;
   return std::nullopt;
 }
 
@@ -145,7 +159,7 @@ std::optional<int> CompruebaSalidas(const OpcionesEstudio& op, std::ostream& err
     try {
       CompruebaEscritura(salidas[i], false);
     } catch (const FalloEstandar& f) {
-      err << "Error: " << f.what() << " (" << salidas[i] << ")\n";
+      err << op.lote.programa << ": " << FalloDeArchivo(salidas[i], f, true) << '\n';
       return kSalidaError;
     }
   }
@@ -213,7 +227,7 @@ std::optional<int> Estudio::Prepara() {
     return kSalidaError;
   } catch (const FalloEstandar& e) {
     err_ << programa << ": no se puede leer la configuración base '" << op_.lote.configuracion
-         << "': " << e.what() << '\n';
+         << "': " << MotivoEnEspanol(e, false) << '\n';
     return kSalidaError;
   }
   b_.rejilla = Rejilla(op_.campos);
@@ -232,7 +246,7 @@ std::optional<int> Estudio::Prepara() {
       if (!semilla) semilla = SemillaDeCabecera(t.cabecera);
       if (t.parcial) err_ << "Se descarta la última línea de '" << op_.salida << "', incompleta.\n";
     } catch (const FalloEstandar& f) {
-      err_ << programa << ": no se puede reanudar: " << f.what() << '\n';
+      err_ << programa << ": no se puede reanudar: " << FalloDeArchivo(op_.salida, f, false) << '\n';
       return kSalidaError;
     }
   }
@@ -262,7 +276,7 @@ std::optional<int> Estudio::Prepara() {
   try {
     tabla_->Empieza();
   } catch (const FalloEstandar& f) {
-    err_ << "Error: " << f.what() << " (" << op_.salida << ")\n";
+    err_ << programa << ": " << FalloDeArchivo(op_.salida, f, true) << '\n';
     return kSalidaError;
   }
   estimadas_ = op_.lote.repeticiones.value_or(std::max(1, std::min(999, repeticionesBase)));
@@ -322,7 +336,7 @@ std::optional<int> Estudio::Corre() {
     pool_ = nullptr;
   } catch (const FalloEstandar& f) {
     progreso_->Termina();
-    err_ << "Error: " << f.what() << " (" << op_.salida << ")\n";
+    err_ << op_.lote.programa << ": " << FalloDeArchivo(op_.salida, f, true) << '\n';
     return kSalidaError;
   }
   return std::nullopt;
@@ -407,7 +421,7 @@ int Estudio::Termina() {
     try {
       EscribeArchivo(op_.json, doc.dump(2) + "\n");
     } catch (const FalloEstandar& f) {
-      err_ << "Error: " << f.what() << " (" << op_.json << ")\n";
+      err_ << op_.lote.programa << ": " << FalloDeArchivo(op_.json, f, true) << '\n';
       return kSalidaError;
     }
   }
@@ -416,7 +430,7 @@ int Estudio::Termina() {
     try {
       DibujaFigura(GraficoEstudio(op_.campos, cab_.columnas, filas), op_.grafico);
     } catch (const FalloEstandar& f) {
-      err_ << "Error: " << f.what() << " (" << op_.grafico << ")\n";
+      err_ << op_.lote.programa << ": " << FalloDeArchivo(op_.grafico, f, true) << '\n';
       return kSalidaError;
     }
 #else
@@ -456,9 +470,13 @@ int EjecutaUnir(const OpcionesEstudio& op, std::ostream& err) {
   std::string cabecera;
   int disenos = 0;
   std::map<int, std::string> filas;
+  std::string archivo = op.salida;  // the file in hand, for a failure's message
+  bool escribir = true;
   try {
     CompruebaEscritura(op.salida, false);
+    escribir = false;
     for (const std::string& p : op.partesUnir) {
+      archivo = p;
       TablaLeida t = LeeTabla(p);
       if (cabecera.empty()) {
         cabecera = t.cabecera;
@@ -487,9 +505,11 @@ int EjecutaUnir(const OpcionesEstudio& op, std::ostream& err) {
     }
     std::string s = cabecera;
     for (const auto& [d, f] : filas) s += f;
+    archivo = op.salida;
+    escribir = true;
     EscribeArchivo(op.salida, s);
   } catch (const FalloEstandar& f) {
-    err << "Error: " << f.what() << '\n';
+    err << programa << ": " << FalloDeArchivo(archivo, f, escribir) << '\n';
     return kSalidaError;
   }
   err << "Tabla del estudio escrita en " << NombreSalida(op.salida) << ": " << disenos << " diseños de "

@@ -12,15 +12,19 @@ namespace vadro {
 
 namespace {
 
+// A whole number in plain decimal, as the other options take them: no sign,
+// no leading zero.
+bool Decimal(const std::string& s) {
+  return !s.empty() && s.size() <= 9 && s.find_first_not_of("0123456789") == std::string::npos &&
+         (s.size() == 1 || s[0] != '0');
+}
+
 // "K/N" with 1 <= K <= N, in decimal.
 bool LeeParte(const std::string& s, int& k, int& n) {
   const size_t barra = s.find('/');
   long long a = 0, b = 0;
-  if (barra == std::string::npos || !TryStrToInt(s.substr(0, barra), a) ||
-      !TryStrToInt(s.substr(barra + 1), b))
-    return false;
-  if (s.substr(0, barra).find_first_not_of("0123456789") != std::string::npos ||
-      s.substr(barra + 1).find_first_not_of("0123456789") != std::string::npos)
+  if (barra == std::string::npos || !Decimal(s.substr(0, barra)) || !Decimal(s.substr(barra + 1)) ||
+      !TryStrToInt(s.substr(0, barra), a) || !TryStrToInt(s.substr(barra + 1), b))
     return false;
   if (b < 1 || b > kMaxDisenos || a < 1 || a > b) return false;
   k = static_cast<int>(a);
@@ -129,12 +133,14 @@ std::optional<int> AnalizaOpcionesEstudio(int argc, const char* const* argv, Opc
   app.add_flag("--estricto", op.estricto, "Un diseño rechazado por una verificación da el código de salida 1")
       ->group(g);
   std::string parte;
-  app.add_option("--parte", parte,
-                 "Corre sólo los diseños d con (d - 1) mod N = K - 1 (para varias máquinas)")
-      ->type_name("K/N")
-      ->group(g);
+  const CLI::Option* opParte =
+      app.add_option("--parte", parte,
+                     "Corre sólo los diseños d con (d - 1) mod N = K - 1 (para varias máquinas)")
+          ->type_name("K/N")
+          ->group(g);
   CLI::App* unir = app.add_subcommand(
       "unir", "Une las tablas de las partes de un estudio en la que habría escrito el estudio entero");
+  unir->group("Órdenes");
   EtiquetasEnEspanol(*unir);
   unir->set_help_flag("-h,--ayuda,--help", "Muestra esta ayuda y termina");
   unir->add_option("-o,--salida", op.salida, "La tabla del estudio entero")
@@ -169,8 +175,8 @@ std::optional<int> AnalizaOpcionesEstudio(int argc, const char* const* argv, Opc
     if (auto problema = LeeObjetivo(d, o)) return uso(*problema);
     op.precision.push_back(o);
   }
-  if (!parte.empty() && !LeeParte(parte, op.parte, op.partes))
-    return uso("--parte " + parte + ": debe ser K/N con 1 <= K <= N");
+  if (opParte->count() > 0 && !LeeParte(parte, op.parte, op.partes))
+    return uso("--parte " + ArgumentoCitado(parte) + ": debe ser K/N en decimal, con 1 <= K <= N");
   if (op.partes > 1 && !op.lote.semilla && !op.reanudar)
     return uso("con --parte indique --semilla: todas las partes de un estudio corren con la misma");
   if (!op.grafico.empty()) {
