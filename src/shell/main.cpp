@@ -22,6 +22,9 @@ int main(int argc, char** argv) {
   const QCommandLineOption ayuda({QStringLiteral("h"), QStringLiteral("ayuda"), QStringLiteral("help")},
                                  QStringLiteral("Muestra esta ayuda y termina"));
   const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Muestra la versión y termina"));
+  opciones.addPositionalArgument(QStringLiteral("CONFIG.dat"),
+                                 QStringLiteral("Configuración de un paradero que se abre al empezar"),
+                                 QStringLiteral("[CONFIG.dat]"));
   opciones.addOption(ayuda);
   opciones.addOption(version);
   opciones.process(app);
@@ -37,6 +40,8 @@ int main(int argc, char** argv) {
 
   vadro::Configuracion cfg;
   vadro::TForm1 principal(cfg);
+  if (!opciones.positionalArguments().isEmpty())
+    principal.AbreAlEmpezar(opciones.positionalArguments().constFirst());
   principal.show();
   // Ask for the focus as well: the About box opens at the window's first
   // activation, and a desktop without a window manager never activates it.

@@ -7,7 +7,9 @@
 #include <QMenu>
 #include <QShortcut>
 #include <QStatusTipEvent>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "animation/tform3.h"
 #include "common/archivos.h"
@@ -411,7 +413,20 @@ void TForm1::closeEvent(QCloseEvent* e) {
 // it accepted shows at once.
 void TForm1::changeEvent(QEvent* e) {
   QMainWindow::changeEvent(e);
-  if (e->type() == QEvent::EnabledChange && isEnabled() && Actual) MuestraActual();
+  if (e->type() != QEvent::EnabledChange || !isEnabled()) return;
+  if (Actual) MuestraActual();
+  if (!alEmpezar_.isEmpty() && acercaMostrado_) {
+    // Once the About box's own close has run to its end.
+    QTimer::singleShot(0, this, [this] {
+      if (alEmpezar_.isEmpty() || !isEnabled() || (acerca_ && acerca_->isVisible())) return;
+      const QString archivo = std::exchange(alEmpezar_, QString());
+      Comando([&] { AbreArchivoConfig(archivo); });
+    });
+  }
+}
+
+void TForm1::AbreAlEmpezar(const QString& archivo) {
+  alEmpezar_ = archivo;
 }
 
 void TForm1::Estado(const QString& texto) {

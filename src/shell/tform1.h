@@ -47,6 +47,9 @@ class TForm1 : public QMainWindow {
   ComponentesQt& Componentes() { return comps_; }
   TForm3* Form3() { return form3_.get(); }
   TAboutBox* Acerca();  // the open About box, or nullptr
+  // A configuration named on the command line (a file manager's "open
+  // with"): opened as Datos > Abrir would, once the About box has closed.
+  void AbreAlEmpezar(const QString& archivo);
   bool AcercaMostrado() const { return acercaMostrado_; }
   bool EnCorrida() const { return enCorrida_; }
   // The name OpenResult holds: the last one chosen or offered by the run.
@@ -156,6 +159,7 @@ class TForm1 : public QMainWindow {
   ComponentesQt comps_;
   std::unique_ptr<TForm3> form3_;
   QPointer<TAboutBox> acerca_;
+  QString alEmpezar_;  // the command line's configuration, not opened yet
   ElegirArchivo elegir_;
   QString nombreOpenResult_;
   std::unique_ptr<CorridaExportable> ultimaCorrida_;

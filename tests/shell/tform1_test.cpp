@@ -7,6 +7,7 @@
 #include "common/codificacion.h"
 #include "controls/tbigtext.h"
 #include "dialogs/dialogodatos.h"
+#include "dialogs/tconfig.h"
 #include "dialogs/tsemilla.h"
 #include "guisupport/capturas.h"
 #include "shell/panelactual.h"
@@ -638,6 +639,28 @@ class TForm1Test : public QObject {
     prueba::GuardaCaptura(&f, QStringLiteral("principal-estado-largo"));
     f.Estado(QStringLiteral("corto"));
     QTRY_COMPARE(f.StatusLine->height(), alto);
+  }
+
+  // A configuration named on the command line opens, as Datos > Abrir
+  // would, once the About box of the first activation has closed.
+  void configuracionDeLaLineaDeOrdenes() {
+    Ventana v(false);
+    const QString dat = QString::fromStdString(prueba::RutaFuente("examples/paradero-aislado.dat"));
+    v.f->AbreAlEmpezar(dat);
+    v.f->show();
+    v.f->activateWindow();
+    QTRY_VERIFY(v.f->Acerca() != nullptr);
+    QTest::qWait(50);
+    for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(!qobject_cast<TConfig*>(w) || !w->isVisible());
+    v.f->Acerca()->close();
+    TConfig* d = nullptr;
+    QTRY_VERIFY([&] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* c = qobject_cast<TConfig*>(w); c && c->isVisible()) d = c;
+      return d != nullptr;
+    }());
+    QCOMPARE(QString::fromStdString(v.cfg.ArchDat), dat);
+    d->close();
   }
 
   void acercaDe() {
