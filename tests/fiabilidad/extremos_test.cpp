@@ -4,6 +4,7 @@
 // where, never with an exception that escapes or a signal.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -15,6 +16,7 @@
 #include "cli/opciones.h"
 #include "cli/salida.h"
 #include "common/archivos.h"
+#include "results/registros.h"
 #include "support/archivos.h"
 
 namespace vadro {
@@ -128,6 +130,59 @@ TEST(Extremos, UnaRejillaDeValoresExtremosEnUnEstudio) {
     const Proceso p = Ejecuta({programa, "-s", "1", "-r", "1", "-v", v, "-o", d + "/e.csv", base});
     EXPECT_EQ(p.salida, kSalidaError) << v << "\n" << p.err;
     EXPECT_EQ(p.err.rfind("vadro-estudio: --variar " + std::string(v) + ": '", 0), 0u) << p.err;
+  }
+}
+
+// The same values in the observations of a calibration, in one row and in
+// every row of a column: the fit either leaves the rows out with their
+// lines, refuses, or ends with finite figures; never a signal, never a fit
+// called done with figures that are not numbers.
+TEST(Extremos, ObservacionesConValoresExtremosEnCadaColumna) {
+  const std::string d = CarpetaTemporal();
+  const std::string programa = std::string(VADRO_BIN_DIR) + "/vadro-calibrar";
+  const std::vector<std::string> filas = PartirLineas(LeeArchivo(Ejemplo("observaciones-paradero.csv")));
+  ASSERT_GT(filas.size(), 3u);
+  std::vector<std::string> columnas;
+  {
+    std::istringstream c(filas[0]);
+    for (std::string x; std::getline(c, x, ',');) columnas.push_back(x);
+  }
+  for (size_t col = 0; col < columnas.size(); ++col) {
+    if (columnas[col] == "hora") continue;
+    for (const char* valor : kExtremos)
+      for (const bool todas : {false, true}) {
+        std::string csv = filas[0] + "\n";
+        for (size_t f = 1; f < filas.size(); ++f) {
+          if (filas[f].empty()) continue;
+          std::vector<std::string> celdas;
+          std::istringstream c(filas[f]);
+          for (std::string x; std::getline(c, x, ',');) celdas.push_back(x);
+          if ((todas || f == 2) && col < celdas.size()) celdas[col] = valor;
+          for (size_t i = 0; i < celdas.size(); ++i) csv += (i ? "," : "") + celdas[i];
+          csv += "\n";
+        }
+        EscribeArchivo(d + "/o.csv", csv);
+        std::filesystem::remove(d + "/a.json");
+        const Proceso p = Ejecuta({programa, "--json", d + "/a.json", d + "/o.csv"});
+        SCOPED_TRACE(columnas[col] + " = " + valor + (todas ? " en todas las filas" : " en una fila"));
+        ASSERT_TRUE(p.salida >= 0 && p.salida <= 2) << p.err;
+        EXPECT_EQ(p.err.find("terminate"), std::string::npos) << p.err;
+        if (p.salida != 0) continue;
+        // No figure of the table reads nan or inf (a row left out quotes its value).
+        for (const std::string& l : PartirLineas(p.out)) {
+          if (l.find("línea ") != std::string::npos) continue;
+          std::istringstream palabras(l);
+          for (std::string w; palabras >> w;)
+            EXPECT_TRUE(w.find("nan") == std::string::npos && w != "inf" && w != "-inf") << p.out;
+        }
+        const Json j = Json::parse(LeeArchivo(d + "/a.json"));
+        // R² is null when the times do not vary at all.
+        for (const char* cifra : {"r2", "rmse"}) {
+          const Json& v = j.at(cifra);
+          EXPECT_TRUE(v.is_null() || std::isfinite(v.get<double>())) << cifra << " " << j.dump();
+        }
+        EXPECT_FALSE(j.at("rmse").is_null()) << j.dump();
+      }
   }
 }
 
