@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang, libFuzzer, ASan and UBSan in build-fuzz
-# and runs the targets named (default: all four) at the same time, SECONDS
+# and runs the targets named (default: all five) at the same time, SECONDS
 # each (default 60):  tests/fuzz/run.sh SECONDS [TARGET...]
 # New inputs the fuzzer keeps go to build-fuzz/corpus/<target>/, out of git;
 # a crash leaves its input in build-fuzz/hallazgos/ and the script ends with
@@ -11,7 +11,7 @@ SEGUNDOS="${1:-60}"
 shift || true
 RAIZ="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 BUILD="${VADRO_FUZZ_BUILD_DIR:-$RAIZ/build-fuzz}"
-OBJETIVOS=(configuracion defectos mensajes componentes)
+OBJETIVOS=(configuracion defectos mensajes componentes observaciones)
 if [ $# -gt 0 ]; then OBJETIVOS=("$@"); fi
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
 
