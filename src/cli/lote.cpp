@@ -4,15 +4,15 @@
 
 #include <ostream>
 
-#include "cli/consola.h"
 #include "cli/exportaciones.h"
-#include "cli/progreso.h"
-#include "cli/salida.h"
 #include "common/aleatorio.h"
 #include "common/archivos.h"
 #include "common/escritura.h"
 #include "common/fallo.h"
+#include "corrida/consola.h"
 #include "corrida/corrida.h"
+#include "corrida/progreso.h"
+#include "corrida/salida.h"
 
 namespace vadro {
 

@@ -1,4 +1,4 @@
-#include "cli/carga.h"
+#include "corrida/carga.h"
 
 #include <ostream>
 

@@ -1,4 +1,4 @@
-#include "cli/consola.h"
+#include "corrida/consola.h"
 
 #include <algorithm>
 #include <ostream>

@@ -1,9 +1,9 @@
-#include "cli/estudio/diseno.h"
+#include "estudio/diseno.h"
 
 #include <algorithm>
 
-#include "cli/carga.h"
 #include "common/fallo.h"
+#include "corrida/carga.h"
 #include "corrida/repeticion.h"
 #include "estudio/figuras.h"
 #include "model/configfile.h"
