@@ -18,7 +18,7 @@ USA = {
     "estudio": ["corrida", "graficos"],
     "cli": ["estudio", "calibracion"],
     "controls": ["corrida"],
-    "dialogs": ["controls", "calibracion", "estudio", "cli"],
+    "dialogs": ["controls", "calibracion", "estudio"],
     # The chart descriptions are plain data; only the chart writer's sources link Qt.
     "graficos": ["common"],
     "calibracion": ["engine", "graficos"],

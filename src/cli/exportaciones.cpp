@@ -6,12 +6,12 @@
 #include <ostream>
 #include <utility>
 
-#include "cli/carga.h"
 #include "cli/espanol.h"
-#include "cli/salida.h"
 #include "common/archivos.h"
 #include "common/escritura.h"
 #include "common/fallo.h"
+#include "corrida/carga.h"
+#include "corrida/salida.h"
 
 namespace vadro {
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "corrida/corrida.h"
+#include "corrida/opcioneslote.h"
 #include "results/exportar.h"
 
 namespace CLI {
@@ -15,18 +16,8 @@ class App;
 
 namespace vadro {
 
-// Each an output name, "-" for standard output; empty when not asked for.
-struct Exportaciones {
-  std::string json;
-  std::string csv;
-  std::string csvBuses;
-  bool serieCola = false;  // each repetition's queue series in the JSON
-};
-
 // --json, --csv, --csv-buses and --serie-cola, in the options group `grupo`.
 void AgregaOpcionesExportacion(CLI::App& app, Exportaciones& ex, const std::string& grupo);
-
-struct OpcionesLote;
 
 // Refuses, before the run, exports that could not be written as asked: the
 // per-bus table without the detail, two outputs (the report included) on one

@@ -4,16 +4,16 @@
 
 #include <ostream>
 
-#include "cli/consola.h"
 #include "cli/espanol.h"
 #include "cli/exportaciones.h"
-#include "cli/progreso.h"
-#include "cli/salida.h"
 #include "common/aleatorio.h"
 #include "common/archivos.h"
 #include "common/escritura.h"
 #include "common/fallo.h"
+#include "corrida/consola.h"
 #include "corrida/corrida.h"
+#include "corrida/progreso.h"
+#include "corrida/salida.h"
 
 namespace vadro {
 
@@ -43,17 +43,15 @@ class ConsolaConProgreso : public InterfazConsola {
 // A repetition that the engine cut short (00540, 00550, 00650, 00657) ends
 // the run with the report of those before it: a script must be able to tell.
 int SalidaSegunCorrida(const DesenlaceCorrida& d, std::ostream& err) {
+  if (!CorridaCorta(d)) return kSalidaInforme;
   if (d.pedidas == 1 && d.fin == FinRepeticion::Interrumpida) {
     err << "vadro-lote: la repetición se cortó antes de terminar; el informe cubre lo simulado hasta "
            "entonces (0 de 1 repeticiones completas).\n";
     return kSalidaCorta;
   }
-  if (d.contadas < d.pedidas) {
-    err << "vadro-lote: la corrida se cortó: el informe promedia " << d.contadas << " de las " << d.pedidas
-        << " repeticiones pedidas.\n";
-    return kSalidaCorta;
-  }
-  return kSalidaInforme;
+  err << "vadro-lote: la corrida se cortó: el informe promedia " << d.contadas << " de las " << d.pedidas
+      << " repeticiones pedidas.\n";
+  return kSalidaCorta;
 }
 
 }  // namespace
@@ -77,9 +75,8 @@ int EjecutaLote(const OpcionesLote& op, std::ostream& err) {
 
   ControlCorrida ctl;
   ctl.NRep = op.repeticiones ? static_cast<int16_t>(*op.repeticiones) : cfg.NRep;
-  if (ctl.NRep < 1 || ctl.NRep > 999) {
-    err << "vadro-lote: el número de repeticiones del archivo (" << ctl.NRep
-        << ") está fuera del rango 1..999; indique --repeticiones.\n";
+  if (const std::string fuera = RepeticionesFueraDeRango(ctl.NRep); !fuera.empty()) {
+    err << "vadro-lote: " << fuera << ".\n";
     return kSalidaError;
   }
   if (op.detalle && ctl.NRep > 1) {

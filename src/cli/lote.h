@@ -2,8 +2,8 @@
 // The batch runner: a configuration file in, the report out, without windows.
 #include <iosfwd>
 
-#include "cli/carga.h"
 #include "cli/opciones.h"
+#include "corrida/carga.h"
 
 namespace vadro {
 

@@ -237,6 +237,16 @@ ModeloResultados EscribeInforme(const CorridaPreparada& c, AcumuladorCorridas& a
   return mod;
 }
 
+bool CorridaCorta(const DesenlaceCorrida& d) {
+  return d.contadas < d.pedidas || (d.pedidas == 1 && d.fin == FinRepeticion::Interrumpida);
+}
+
+std::string RepeticionesFueraDeRango(int n) {
+  if (n >= 1 && n <= 999) return {};
+  return "el número de repeticiones del archivo (" + std::to_string(n) +
+         ") está fuera del rango 1..999; indique --repeticiones";
+}
+
 DatosCorrida DatosDeCorrida(const CorridaPreparada& c, const DesenlaceCorrida& d, int hilos,
                             std::string programa) {
   DatosCorrida r;

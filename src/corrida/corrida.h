@@ -85,6 +85,14 @@ struct DesenlaceCorrida {
   std::unique_ptr<Motor> propia;                // holds *ultima when a worker ran it
 };
 
+// A run of fewer repetitions than asked: some did not enter the statistics,
+// or its only repetition was cut short (its report covers part of one).
+bool CorridaCorta(const DesenlaceCorrida& d);
+
+// Why `n` repetitions, as a configuration file asks for them, cannot run
+// (outside 1..999, naming --repeticiones); empty when they can.
+std::string RepeticionesFueraDeRango(int n);
+
 // Runs the prepared run's repetitions as ctl asks (the requests of the
 // windows' buttons are honoured after every event on the calling thread, and
 // every few milliseconds while workers run). Messages the repetitions show

@@ -26,15 +26,13 @@
 #include <sstream>
 #include <thread>
 
-#include "cli/carga.h"
-#include "cli/estudio/estudio.h"
-#include "cli/estudio/opciones.h"
 #include "common/archivos.h"
 #include "common/fallo.h"
 #include "common/numeros.h"
+#include "corrida/carga.h"
+#include "estudio/estudio.h"
 #include "estudio/figuras.h"
 #include "estudio/grafico.h"
-#include "estudio/tabla.h"
 #include "estudio/variar.h"
 #include "graficos/escritor.h"
 #include "graficos/qtcharts.h"
@@ -102,9 +100,9 @@ std::string Tiempo(double segundos) {
 // at its progress on a timer and asks it to stop.
 class TEstudio::Corrida : public ObservadorEstudio {
  public:
-  explicit Corrida(OpcionesEstudio op)
+  explicit Corrida(PlanEstudio op)
       : op_(std::move(op)), hilo_([this] {
-          estado_ = EjecutaEstudio(op_, mensajes_, this);
+          res_ = CorreEstudio(op_, mensajes_, this);
           hecho_ = true;
         }) {}
   ~Corrida() override {
@@ -124,22 +122,22 @@ class TEstudio::Corrida : public ObservadorEstudio {
 
   void Cancela() { cancelar_ = true; }
   bool Hecho() const { return hecho_; }
-  // Once it is done: its status and what it said.
-  int Fin() {
+  // Once it is done: what it came to and what it said.
+  const ResultadoEstudio& Fin() {
     if (hilo_.joinable()) hilo_.join();
-    return estado_;
+    return res_;
   }
   std::string Dicho() const { return mensajes_.str(); }
-  const OpcionesEstudio& Opciones() const { return op_; }
+  const PlanEstudio& Opciones() const { return op_; }
 
   std::atomic<long> hechas_{0}, total_{0};
   std::atomic<int> disenos_{0}, deDisenos_{0};
   const std::chrono::steady_clock::time_point inicio_ = std::chrono::steady_clock::now();
 
  private:
-  const OpcionesEstudio op_;
+  const PlanEstudio op_;
   std::ostringstream mensajes_;  // written by the study's thread only, read after it
-  int estado_ = -1;
+  ResultadoEstudio res_;
   std::atomic<bool> cancelar_{false}, hecho_{false};
   std::thread hilo_;  // last: it starts once everything it uses is there
 };
@@ -309,28 +307,29 @@ void TEstudio::CreaControles() {
   connect(Semilla, &QLineEdit::textChanged, this, &TEstudio::AlCambiar);
 }
 
-std::vector<std::string> TEstudio::Argumentos(QString* problema) const {
-  auto falla = [&](const QString& p) {
+std::optional<PlanEstudio> TEstudio::Plan(QString* problema) const {
+  auto falla = [&](const QString& p) -> std::optional<PlanEstudio> {
     if (problema) *problema = p;
-    return std::vector<std::string>{};
+    return std::nullopt;
   };
   if (!problemaBase_.isEmpty()) return falla(problemaBase_);
-  std::vector<std::string> a{"vadro-estudio"};
+  PlanEstudio plan;
+  plan.lote.programa = "vadro";
   const std::string semilla = S(Semilla->text());
   if (!semilla.empty()) {
     long long s = 0;
-    if (!TryStrToInt(semilla, s) || s > 4294967295LL)
+    if (!TryStrToInt(semilla, s) || s < 0 || s > 4294967295LL)
       return falla(QStringLiteral("La semilla debe ser un entero de 0 a 4294967295."));
-    a.insert(a.end(), {"-s", semilla});
+    plan.lote.semilla = static_cast<uint32_t>(s);
   }
-  a.insert(a.end(), {"-r", FmtEnt(Repeticiones->value())});
+  plan.lote.repeticiones = Repeticiones->value();
   if (ConPrecision->isChecked()) {
-    double x = 0;
-    if (!TryStrToFloat(S(SemiAmplitud->text()), x) || !(x > 0))
+    Objetivo o;
+    if (LeeObjetivo(S(FiguraPrecision->currentText()) + "=" + S(SemiAmplitud->text()), o))
       return falla(QStringLiteral("La semiamplitud debe ser un número mayor que 0."));
-    a.insert(a.end(), {"--precision", S(FiguraPrecision->currentText()) + "=" + S(SemiAmplitud->text())});
+    plan.precisionDada.push_back(o.dado);
+    plan.precision.push_back(o);
   }
-  std::vector<Variacion> campos;
   for (int i = 0; i < 2; ++i) {
     const std::string campo = S(Campo[i]->currentData().toString());
     if (campo.empty()) continue;
@@ -338,15 +337,19 @@ std::vector<std::string> TEstudio::Argumentos(QString* problema) const {
     if (S(Valores[i]->text()).empty())
       return falla(QStringLiteral("Escriba los valores de %1.").arg(Campo[i]->currentText()));
     try {
-      campos.push_back(LeeVariacion(dado));
-      Rejilla{campos};
+      plan.campos.push_back(LeeVariacion(dado));
+      Rejilla{plan.campos};
     } catch (const VariacionInvalida& e) {
       return falla(Q(e.what()));
     }
-    a.insert(a.end(), {"--variar", dado});
+    plan.variar.push_back(dado);
   }
-  a.insert(a.end(), {"--defectos", defectos_, "--mensajes", mensajes_, base_});
-  return a;
+  plan.lote.defectos = defectos_;
+  plan.lote.mensajes = mensajes_;
+  plan.lote.configuracion = base_;
+  plan.lote.hilos = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  plan.conJson = ConJson->isChecked();
+  return plan;
 }
 
 void TEstudio::AlCambiar() {
@@ -358,56 +361,32 @@ void TEstudio::AlCambiar() {
   FiguraPrecision->setEnabled(ConPrecision->isChecked() && !EnCurso());
   SemiAmplitud->setEnabled(ConPrecision->isChecked() && !EnCurso());
   QString problema;
-  const std::vector<std::string> a = Argumentos(&problema);
-  std::string orden;
-  for (const std::string& x : a) orden += (orden.empty() ? "" : " ") + ArgumentoCitado(x);
-  Orden->setText(a.empty() ? problema : Q(orden));
+  const std::optional<PlanEstudio> plan = Plan(&problema);
+  Orden->setText(plan ? Q(OrdenDelEstudio(*plan, plan->lote.semilla)) : problema);
   Orden->setCursorPosition(0);
   const bool libre = !EnCurso();
-  BEjecutar->setEnabled(libre && !a.empty());
+  BEjecutar->setEnabled(libre && plan.has_value());
   BCancelar->setEnabled(!libre);
   const bool hay = libre && !filas_.empty();
   for (QPushButton* b : {BGuardarTabla, BGuardarPng, BGuardarSvg}) b->setEnabled(hay);
-  BGuardarJson->setEnabled(hay && QFile::exists(RutaJson()));
+  BGuardarJson->setEnabled(hay && !json_.empty());
 }
 
 bool TEstudio::EnCurso() const {
   return enCurso_;
 }
 
-QString TEstudio::RutaTabla() const {
-  return carpeta_.filePath(QStringLiteral("estudio.csv"));
-}
-QString TEstudio::RutaJson() const {
-  return carpeta_.filePath(QStringLiteral("estudio.json"));
-}
-
 bool TEstudio::Ejecuta() {
   if (EnCurso()) return false;
   QString problema;
-  const std::vector<std::string> a = Argumentos(&problema);
-  if (a.empty() || !carpeta_.isValid()) {
-    Mensajes->setPlainText(a.empty() ? problema
-                                     : QStringLiteral("No hay una carpeta temporal para el estudio."));
+  std::optional<PlanEstudio> plan = Plan(&problema);
+  if (!plan) {
+    Mensajes->setPlainText(problema);
     Resultados->setCurrentWidget(Mensajes);
     return false;
   }
-  // The same reading of the options as the command line's.
-  std::vector<const char*> argv;
-  argv.reserve(a.size());
-  for (const std::string& x : a) argv.push_back(x.c_str());
-  OpcionesEstudio op;
-  std::ostringstream salida, errores;
-  if (AnalizaOpcionesEstudio(static_cast<int>(argv.size()), argv.data(), op, salida, errores)) {
-    Mensajes->setPlainText(Q(errores.str()));
-    Resultados->setCurrentWidget(Mensajes);
-    return false;
-  }
-  op.lote.programa = "vadro";
-  op.salida = RutaTabla().toStdString();
-  if (ConJson->isChecked()) op.json = RutaJson().toStdString();
-  for (const char* f : {"estudio.csv", "estudio.json"})
-    QFile::remove(carpeta_.filePath(QString::fromLatin1(f)));
+  tabla_.clear();
+  json_.clear();
   columnas_.clear();
   filas_.clear();
   estado_ = -1;
@@ -426,7 +405,7 @@ bool TEstudio::Ejecuta() {
        std::initializer_list<QWidget*>{Campo[0], Campo[1], Valores[0], Valores[1], Repeticiones, ConPrecision,
                                        FiguraPrecision, SemiAmplitud, Semilla, ConJson})
     w->setEnabled(false);
-  corrida_ = std::make_unique<Corrida>(std::move(op));
+  corrida_ = std::make_unique<Corrida>(std::move(*plan));
   enCurso_ = true;
   reloj_->start();
   AlCambiar();
@@ -463,29 +442,24 @@ void TEstudio::Mira() {
 
 void TEstudio::Termina() {
   reloj_->stop();
-  estado_ = corrida_->Fin();
+  const ResultadoEstudio& r = corrida_->Fin();
+  estado_ = r.estado;
   enCurso_ = false;
-  // What the study said, but where its table went: a folder of the dialog's own.
+  // What the study said, but the line of its table, which is the dialog's own.
   QString dicho;
   for (const std::string& l : PartirLineas(corrida_->Dicho()))
-    if (l.rfind("Tabla del estudio escrita en", 0) != 0) dicho += Q(l) + '\n';
+    if (l.rfind("Tabla del estudio: ", 0) != 0) dicho += Q(l) + '\n';
   Mensajes->setPlainText(dicho);
-  const OpcionesEstudio& op = corrida_->Opciones();
   variados_.clear();
-  for (const Variacion& v : op.campos) variados_.push_back(v.campo);
-  try {
-    const TablaLeida t = LeeTabla(op.salida);
-    const std::vector<std::string> cabecera = PartirLineas(t.cabecera);
-    std::vector<std::string> celdas;
-    if (!cabecera.empty()) CeldasCsv(cabecera.back(), columnas_);
-    for (const auto& [d, linea] : t.filas)
-      if (CeldasCsv(linea.substr(0, linea.size() - 2), celdas)) filas_.push_back(celdas);
-    if (const std::optional<uint32_t> s = SemillaDeCabecera(t.cabecera)) {
-      const QSignalBlocker quieto(Semilla);
-      Semilla->setText(QString::number(*s));
-    }
-  } catch (const FalloEstandar&) {
-    // No table: the study stopped before its first row; its messages say why.
+  for (const Variacion& v : corrida_->Opciones().campos) variados_.push_back(v.campo);
+  // No table: the study stopped before its first row; its messages say why.
+  tabla_ = r.tabla;
+  json_ = r.json;
+  columnas_ = r.columnas;
+  filas_ = r.filas;
+  if (!tabla_.empty()) {
+    const QSignalBlocker quieto(Semilla);
+    Semilla->setText(QString::number(r.semilla));
   }
   for (QWidget* w :
        std::initializer_list<QWidget*>{Campo[0], Campo[1], Repeticiones, ConPrecision, Semilla, ConJson})
@@ -540,8 +514,7 @@ void TEstudio::Guarda(const QString& formato) {
     if (formato == QLatin1String("png") || formato == QLatin1String("svg"))
       EscribeFigura(GraficoEstudio(corrida_->Opciones().campos, columnas_, filas_), destino);
     else
-      EscribeArchivo(destino,
-                     LeeArchivo((formato == QLatin1String("csv") ? RutaTabla() : RutaJson()).toStdString()));
+      EscribeArchivo(destino, formato == QLatin1String("csv") ? tabla_ : json_);
   } catch (const FalloEstandar& e) {
     ui_.ErrorEstandar(e.what());
     return;

@@ -7,13 +7,13 @@
 // CSV, JSON, PNG or SVG.
 #include <QDialog>
 #include <QString>
-#include <QTemporaryDir>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "estudio/plan.h"
 #include "model/datosparadero.h"
 
 class QCheckBox;
@@ -50,18 +50,18 @@ class TEstudio : public QDialog {
            std::string defectos, std::string mensajes);
   ~TEstudio() override;
 
-  // The command line of vadro-estudio that runs the study the dialog
-  // describes (the program's name first; no output options); empty, with the
-  // reason in `problema`, when it does not describe one.
-  std::vector<std::string> Argumentos(QString* problema = nullptr) const;
+  // The study the dialog describes; nothing, with the reason in `problema`,
+  // when it does not describe one. Orden shows it as vadro-estudio's command line.
+  std::optional<PlanEstudio> Plan(QString* problema = nullptr) const;
   // Starts the study on its threads; false when it cannot start (the reason
   // is shown in the dialog).
   bool Ejecuta();
   bool EnCurso() const;
-  // After a study: its exit status (as vadro-estudio's), its table and JSON.
+  // After a study: its exit status (as vadro-estudio's), its table and JSON
+  // (empty when not asked for), as their files would hold them.
   int Estado() const { return estado_; }
-  QString RutaTabla() const;
-  QString RutaJson() const;
+  const std::string& TextoTabla() const { return tabla_; }
+  const std::string& TextoJson() const { return json_; }
 
   QSize sizeHint() const override { return {1040, 760}; }
 
@@ -113,12 +113,13 @@ class TEstudio : public QDialog {
   std::string defectos_, mensajes_;
   std::string base_;      // the configuration file the study starts from
   QString problemaBase_;  // why the configuration in use cannot be the base
-  QTemporaryDir carpeta_;
   std::unique_ptr<Corrida> corrida_;
   QTimer* reloj_;
   bool enCurso_ = false;
   int estado_ = -1;
-  // The table of the last study: its columns and rows, its varied fields.
+  // The table of the last study: as a file holds it, its columns and rows,
+  // its varied fields; and its JSON.
+  std::string tabla_, json_;
   std::vector<std::string> columnas_;
   std::vector<std::vector<std::string>> filas_;
   std::vector<std::string> variados_;

@@ -482,4 +482,27 @@ TEST(Invariantes, ReusarElEstadoNoCambiaLaRepeticion) {
 }
 
 }  // namespace
+// A run short of its repetitions, as the batch runner's and each design's
+// exit status 3 weigh it.
+TEST(CorridaCorta, MenosContadasOLaUnicaCortada) {
+  struct Caso {
+    int pedidas, contadas;
+    FinRepeticion fin;
+    bool corta;
+  };
+  for (const Caso& k :
+       {Caso{3, 3, FinRepeticion::Completa, false}, Caso{3, 2, FinRepeticion::Interrumpida, true},
+        Caso{3, 3, FinRepeticion::Interrumpida, false}, Caso{1, 1, FinRepeticion::Completa, false},
+        Caso{1, 1, FinRepeticion::Interrumpida, true}, Caso{1, 0, FinRepeticion::Interrumpida, true}}) {
+    DesenlaceCorrida d;
+    d.pedidas = k.pedidas;
+    d.contadas = k.contadas;
+    d.fin = k.fin;
+    EXPECT_EQ(CorridaCorta(d), k.corta) << k.pedidas << " " << k.contadas;
+  }
+  for (int n : {1, 999}) EXPECT_EQ(RepeticionesFueraDeRango(n), "");
+  for (int n : {0, -1, 1000})
+    EXPECT_NE(RepeticionesFueraDeRango(n).find("(" + std::to_string(n) + ")"), std::string::npos);
+}
+
 }  // namespace vadro::prueba

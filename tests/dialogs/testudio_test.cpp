@@ -19,7 +19,7 @@
 #include <QTableWidget>
 #include <QtCharts/QChartView>
 
-#include "cli/estudio/estudio.h"
+#include "estudio/estudio.h"
 #include "guisupport/capturas.h"
 #include "shell/ventana.h"
 
@@ -122,16 +122,19 @@ class TEstudioTest : public QObject {
     QCOMPARE(d->Tabla->item(0, repeticiones)->text(), QStringLiteral("6"));
     QCOMPARE(d->Tabla->item(4, repeticiones)->text(), QStringLiteral("147"));
 
-    // The command line the dialog shows, run as a user would.
-    std::vector<std::string> a = d->Argumentos();
-    QStringList args;
-    for (size_t i = 1; i < a.size(); ++i) args << QString::fromStdString(a[i]);
-    args << QStringLiteral("-o") << carpeta_ + "/orden.csv";
+    // The command line the dialog shows, pasted into a shell as a user would.
     QProcess p;
-    p.start(QStringLiteral(VADRO_BIN_DIR "/vadro-estudio"), args);
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert(QStringLiteral("PATH"),
+                   QStringLiteral(VADRO_BIN_DIR ":") + entorno.value(QStringLiteral("PATH")));
+    p.setProcessEnvironment(entorno);
+    p.start(QStringLiteral("/bin/sh"),
+            {QStringLiteral("-c"), d->Orden->text() + QStringLiteral(" -o ") + carpeta_ + "/orden.csv"});
     QVERIFY(p.waitForFinished(120000));
     QCOMPARE(p.exitCode(), 0);
-    const QStringList ventana = Lineas(d->RutaTabla()), orden = Lineas(carpeta_ + "/orden.csv");
+    const QStringList ventana = QString::fromStdString(d->TextoTabla())
+                                    .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts),
+                      orden = Lineas(carpeta_ + "/orden.csv");
     QCOMPARE(ventana.size(), 5 + 8);  // four lines of header, the columns, eight designs
     // Only the program that wrote it differs.
     QCOMPARE(ventana[0], QStringLiteral("# vadro " VADRO_VERSION));
@@ -152,7 +155,7 @@ class TEstudioTest : public QObject {
     for (QPushButton* b : {d->BGuardarTabla, d->BGuardarJson, d->BGuardarPng, d->BGuardarSvg})
       QTest::mouseClick(b, Qt::LeftButton);
     QCOMPARE(v.pedidos.back().second, QString::fromStdString(kBase).chopped(4) + "-estudio.svg");
-    QCOMPARE(prueba::LeeBytes(carpeta_ + "/t.csv"), prueba::LeeBytes(d->RutaTabla()));
+    QCOMPARE(prueba::LeeBytes(carpeta_ + "/t.csv"), QByteArray::fromStdString(d->TextoTabla()));
     const QJsonObject j = QJsonDocument::fromJson(prueba::LeeBytes(carpeta_ + "/t.json")).object();
     QCOMPARE(j[QStringLiteral("formato")].toString(), QStringLiteral("vadro-estudio"));
     QCOMPARE(j[QStringLiteral("disenos")].toArray().size(), 8);

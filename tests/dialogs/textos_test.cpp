@@ -4,11 +4,11 @@
 #include <functional>
 #include <memory>
 
-#include "cli/estudio/diseno.h"
 #include "common/codificacion.h"
 #include "dialogs/dialogodatos.h"
 #include "dialogs/dialogos.h"
 #include "dialogs/fixtures.h"
+#include "estudio/diseno.h"
 #include "model/valores.h"
 
 using namespace vadro;

@@ -14,8 +14,8 @@
 #include "cli/comun.h"
 #include "cli/lote.h"
 #include "cli/opciones.h"
-#include "cli/salida.h"
 #include "common/archivos.h"
+#include "corrida/salida.h"
 #include "results/registros.h"
 #include "support/archivos.h"
 

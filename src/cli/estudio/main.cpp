@@ -2,15 +2,16 @@
 // machine or many.
 #include <iostream>
 
-#include "cli/estudio/estudio.h"
+#include "cli/estudio/ejecuta.h"
 #include "cli/estudio/opciones.h"
 #include "cli/senales.h"
 #include "common/archivos.h"
+#include "estudio/estudio.h"
 
 int main(int argc, char** argv) {
   vadro::InstalaSenales();
   vadro::FijarDirectoriosDelPrograma();
-  vadro::OpcionesEstudio op;
+  vadro::PlanEstudio op;
   if (auto salida = vadro::AnalizaOpcionesEstudio(argc, argv, op, std::cout, std::cerr)) return *salida;
   return op.unir ? vadro::EjecutaUnir(op, std::cerr) : vadro::EjecutaEstudio(op, std::cerr);
 }

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "cli/espanol.h"
+#include "cli/opciones.h"
 #include "common/numeros.h"
 #include "estudio/figuras.h"
 #include "graficos/escritor.h"
@@ -32,56 +33,14 @@ bool LeeParte(const std::string& s, int& k, int& n) {
   return true;
 }
 
-// FIG=OBJ: a figure with an interval and a positive half-width.
-std::optional<std::string> LeeObjetivo(const std::string& dado, Objetivo& o) {
-  o.dado = dado;
-  const size_t igual = dado.find('=');
-  if (igual == std::string::npos)
-    return "--precision " + dado + ": falta '=' (FIGURA=SEMIAMPLITUD, p. ej. capacidad=2)";
-  o.figura = dado.substr(0, igual);
-  const FiguraFila* f = BuscaFigura(o.figura);
-  if (!f || o.figura == "grado_saturacion") {
-    std::string nombres;
-    for (const FiguraFila& g : FigurasFila())
-      if (std::string(g.nombre) != "grado_saturacion")
-        nombres += (nombres.empty() ? "" : ", ") + std::string(g.nombre);
-    return "--precision " + dado + ": '" + o.figura + "' no es una figura con intervalo (" + nombres + ")";
-  }
-  if (!TryStrToFloat(dado.substr(igual + 1), o.semiAmplitud) || !(o.semiAmplitud > 0) ||
-      o.semiAmplitud > 1e300)
-    return "--precision " + dado + ": la semiamplitud debe ser un número mayor que 0";
-  return std::nullopt;
-}
-
 }  // namespace
-
-std::string ArgumentoCitado(const std::string& s) {
-  if (!s.empty() &&
-      s.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_./=:,+-") ==
-          std::string::npos)
-    return s;
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
 
 std::string TablaPorDefecto(const std::string& base) {
   std::string s = SalidaPorDefecto(base);  // BASE.res
   return s.substr(0, s.size() - 4) + "-estudio.csv";
 }
 
-std::string OrdenDelEstudio(const OpcionesEstudio& op, uint32_t semilla) {
-  std::string s = "vadro-estudio -s " + std::to_string(semilla);
-  if (op.lote.repeticiones) s += " -r " + std::to_string(*op.lote.repeticiones);
-  for (const Objetivo& o : op.precision) s += " --precision " + ArgumentoCitado(o.dado);
-  for (const Variacion& v : op.campos) s += " --variar " + ArgumentoCitado(v.dado);
-  if (!op.lote.defectos.empty()) s += " --defectos " + ArgumentoCitado(op.lote.defectos);
-  if (!op.lote.mensajes.empty()) s += " --mensajes " + ArgumentoCitado(op.lote.mensajes);
-  if (op.lote.aceptarFueraDeRango) s += " --aceptar-fuera-de-rango";
-  return s + " " + ArgumentoCitado(op.lote.configuracion);
-}
-
-std::optional<int> AnalizaOpcionesEstudio(int argc, const char* const* argv, OpcionesEstudio& op,
+std::optional<int> AnalizaOpcionesEstudio(int argc, const char* const* argv, PlanEstudio& op,
                                           std::ostream& salida, std::ostream& errores) {
   op.lote.programa = "vadro-estudio";
   CLI::App app(

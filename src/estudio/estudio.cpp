@@ -1,4 +1,4 @@
-#include "cli/estudio/estudio.h"
+#include "estudio/estudio.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,17 +9,17 @@
 #include <memory>
 #include <ostream>
 
-#include "cli/carga.h"
-#include "cli/espanol.h"
-#include "cli/estudio/diseno.h"
-#include "cli/progreso.h"
-#include "cli/salida.h"
 #include "common/aleatorio.h"
 #include "common/archivos.h"
 #include "common/escritura.h"
 #include "common/fallo.h"
+#include "common/motivos.h"
 #include "common/numeros.h"
+#include "corrida/carga.h"
 #include "corrida/paralelo.h"
+#include "corrida/progreso.h"
+#include "corrida/salida.h"
+#include "estudio/diseno.h"
 #include "estudio/figuras.h"
 #include "estudio/grafico.h"
 #include "estudio/tabla.h"
@@ -27,9 +27,6 @@
 #include "model/formconfig.h"
 #include "results/exportar.h"
 #include "results/registros.h"
-#if VADRO_GRAFICOS
-#include "cli/dibujo.h"
-#endif
 
 namespace vadro {
 
@@ -46,8 +43,9 @@ class ArchivoTabla {
   ArchivoTabla(std::string ruta, std::string cabecera, std::map<int, std::string> filas)
       : ruta_(std::move(ruta)), cabecera_(std::move(cabecera)), filas_(std::move(filas)) {
     struct stat st {};
-    // Standard output, a FIFO or a device get the table once, at the end.
-    poco_a_poco_ = ruta_ != "-" && (::stat(ruta_.c_str(), &st) != 0 || S_ISREG(st.st_mode));
+    // Standard output, a FIFO or a device get the table once, at the end;
+    // a study without a file keeps it only in memory.
+    poco_a_poco_ = !ruta_.empty() && ruta_ != "-" && (::stat(ruta_.c_str(), &st) != 0 || S_ISREG(st.st_mode));
   }
   void Empieza() {
     if (poco_a_poco_) EscribeArchivo(ruta_, Todo());
@@ -63,15 +61,17 @@ class ArchivoTabla {
     pendiente_.clear();
     ultima_ = Reloj::now();
   }
-  void Termina() { EscribeArchivo(ruta_, Todo()); }
+  void Termina() {
+    if (!ruta_.empty()) EscribeArchivo(ruta_, Todo());
+  }
   const std::map<int, std::string>& Filas() const { return filas_; }
-
- private:
   std::string Todo() const {
     std::string s = cabecera_;
     for (const auto& [d, f] : filas_) s += f;
     return s;
   }
+
+ private:
   std::string ruta_, cabecera_;
   std::map<int, std::string> filas_;
   std::string pendiente_;
@@ -99,7 +99,7 @@ std::string Valores(const Rejilla& r, int diseno) {
 // Every value of every field read in the base (the others at their first
 // value), so that a value no design could read is a usage error at once; the
 // first design must read. Its repetitions (line 68) go to `repeticiones`.
-std::optional<int> CompruebaValores(const OpcionesEstudio& op, const BaseEstudio& b, std::ostream& err,
+std::optional<int> CompruebaValores(const PlanEstudio& op, const BaseEstudio& b, std::ostream& err,
                                     int& repeticiones) {
   auto lee = [&](int diseno) -> std::optional<int> {
     Configuracion cfg = b.inicial;
@@ -141,9 +141,10 @@ std::optional<int> CompruebaValores(const OpcionesEstudio& op, const BaseEstudio
 }
 
 // The outputs: none over an input, none over another, each writable.
-std::optional<int> CompruebaSalidas(const OpcionesEstudio& op, std::ostream& err) {
+std::optional<int> CompruebaSalidas(const PlanEstudio& op, std::ostream& err) {
   const std::vector<Entrada> entradas = EntradasDe(op.lote);
-  std::vector<std::string> salidas = {op.salida};
+  std::vector<std::string> salidas;
+  if (!op.salida.empty()) salidas.push_back(op.salida);
   if (!op.json.empty()) salidas.push_back(op.json);
   if (!op.grafico.empty()) salidas.push_back(op.grafico);
   for (size_t i = 0; i < salidas.size(); ++i) {
@@ -169,14 +170,18 @@ std::optional<int> CompruebaSalidas(const OpcionesEstudio& op, std::ostream& err
 // One run of a study, from its options to its outputs.
 class Estudio {
  public:
-  Estudio(const OpcionesEstudio& op, std::ostream& err, ObservadorEstudio* obs)
-      : op_(op), err_(err), obs_(obs), ui_(err, false) {
+  Estudio(const PlanEstudio& op, std::ostream& err, ObservadorEstudio* obs, const DibujoFigura& dibuja)
+      : op_(op), err_(err), obs_(obs), dibuja_(dibuja), ui_(err, false) {
     ui_.FijarArchivoMensajes(RutaMensajes(op.lote));
   }
-  int Ejecuta() {
-    if (auto s = Prepara()) return *s;
-    if (auto s = Corre()) return *s;
-    return Termina();
+  ResultadoEstudio Ejecuta() {
+    if (auto s = Prepara())
+      res_.estado = *s;
+    else if (auto t = Corre())
+      res_.estado = *t;
+    else
+      res_.estado = Termina();
+    return std::move(res_);
   }
 
  private:
@@ -186,9 +191,11 @@ class Estudio {
   void Completa(const Diseno& d);
   void Avanza(bool siempre);
 
-  const OpcionesEstudio& op_;
+  const PlanEstudio& op_;
   std::ostream& err_;
   ObservadorEstudio* obs_;
+  const DibujoFigura& dibuja_;
+  ResultadoEstudio res_;
   std::ostream nulo_{nullptr};  // where the progress line goes when an observer takes the progress
   bool cancelado_ = false;
   InterfazConsola ui_;
@@ -218,7 +225,7 @@ std::optional<int> Estudio::Prepara() {
   b_.precision = op_.precision;
   b_.hilos = op_.lote.hilos;
   b_.mensajes = RutaMensajes(op_.lote);
-  b_.conJson = !op_.json.empty();
+  b_.conJson = !op_.json.empty() || op_.conJson;
   if (auto s = CargaDefectos(b_.op, b_.inicial, ui_, err_)) return s;
   try {
     b_.lineas = LineasConfig(op_.lote.configuracion);
@@ -251,6 +258,7 @@ std::optional<int> Estudio::Prepara() {
     }
   }
   b_.semilla = semilla ? *semilla : SemillaNueva();
+  res_.semilla = b_.semilla;
   err_ << "Semilla del estudio: " << b_.semilla << '\n';
 
   cab_.programa = programa + " " + VADRO_VERSION;
@@ -348,7 +356,7 @@ void Estudio::Completa(const Diseno& d) {
     err_ << "Diseño " << d.Numero() << " (" << Valores(b_.rejilla, d.Numero()) << "):\n";
     for (const std::string& l : PartirLineas(d.Mensajes())) err_ << "  " << l << '\n';
   }
-  if (!op_.json.empty()) json_[d.Numero()] = d.TextoJson();
+  if (b_.conJson) json_[d.Numero()] = d.TextoJson();
   deDisenosHechos_ += d.Tomadas();
   ++disenosHechos_;
   conResultados_ += d.ConResultados() ? 1 : 0;
@@ -380,8 +388,11 @@ int Estudio::Termina() {
   if (cancelado_)
     err_ << "Estudio cancelado: " << disenosHechos_ << " de " << pendientes_.size()
          << " diseños completos.\n";
-  err_ << "Tabla del estudio escrita en " << NombreSalida(op_.salida) << ": " << disenosHechos_
-       << " diseños corridos (" << conResultados_ << " con resultados)";
+  if (op_.salida.empty())
+    err_ << "Tabla del estudio: ";
+  else
+    err_ << "Tabla del estudio escrita en " << NombreSalida(op_.salida) << ": ";
+  err_ << disenosHechos_ << " diseños corridos (" << conResultados_ << " con resultados)";
   if (conservadas_ > 0) err_ << " y " << conservadas_ << " conservados";
   // What the study took against what its repetitions alone would on these
   // threads: the cost of the rest (reading, checking, writing) shows.
@@ -407,7 +418,10 @@ int Estudio::Termina() {
     filas.push_back(celdas);
   }
 
-  if (!op_.json.empty()) {
+  res_.tabla = tabla_->Todo();
+  res_.columnas = cab_.columnas;
+  res_.filas = filas;
+  if (b_.conJson) {
     Json doc;
     doc["formato"] = "vadro-estudio";
     doc["version"] = 1;
@@ -418,26 +432,26 @@ int Estudio::Termina() {
     Json lista = Json::array();
     for (const auto& [n, texto] : json_) lista.push_back(Json::parse(texto));
     doc["disenos"] = std::move(lista);
+    res_.json = doc.dump(2) + "\n";
     try {
-      EscribeArchivo(op_.json, doc.dump(2) + "\n");
+      if (!op_.json.empty()) EscribeArchivo(op_.json, res_.json);
     } catch (const FalloEstandar& f) {
       err_ << op_.lote.programa << ": " << FalloDeArchivo(op_.json, f, true) << '\n';
       return kSalidaError;
     }
   }
   if (!op_.grafico.empty()) {
-#if VADRO_GRAFICOS
+    if (!dibuja_) {
+      err_ << programa << ": esta compilación no dibuja gráficos (sin Qt); no se escribe " << op_.grafico
+           << ".\n";
+      return kSalidaError;
+    }
     try {
-      DibujaFigura(GraficoEstudio(op_.campos, cab_.columnas, filas), op_.grafico);
+      dibuja_(GraficoEstudio(op_.campos, cab_.columnas, filas), op_.grafico);
     } catch (const FalloEstandar& f) {
       err_ << op_.lote.programa << ": " << FalloDeArchivo(op_.grafico, f, true) << '\n';
       return kSalidaError;
     }
-#else
-    err_ << programa << ": esta compilación no dibuja gráficos (sin Qt); no se escribe " << op_.grafico
-         << ".\n";
-    return kSalidaError;
-#endif
   }
   desenlace.cancelado = cancelado_;
   return SalidaDelEstudio(desenlace, op_.estricto);
@@ -455,11 +469,12 @@ int SalidaDelEstudio(const DesenlaceEstudio& d, bool estricto) {
   return kSalidaInforme;
 }
 
-int EjecutaEstudio(const OpcionesEstudio& op, std::ostream& err, ObservadorEstudio* observador) {
-  return Estudio(op, err, observador).Ejecuta();
+ResultadoEstudio CorreEstudio(const PlanEstudio& plan, std::ostream& err, ObservadorEstudio* observador,
+                              const DibujoFigura& dibuja) {
+  return Estudio(plan, err, observador, dibuja).Ejecuta();
 }
 
-int EjecutaUnir(const OpcionesEstudio& op, std::ostream& err) {
+int EjecutaUnir(const PlanEstudio& op, std::ostream& err) {
   const std::string programa = "vadro-estudio unir";
   std::vector<Entrada> entradas;
   for (const std::string& p : op.partesUnir) entradas.push_back({"una parte", p});

@@ -2,9 +2,14 @@
 // The study runner: every design of the grid (or of one part of it) on one
 // pool of threads, its rows written as the designs complete and the table
 // put in design order at the end; and the merge of a study's parts.
+#include <cstdint>
+#include <functional>
 #include <iosfwd>
+#include <string>
+#include <vector>
 
-#include "cli/estudio/opciones.h"
+#include "estudio/plan.h"
+#include "graficos/grafico.h"
 
 namespace vadro {
 
@@ -41,13 +46,30 @@ struct DesenlaceEstudio {
 // target, 1 a refused design only when `estricto`, 0 otherwise.
 int SalidaDelEstudio(const DesenlaceEstudio& d, bool estricto);
 
-// Runs the study the options describe. Messages and the seed go to `err`,
-// and the progress too, unless an observer takes it. Returns the exit
-// status (SalidaDelEstudio), or 2 for a usage, file or format error of the
-// study itself.
-int EjecutaEstudio(const OpcionesEstudio& op, std::ostream& err, ObservadorEstudio* observador = nullptr);
+// What a study came to: its exit status (SalidaDelEstudio, or 2 for a
+// usage, file or format error of the study itself) and, once it has a seed,
+// its table, every row (those kept included) in design order.
+struct ResultadoEstudio {
+  int estado = 0;
+  uint32_t semilla = 0;
+  std::string tabla;                            // the whole table, as its file holds it
+  std::vector<std::string> columnas;            // the table's column names
+  std::vector<std::vector<std::string>> filas;  // each row's cells
+  std::string json;                             // the designs' JSON, when the plan asks for it
+};
+
+// Writes a figure to a file as its extension says (the study's --grafico);
+// throws FalloEstandar when it cannot.
+using DibujoFigura = std::function<void(const Figura& f, const std::string& ruta)>;
+
+// Runs the study the plan describes. Messages and the seed go to `err`, and
+// the progress too, unless an observer takes it. The table goes to the
+// plan's file, when it names one; the chart is drawn with `dibuja` (without
+// one, a chart asked for is an error of the study).
+ResultadoEstudio CorreEstudio(const PlanEstudio& plan, std::ostream& err,
+                              ObservadorEstudio* observador = nullptr, const DibujoFigura& dibuja = {});
 
 // `unir`: the table the whole study would have written, from its parts' tables.
-int EjecutaUnir(const OpcionesEstudio& op, std::ostream& err);
+int EjecutaUnir(const PlanEstudio& op, std::ostream& err);
 
 }  // namespace vadro

@@ -5,8 +5,8 @@
 #include <iosfwd>
 #include <optional>
 
-#include "cli/opciones.h"
-#include "cli/salida.h"
+#include "corrida/opcioneslote.h"
+#include "corrida/salida.h"
 #include "model/datosparadero.h"
 
 namespace vadro {

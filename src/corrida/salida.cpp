@@ -1,4 +1,4 @@
-#include "cli/salida.h"
+#include "corrida/salida.h"
 
 #include "common/escritura.h"
 

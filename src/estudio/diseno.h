@@ -9,23 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "cli/consola.h"
-#include "cli/opciones.h"
 #include "corrida/acumulador.h"
+#include "corrida/consola.h"
 #include "corrida/corrida.h"
+#include "corrida/opcioneslote.h"
 #include "corrida/paralelo.h"
+#include "estudio/plan.h"
 #include "estudio/tabla.h"
 #include "estudio/variar.h"
 #include "results/modelo.h"
 
 namespace vadro {
-
-// A figure's 95 % interval half-width asked for.
-struct Objetivo {
-  std::string figura;
-  double semiAmplitud = 0;
-  std::string dado;  // FIG=OBJ as given
-};
 
 // What every design of a study shares, read once before the first.
 struct BaseEstudio {

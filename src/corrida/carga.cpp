@@ -1,10 +1,10 @@
-#include "cli/carga.h"
+#include "corrida/carga.h"
 
 #include <ostream>
 
-#include "cli/espanol.h"
 #include "common/archivos.h"
 #include "common/fallo.h"
+#include "common/motivos.h"
 #include "model/configfile.h"
 #include "model/formconfig.h"
 #include "model/limites.h"

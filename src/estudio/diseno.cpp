@@ -1,9 +1,9 @@
-#include "cli/estudio/diseno.h"
+#include "estudio/diseno.h"
 
 #include <algorithm>
 
-#include "cli/carga.h"
 #include "common/fallo.h"
+#include "corrida/carga.h"
 #include "corrida/repeticion.h"
 #include "estudio/figuras.h"
 #include "model/configfile.h"
@@ -73,9 +73,8 @@ bool Diseno::Prepara() {
     return false;
   }
   if (pedidas_ == 0) pedidas_ = cfg_.NRep;
-  if (pedidas_ < 1 || pedidas_ > 999) {
-    mensaje_ = "el número de repeticiones del archivo (" + std::to_string(pedidas_) +
-               ") está fuera del rango 1..999; indique --repeticiones";
+  mensaje_ = RepeticionesFueraDeRango(pedidas_);
+  if (!mensaje_.empty()) {
     err << base_.op.programa << ": " << mensaje_ << ".\n";
     estado_ = kSalidaError;
     return false;
@@ -135,8 +134,7 @@ Diseno::Paso Diseno::Toma(std::unique_ptr<RepeticionHecha>& hecha) {
   }
   static_cast<EstadoRepeticion&>(*ultima_) = h.estado;
   modelo_ = ModeloDeCorrida(cfg_, c_->prep, ac_->Estad(), *ultima_, ctl_, FechaHoraActual());
-  const bool corta = ac_->Contadas() < pedidas_ || (pedidas_ == 1 && h.fin == FinRepeticion::Interrumpida);
-  if (corta) return Final(kSalidaCorta);
+  if (CorridaCorta(desenlace_)) return Final(kSalidaCorta);
   if (Preciso() || pedidas_ >= 999) return Final(kSalidaInforme);
   // The next step: as many again, and the statistics as a run of that many
   // from the start would have them.

@@ -1,4 +1,4 @@
-#include "cli/progreso.h"
+#include "corrida/progreso.h"
 
 #include <ostream>
 #include <string>

@@ -1,11 +1,11 @@
-#include "cli/consola.h"
+#include "corrida/consola.h"
 
 #include <algorithm>
 #include <ostream>
 
-#include "cli/espanol.h"
 #include "common/archivos.h"
 #include "common/fallo.h"
+#include "common/motivos.h"
 #include "text/codigos.h"
 #include "text/mensajes.h"
 
