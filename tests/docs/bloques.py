@@ -89,7 +89,7 @@ def corre_pagina(fuente, binarios, pagina):
         entorno = dict(os.environ, LC_ALL="C.UTF-8", QT_QPA_PLATFORM="offscreen", COLUMNS="80")
         entorno.pop("DISPLAY", None)
         entorno.pop("WAYLAND_DISPLAY", None)
-        nombre = pagina.relative_to(fuente)
+        nombre = pagina.relative_to(fuente) if pagina.is_relative_to(fuente) else pagina
         for numero, archivo, lineas in bloques(pagina.read_text(encoding="utf-8")):
             if archivo:
                 (aqui / archivo).write_text("\n".join(lineas) + "\n", encoding="utf-8")
