@@ -9,7 +9,8 @@ A block runs when the line before its opening fence is an HTML comment:
                                   lines up to the next "$ " are what it prints
                                   (standard output and errors together). A
                                   line "…" stands for any lines, and "…"
-                                  inside a line for any text. The command must
+                                  inside a line for any text; blanks at the
+                                  end of a line do not count. The command must
                                   end with status 0 ("; echo $?" shows another).
   <!-- prueba: archivo NOMBRE -->  the block's text is saved as NOMBRE, for the
                                   commands that follow.
@@ -55,7 +56,7 @@ def ordenes(lineas):
         orden = lineas[j][2:]
         while orden.endswith("\\") and j + 1 < len(lineas):
             j += 1
-            orden = orden[:-1] + "\n" + lineas[j]
+            orden += "\n" + lineas[j]
         j += 1
         esperado = []
         while j < len(lineas) and not lineas[j].startswith("$ "):
@@ -66,8 +67,8 @@ def ordenes(lineas):
 
 
 def linea_coincide(patron, linea):
-    partes = [re.escape(p) for p in patron.split(ELIPSIS)]
-    return re.fullmatch(".*".join(partes), linea) is not None
+    partes = [re.escape(p) for p in patron.rstrip().split(ELIPSIS)]
+    return re.fullmatch(".*".join(partes), linea.rstrip()) is not None
 
 
 def coincide(esperado, obtenido):
