@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Set-up, build and start VADRO. Without a display, simulates the bundled
-# example with the batch runner and prints where the report is.
+# example with the batch runner, says where the report is and prints its
+# results section.
 set -euo pipefail
 RAIZ="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 # shellcheck source=scripts/dependencias.sh
@@ -21,5 +22,5 @@ echo "Sin pantalla: se simula $EJEMPLO con vadro-lote." >&2
 "$BUILD/bin/vadro-lote" --semilla 12345 --salida "$SALIDA" "$EJEMPLO"
 echo
 echo "Informe escrito en: $SALIDA"
-echo "Primeras líneas (CP437 convertido a UTF-8):"
-head -n 40 "$SALIDA" | iconv -f CP437 -t UTF-8 | tr -d '\r'
+echo "Sus resultados (CP437 convertido a UTF-8):"
+iconv -f CP437 -t UTF-8 "$SALIDA" | tr -d '\r' | sed -n '/RESULTADOS DE LA SIMULACION/,$p' | sed -e 's/ *$//' | cat -s

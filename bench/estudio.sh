@@ -2,7 +2,8 @@
 # A study of 500 designs x 20 repetitions of the isolated stop (5 berth
 # counts x 10 bus flows x 10 shares of stopping buses), on one thread and on
 # all cores: the speed-up, and the study's time against its repetitions'
-# time spread over the cores. Each timing is the best of three.
+# time spread over the cores. Each timing is the best of three. Ends with 1
+# when a target is missed or the two tables differ.
 # Usage: bench/estudio.sh [BUILD]
 set -euo pipefail
 RAIZ="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -43,8 +44,23 @@ read -r pn en rn < <(mejor "$NUCLEOS")
 printf '500 diseños x 20 repeticiones, 1 hilo   : %6.3f s (el estudio %6.3f s; repeticiones %6.3f s)\n' "$p1" "$e1" "$r1"
 printf '500 diseños x 20 repeticiones, %2d hilos : %6.3f s (el estudio %6.3f s; repeticiones %6.3f s)\n' \
   "$NUCLEOS" "$pn" "$en" "$rn"
+# Each target says whether it was met; the script ends with 1 when one was
+# not (on a loaded machine too: the load printed above says why it may be).
+ESTADO=0
 awk -v a="$p1" -v b="$pn" -v ea="$e1" -v eb="$en" -v n="$NUCLEOS" 'BEGIN {
-  printf "aceleración                            : %6.2f (el estudio: %.2f; objetivo >= %.1f)\n", a / b, ea / eb, 0.8 * n }'
+  o = 0.8 * n; v = a / b
+  printf "aceleración                            : %6.2f (el estudio: %.2f; objetivo >= %.1f): %s\n", v, ea / eb, o,
+    (v >= o ? "cumplido" : "NO cumplido")
+  exit !(v >= o) }' || ESTADO=1
 awk -v e="$en" -v r="$rn" -v n="$NUCLEOS" 'BEGIN {
-  printf "el estudio / (repeticiones / núcleos)  : %6.2f (objetivo <= 1.10)\n", e / (r / n) }'
-cmp "$SALIDA/t1.csv" "$SALIDA/t$NUCLEOS.csv" && echo "misma tabla con 1 y $NUCLEOS hilos"
+  v = e / (r / n)
+  printf "el estudio / (repeticiones / núcleos)  : %6.2f (objetivo <= 1.10): %s\n", v, (v <= 1.10 ? "cumplido" : "NO cumplido")
+  exit !(v <= 1.10) }' || ESTADO=1
+if cmp -s "$SALIDA/t1.csv" "$SALIDA/t$NUCLEOS.csv"; then
+  echo "misma tabla con 1 y $NUCLEOS hilos"
+else
+  echo "las tablas con 1 y $NUCLEOS hilos difieren"
+  ESTADO=1
+fi
+if [ "$ESTADO" -ne 0 ]; then echo "Algún objetivo NO se cumplió."; fi
+exit "$ESTADO"

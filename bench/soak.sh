@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # Soak run: every example and the largest valid configuration, 100 and 999
 # repetitions each, with the batch runner of the sanitizer build (ASan, UBSan
-# and the leak check at exit). The engine's tables are sized once per run, so
-# the peak memory of 999 repetitions must stay that of 100.
+# and the leak check at exit), on one thread and on VADRO_SOAK_HILOS. The
+# engine's tables are sized once per run, so the peak memory of 999
+# repetitions must stay that of 100. On one thread that checks the engine
+# alone; on many it also checks the pool, which keeps each finished
+# repetition until the calling thread takes it in order (when the workers run
+# ahead of it, the peak grows with the repetitions). Each row says whether
+# its target was met; the script ends with 1 when one was not.
 #
 # Usage: bench/soak.sh [SAN_BUILD]    (default: build-san, configured as
 # test.sh configures it when it is not there). VADRO_SOAK_HILOS sets the
-# threads (default: the machine's cores); both runs of a file use the same.
+# threads of the second pass (default: the machine's cores).
 set -euo pipefail
 RAIZ="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 SAN="${1:-${VADRO_SAN_BUILD_DIR:-$RAIZ/build-san}}"
@@ -29,11 +34,11 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 SALIDA="$(mktemp -d)"
 trap 'rm -rf "$SALIDA"' EXIT
 
-# Runs one file: peak RSS in KB and wall seconds on stdout, or fails.
+# Runs one file on $3 threads: peak RSS in KB and wall seconds on stdout, or fails.
 corre() {
-  local config="$1" n="$2"
+  local config="$1" n="$2" hilos="$3"
   if ! /usr/bin/time -f '%M %e' -o "$SALIDA/tiempo" "$LOTE" --semilla 1 --repeticiones "$n" \
-    --hilos "$HILOS" --salida "$SALIDA/informe.res" "$config" 2>"$SALIDA/err"; then
+    --hilos "$hilos" --salida "$SALIDA/informe.res" "$config" 2>"$SALIDA/err"; then
     echo "FALLO: $(basename "$config") con $n repeticiones:" >&2
     cat "$SALIDA/err" >&2
     return 1
@@ -41,17 +46,21 @@ corre() {
   grep -v '^Command' "$SALIDA/tiempo" | tail -1
 }
 
-printf '%s hilos\n' "$HILOS"
-printf '%-36s %14s %14s %9s\n' "configuración" "100 rep. (KB)" "999 rep. (KB)" "999 (s)"
 ESTADO=0
-for config in "$RAIZ"/examples/*.dat "$RAIZ/bench/datos/mayor.dat"; do
-  read -r kb100 _ < <(corre "$config" 100) || { ESTADO=1; continue; }
-  read -r kb999 s999 < <(corre "$config" 999) || { ESTADO=1; continue; }
-  nota=""
-  if [ "$kb999" -gt $((kb100 + kb100 * TOLERANCIA_PCT / 100 + TOLERANCIA_KB)) ]; then
-    nota="  la memoria crece con las repeticiones"
-    ESTADO=1
-  fi
-  printf '%-36s %14s %14s %9s%s\n' "$(basename "$config")" "$kb100" "$kb999" "$s999" "$nota"
+for hilos in 1 "$HILOS"; do
+  printf '\n%s hilo(s); objetivo: el pico con 999 repeticiones a lo sumo el de 100 + %s %% + %s KB\n' \
+    "$hilos" "$TOLERANCIA_PCT" "$TOLERANCIA_KB"
+  printf '%-36s %14s %14s %9s\n' "configuración" "100 rep. (KB)" "999 rep. (KB)" "999 (s)"
+  for config in "$RAIZ"/examples/*.dat "$RAIZ/bench/datos/mayor.dat"; do
+    read -r kb100 _ < <(corre "$config" 100 "$hilos") || { ESTADO=1; continue; }
+    read -r kb999 s999 < <(corre "$config" 999 "$hilos") || { ESTADO=1; continue; }
+    nota="  cumplido"
+    if [ "$kb999" -gt $((kb100 + kb100 * TOLERANCIA_PCT / 100 + TOLERANCIA_KB)) ]; then
+      nota="  NO cumplido: la memoria crece con las repeticiones"
+      ESTADO=1
+    fi
+    printf '%-36s %14s %14s %9s%s\n' "$(basename "$config")" "$kb100" "$kb999" "$s999" "$nota"
+  done
 done
+if [ "$ESTADO" -ne 0 ]; then echo; echo "Algún objetivo NO se cumplió."; fi
 exit "$ESTADO"

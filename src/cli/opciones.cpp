@@ -164,7 +164,8 @@ std::optional<int> AnalizaOpciones(int argc, const char* const* argv, OpcionesLo
   OpcionesDeCorrida(app, op, g);
   app.add_flag("-d,--detalle", op.detalle, "Incluye el resumen detallado por bus (sólo con una repetición)")
       ->group(g);
-  app.add_flag("--anexar", op.anexar, "Añade el informe al final de un archivo de resultados existente")
+  app.add_flag("--anexar", op.anexar,
+               "Añade el informe al final del archivo de resultados, creándolo si no existe")
       ->group(g);
   AgregaOpcionesExportacion(app, op.exportar, g);
   app.footer(
