@@ -253,13 +253,16 @@ void TEstudio::CreaControles() {
 
   Resultados = new QTabWidget(this);
   auto* graficos = new QWidget(Resultados);
-  auto* hg = new QHBoxLayout(graficos);
+  // The capacity across the top, the delay and the saturation below it.
+  auto* hg = new QGridLayout(graficos);
   for (QChartView*& c : Graficos) {
     c = new QChartView(graficos);
     c->setRenderHint(QPainter::Antialiasing);
-    c->setMinimumSize(380, 280);
-    hg->addWidget(c);
+    c->setMinimumSize(380, 240);
   }
+  hg->addWidget(Graficos[0], 0, 0, 1, 2);
+  hg->addWidget(Graficos[1], 1, 0);
+  hg->addWidget(Graficos[2], 1, 1);
   Resultados->addTab(graficos, QStringLiteral("&Gráfico"));
   Tabla = new QTableWidget(Resultados);
   Tabla->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -364,6 +367,11 @@ void TEstudio::AlCambiar() {
   Orden->setText(a.empty() ? problema : Q(orden));
   Orden->setCursorPosition(0);
   const bool libre = !EnCurso();
+  // The chart of a study whose inputs have since changed is not this one's.
+  if (libre && !mostrado_.empty() && a != mostrado_) {
+    mostrado_.clear();
+    LimpiaGraficos("Los datos cambiaron: ejecute el estudio para ver su gráfico");
+  }
   BEjecutar->setEnabled(libre && !a.empty());
   BCancelar->setEnabled(!libre);
   const bool hay = libre && !filas_.empty();
@@ -415,11 +423,8 @@ bool TEstudio::Ejecuta() {
   Tabla->setRowCount(0);
   Tabla->setColumnCount(0);
   Mensajes->clear();
-  for (QChartView* c : Graficos) {
-    QChart* anterior = c->chart();
-    c->setChart(new QChart);
-    delete anterior;
-  }
+  LimpiaGraficos({});
+  mostrado_.clear();
   Barra->setRange(0, 0);  // busy until the first count
   Avance->setText(QStringLiteral("Preparando los diseños..."));
   for (QWidget* w :
@@ -494,8 +499,11 @@ void TEstudio::Termina() {
   Barra->setValue(estado_ == kSalidaCancelada ? Barra->value() : 1000);
   Avance->setText(estado_ == kSalidaCancelada
                       ? QStringLiteral("Estudio cancelado: %1 diseños completos").arg(filas_.size())
-                  : estado_ == kSalidaError
-                      ? QStringLiteral("El estudio no se pudo correr (vea Mensajes)")
+                  : estado_ == kSalidaError ? QStringLiteral("El estudio no se pudo correr (vea Mensajes)")
+                  : estado_ == kSalidaCorta
+                      ? QStringLiteral("Estudio terminado: %1 diseños, alguno con menos repeticiones o menos "
+                                       "precisión que las pedidas (vea su mensaje en la tabla)")
+                            .arg(filas_.size())
                       : QStringLiteral("Estudio terminado: %1 diseños").arg(filas_.size()));
   MuestraResultados();
   Resultados->setCurrentIndex(filas_.empty() ? 2 : 0);
@@ -521,9 +529,21 @@ void TEstudio::MuestraResultados() {
     Tabla->setColumnWidth(c, std::min(Tabla->columnWidth(c), 260));
   if (filas_.empty() || corrida_->Opciones().campos.empty()) return;
   const Figura f = GraficoEstudio(corrida_->Opciones().campos, columnas_, filas_);
-  for (size_t i = 0; i < 2 && i < f.graficos.size(); ++i) {
+  for (size_t i = 0; i < std::size(Graficos) && i < f.graficos.size(); ++i) {
     QChart* anterior = Graficos[i]->chart();
     Graficos[i]->setChart(CreaQChart(f.graficos[i]));
+    delete anterior;
+  }
+  mostrado_ = Argumentos();
+}
+
+void TEstudio::LimpiaGraficos(const std::string& aviso) {
+  Grafico vacio;
+  vacio.aviso = aviso;
+  vacio.leyenda = false;
+  for (QChartView* c : Graficos) {
+    QChart* anterior = c->chart();
+    c->setChart(aviso.empty() ? new QChart : CreaQChart(vacio));
     delete anterior;
   }
 }
