@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -253,17 +254,19 @@ void TEstudio::CreaControles() {
 
   Resultados = new QTabWidget(this);
   auto* graficos = new QWidget(Resultados);
-  // The capacity across the top, the delay and the saturation below it.
-  auto* hg = new QGridLayout(graficos);
+  // The three panels one above the other on the same X axis, each tall
+  // enough for its axis titles whole; the page scrolls.
+  auto* hg = new QVBoxLayout(graficos);
   for (QChartView*& c : Graficos) {
     c = new QChartView(graficos);
     c->setRenderHint(QPainter::Antialiasing);
-    c->setMinimumSize(380, 240);
+    c->setMinimumSize(600, 330);
+    hg->addWidget(c);
   }
-  hg->addWidget(Graficos[0], 0, 0, 1, 2);
-  hg->addWidget(Graficos[1], 1, 0);
-  hg->addWidget(Graficos[2], 1, 1);
-  Resultados->addTab(graficos, QStringLiteral("&Gráfico"));
+  auto* desliza = new QScrollArea(Resultados);
+  desliza->setWidget(graficos);
+  desliza->setWidgetResizable(true);
+  Resultados->addTab(desliza, QStringLiteral("&Gráfico"));
   Tabla = new QTableWidget(Resultados);
   Tabla->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Tabla->verticalHeader()->hide();
