@@ -15,12 +15,6 @@ CifraPromedio Media(const Cifra& c) {
   return p;
 }
 
-std::string Corto(double v) {
-  char b[32];
-  std::snprintf(b, sizeof b, "%.4g", v);
-  return b;
-}
-
 std::string Texto(const std::optional<double>& v) {
   return TextoCelda(ValorJson(v));
 }
@@ -78,11 +72,17 @@ std::optional<double> SemiAmplitud(const FiguraFila& f, const ModeloResultados& 
   return (p->ic95->second - p->ic95->first) / 2;
 }
 
+std::string TextoCorto(double v) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%.4g", v);
+  return b;
+}
+
 std::optional<std::string> FaltaPrecision(const FiguraFila& f, double objetivo, const ModeloResultados& m) {
   const std::optional<double> h = SemiAmplitud(f, m);
   if (h && *h <= objetivo) return std::nullopt;
-  return std::string(f.nombre) + (h ? " ±" + Corto(*h) : " sin intervalo") + " (objetivo ±" +
-         Corto(objetivo) + ")";
+  return std::string(f.nombre) + (h ? " ±" + TextoCorto(*h) : " sin intervalo") + " (objetivo ±" +
+         TextoCorto(objetivo) + ")";
 }
 
 }  // namespace vadro

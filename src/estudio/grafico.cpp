@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <map>
 
 #include "common/numeros.h"
+#include "estudio/figuras.h"
 
 namespace vadro {
 
@@ -68,12 +68,6 @@ std::string TituloCampo(const std::string& campo) {
 namespace {
 
 constexpr double kNada = std::numeric_limits<double>::quiet_NaN();
-
-std::string Corto(double v) {
-  char b[32];
-  std::snprintf(b, sizeof b, "%.4g", v);
-  return b;
-}
 
 // A figure's columns in a row: its mean, its 95 % interval and its n.
 struct Columnas {
@@ -193,11 +187,12 @@ Figura GraficoEstudio(const std::vector<Variacion>& campos, const std::vector<st
   auto nota = [&](const std::vector<std::string>& f, const std::string& linea, const char* figura,
                   const Columnas& c, const char* unidad) {
     std::string s = x.campo + " = " + f[static_cast<size_t>(cx)] + (linea.empty() ? "" : ", " + linea) +
-                    ": " + figura + " " + Corto(valor(f, c.media)) + " " + unidad;
+                    ": " + figura + " " + TextoCorto(valor(f, c.media)) + " " + unidad;
     const double lo = valor(f, c.bajo), hi = valor(f, c.alto), n = valor(f, c.n), r = valor(f, cReps);
-    if (std::isfinite(lo) && std::isfinite(hi)) s += ", IC 95 % [" + Corto(lo) + ", " + Corto(hi) + "]";
+    if (std::isfinite(lo) && std::isfinite(hi))
+      s += ", IC 95 % [" + TextoCorto(lo) + ", " + TextoCorto(hi) + "]";
     if (std::isfinite(n) && std::isfinite(r))
-      s += ", de " + Corto(n) + (n == 1 ? " observación" : " observaciones") + " en " + Corto(r) +
+      s += ", de " + TextoCorto(n) + (n == 1 ? " observación" : " observaciones") + " en " + TextoCorto(r) +
            " repeticiones";
     return s;
   };
