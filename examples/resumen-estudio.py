@@ -21,17 +21,23 @@ def intervalo(fila, nombre):
 
 with open(sys.argv[1], newline="", encoding="utf-8") as f:
     filas = list(csv.DictReader(linea for linea in f if not linea.startswith("#")))
-fijas = ("diseno", "estado", "codigo", "mensaje", "repeticiones", "semilla")
+fijas = ("diseno", "estado", "codigo", "mensaje", "repeticiones", "semilla", "precision_alcanzada")
 campos = [c for c in filas[0] if c not in fijas and not c.split("_")[-1] in ("media", "de", "n", "bajo", "alto")]
 
-titulos = campos + ["estado", "rep.", "capacidad", "IC 95 %", "n", "grado %", "demora s", "cola"]
-print(("{:>6}" * len(campos) + "{:>9}{:>6}{:>10}{:>10}{:>4}{:>9}{:>10}{:>7}").format(*titulos))
+# With --precision, whether each design reached its targets (sí/no).
+precision = any(x.get("precision_alcanzada", "") for x in filas)
+titulos = campos + ["estado", "rep."] + (["precisión"] if precision else [])
+titulos += ["capacidad", "IC 95 %", "n", "grado %", "demora s", "cola"]
+formato = "{:>6}" * len(campos) + "{:>9}{:>6}" + ("{:>10}" if precision else "") + "{:>10}{:>10}{:>4}{:>9}{:>10}{:>7}"
+print(formato.format(*titulos))
 for x in filas:
+    alcanzada = {"1": "sí", "0": "no"}.get(x.get("precision_alcanzada", ""), "-")
     print(
-        ("{:>6}" * len(campos) + "{:>9}{:>6}{:>10}{:>10}{:>4}{:>9}{:>10}{:>7}").format(
+        formato.format(
             *(x[c] for c in campos),
             x["estado"] + (" " + x["codigo"] if x["codigo"] else ""),
             x["repeticiones"],
+            *([alcanzada] if precision else []),
             cifra(x, "capacidad"),
             intervalo(x, "capacidad"),
             x.get("capacidad_n", "") or "0",

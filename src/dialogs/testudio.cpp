@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -251,14 +252,19 @@ void TEstudio::CreaControles() {
 
   Resultados = new QTabWidget(this);
   auto* graficos = new QWidget(Resultados);
-  auto* hg = new QHBoxLayout(graficos);
+  // The three panels one above the other on the same X axis, each tall
+  // enough for its axis titles whole; the page scrolls.
+  auto* hg = new QVBoxLayout(graficos);
   for (QChartView*& c : Graficos) {
     c = new QChartView(graficos);
     c->setRenderHint(QPainter::Antialiasing);
-    c->setMinimumSize(380, 280);
+    c->setMinimumSize(600, 330);
     hg->addWidget(c);
   }
-  Resultados->addTab(graficos, QStringLiteral("&Gráfico"));
+  auto* desliza = new QScrollArea(Resultados);
+  desliza->setWidget(graficos);
+  desliza->setWidgetResizable(true);
+  Resultados->addTab(desliza, QStringLiteral("&Gráfico"));
   Tabla = new QTableWidget(Resultados);
   Tabla->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Tabla->verticalHeader()->hide();
@@ -365,6 +371,12 @@ void TEstudio::AlCambiar() {
   Orden->setText(plan ? Q(OrdenDelEstudio(*plan, plan->lote.semilla)) : problema);
   Orden->setCursorPosition(0);
   const bool libre = !EnCurso();
+  // The chart of a study whose inputs have since changed is not this one's.
+  const std::string orden = plan ? OrdenDelEstudio(*plan, plan->lote.semilla) : std::string();
+  if (libre && !mostrado_.empty() && orden != mostrado_) {
+    mostrado_.clear();
+    LimpiaGraficos("Los datos cambiaron: ejecute el estudio para ver su gráfico");
+  }
   BEjecutar->setEnabled(libre && plan.has_value());
   BCancelar->setEnabled(!libre);
   const bool hay = libre && !filas_.empty();
@@ -394,11 +406,8 @@ bool TEstudio::Ejecuta() {
   Tabla->setRowCount(0);
   Tabla->setColumnCount(0);
   Mensajes->clear();
-  for (QChartView* c : Graficos) {
-    QChart* anterior = c->chart();
-    c->setChart(new QChart);
-    delete anterior;
-  }
+  LimpiaGraficos({});
+  mostrado_.clear();
   Barra->setRange(0, 0);  // busy until the first count
   Avance->setText(QStringLiteral("Preparando los diseños..."));
   for (QWidget* w :
@@ -468,8 +477,11 @@ void TEstudio::Termina() {
   Barra->setValue(estado_ == kSalidaCancelada ? Barra->value() : 1000);
   Avance->setText(estado_ == kSalidaCancelada
                       ? QStringLiteral("Estudio cancelado: %1 diseños completos").arg(filas_.size())
-                  : estado_ == kSalidaError
-                      ? QStringLiteral("El estudio no se pudo correr (vea Mensajes)")
+                  : estado_ == kSalidaError ? QStringLiteral("El estudio no se pudo correr (vea Mensajes)")
+                  : estado_ == kSalidaCorta
+                      ? QStringLiteral("Estudio terminado: %1 diseños, alguno con menos repeticiones o menos "
+                                       "precisión que las pedidas (vea su mensaje en la tabla)")
+                            .arg(filas_.size())
                       : QStringLiteral("Estudio terminado: %1 diseños").arg(filas_.size()));
   MuestraResultados();
   Resultados->setCurrentIndex(filas_.empty() ? 2 : 0);
@@ -495,9 +507,22 @@ void TEstudio::MuestraResultados() {
     Tabla->setColumnWidth(c, std::min(Tabla->columnWidth(c), 260));
   if (filas_.empty() || corrida_->Opciones().campos.empty()) return;
   const Figura f = GraficoEstudio(corrida_->Opciones().campos, columnas_, filas_);
-  for (size_t i = 0; i < 2 && i < f.graficos.size(); ++i) {
+  for (size_t i = 0; i < std::size(Graficos) && i < f.graficos.size(); ++i) {
     QChart* anterior = Graficos[i]->chart();
     Graficos[i]->setChart(CreaQChart(f.graficos[i]));
+    delete anterior;
+  }
+  const std::optional<PlanEstudio> plan = Plan();
+  mostrado_ = plan ? OrdenDelEstudio(*plan, plan->lote.semilla) : std::string();
+}
+
+void TEstudio::LimpiaGraficos(const std::string& aviso) {
+  Grafico vacio;
+  vacio.aviso = aviso;
+  vacio.leyenda = false;
+  for (QChartView* c : Graficos) {
+    QChart* anterior = c->chart();
+    c->setChart(aviso.empty() ? new QChart : CreaQChart(vacio));
     delete anterior;
   }
 }

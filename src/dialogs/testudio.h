@@ -79,7 +79,7 @@ class TEstudio : public QDialog {
   QProgressBar* Barra;
   QLabel* Avance;
   QTabWidget* Resultados;
-  QChartView* Graficos[2];
+  QChartView* Graficos[3];  // capacity, total delay, degree of saturation
   QTableWidget* Tabla;
   QPlainTextEdit* Mensajes;
   QPushButton* BEjecutar;
@@ -102,6 +102,8 @@ class TEstudio : public QDialog {
   void Mira();
   void Termina();
   void MuestraResultados();
+  // Empty charts, or charts that only say `aviso`.
+  void LimpiaGraficos(const std::string& aviso);
   void Guarda(const QString& formato);
   void Cancela();
   // A study in progress stopped and waited for, its results dropped.
@@ -123,6 +125,8 @@ class TEstudio : public QDialog {
   std::vector<std::string> columnas_;
   std::vector<std::vector<std::string>> filas_;
   std::vector<std::string> variados_;
+  // The command line of the study the chart shows: another clears the chart.
+  std::string mostrado_;  // the command line of the study the chart shows
 };
 
 }  // namespace vadro

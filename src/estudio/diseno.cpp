@@ -148,15 +148,33 @@ Diseno::Paso Diseno::Toma(std::unique_ptr<RepeticionHecha>& hecha) {
 }
 
 bool Diseno::Preciso() const {
-  for (const Objetivo& o : base_.precision) {
-    const std::optional<double> h = SemiAmplitud(*BuscaFigura(o.figura), *modelo_);
-    if (!h || *h > o.semiAmplitud) return false;
-  }
-  return true;
+  return Faltas().empty();
+}
+
+std::string Diseno::Faltas() const {
+  std::string s;
+  for (const Objetivo& o : base_.precision)
+    if (auto falta = FaltaPrecision(*BuscaFigura(o.figura), o.semiAmplitud, *modelo_))
+      s += (s.empty() ? "" : ", ") + *falta;
+  return s;
 }
 
 Diseno::Paso Diseno::Final(int estado) {
   estado_ = estado;
+  // A design that ran, told what its figures fall short of.
+  if (modelo_ && !base_.precision.empty()) {
+    const std::string faltas = Faltas();
+    precision_ = faltas.empty() ? "1" : "0";
+    if (!faltas.empty()) {
+      nota_ = "precisión no alcanzada en " + std::to_string(modelo_->corridas) + " repeticiones: " + faltas;
+      ui_.Salida() << base_.op.programa << ": " << nota_ << ".\n";
+    }
+  }
+  if (modelo_ && !modelo_->capacidad) {
+    const std::string no = "no saturó en ninguna de las " + std::to_string(modelo_->corridas) +
+                           " repeticiones: sin capacidad determinada";
+    nota_ = nota_.empty() ? no : no + "; " + nota_;
+  }
   fila_ = HazFila();
   linea_ = TextoFila(fila_);
   if (base_.conJson) json_ = HazJson();
@@ -173,6 +191,8 @@ FilaEstudio Diseno::HazFila() const {
     f.codigo = mensaje_.empty() ? ui_.Codigo() : std::string();
     f.mensaje = mensaje_.empty() ? ui_.Explicacion() : mensaje_;
   }
+  if (!nota_.empty()) f.mensaje += (f.mensaje.empty() ? "" : "; ") + nota_;
+  f.precision = precision_;
   f.repeticiones = modelo_ ? modelo_->corridas : 0;
   f.semilla = base_.semilla;
   f.cifras = CeldasFiguras(modelo_ ? &*modelo_ : nullptr);
@@ -192,6 +212,7 @@ std::string Diseno::HazJson() const {
   j["estado"] = fila_.estado;
   j["codigo"] = fila_.codigo.empty() ? Json(nullptr) : Json(fila_.codigo);
   j["mensaje"] = fila_.mensaje.empty() ? Json(nullptr) : Json(fila_.mensaje);
+  j["precision_alcanzada"] = precision_.empty() ? Json(nullptr) : Json(precision_ == "1");
   j["resultados"] =
       modelo_ ? DocumentoJson(*modelo_, DatosDeCorrida(*c_, desenlace_, base_.hilos, base_.op.programa))
               : Json(nullptr);

@@ -89,6 +89,8 @@ class Diseno {
  private:
   bool Prepara();  // on a worker
   bool Preciso() const;
+  // The precision targets not reached, for a message; empty when all are.
+  std::string Faltas() const;
   Paso Final(int estado);
   FilaEstudio HazFila() const;
   std::string HazJson() const;
@@ -111,7 +113,9 @@ class Diseno {
   std::atomic<int> pedidas_{0};
   std::atomic<int> tomadas_{0};
   int estado_ = 0;
-  std::string mensaje_;  // a refusal of the study's own (not a message of the program)
+  std::string mensaje_;    // a refusal of the study's own (not a message of the program)
+  std::string nota_;       // what its figures lack: a saturation never seen, a precision not reached
+  std::string precision_;  // "1", "0" or empty, as the table's column
   std::optional<ModeloResultados> modelo_;
   FilaEstudio fila_;
   std::string linea_, json_;

@@ -267,7 +267,8 @@ std::optional<int> Estudio::Prepara() {
   cab_.disenos = b_.rejilla.Disenos();
   cab_.columnas = {"diseno"};
   for (const Variacion& v : op_.campos) cab_.columnas.push_back(v.campo);
-  for (const char* c : {"estado", "codigo", "mensaje", "repeticiones", "semilla"}) cab_.columnas.push_back(c);
+  for (const char* c : {"estado", "codigo", "mensaje", "repeticiones", "semilla", "precision_alcanzada"})
+    cab_.columnas.push_back(c);
   for (const std::string& c : ColumnasFiguras()) cab_.columnas.push_back(c);
   const std::string cabecera = TextoCabecera(cab_);
   if (!cabeceraLeida.empty() && cabeceraLeida != cabecera) {
@@ -406,9 +407,10 @@ int Estudio::Termina() {
   DesenlaceEstudio desenlace;
   std::vector<std::string> celdas;
   std::vector<std::vector<std::string>> filas;
-  const size_t cEstado = op_.campos.size() + 1;
+  const size_t cEstado = op_.campos.size() + 1, cPrecision = cEstado + 5;
   for (const auto& [n, f] : tabla_->Filas()) {
     if (!CeldasCsv(f.substr(0, f.size() - 2), celdas)) continue;
+    desenlace.sinPrecision |= celdas.size() > cPrecision && celdas[cPrecision] == "0";
     long long estado = 0;
     if (TryStrToInt(celdas[cEstado], estado)) {
       desenlace.rechazado |= estado == kSalidaRechazo;

@@ -1,5 +1,7 @@
 #include "estudio/figuras.h"
 
+#include <cstdio>
+
 #include "results/registros.h"
 
 namespace vadro {
@@ -68,6 +70,19 @@ std::optional<double> SemiAmplitud(const FiguraFila& f, const ModeloResultados& 
   const CifraPromedio p = f.valor(m);
   if (!p || !p->ic95) return std::nullopt;
   return (p->ic95->second - p->ic95->first) / 2;
+}
+
+std::string TextoCorto(double v) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%.4g", v);
+  return b;
+}
+
+std::optional<std::string> FaltaPrecision(const FiguraFila& f, double objetivo, const ModeloResultados& m) {
+  const std::optional<double> h = SemiAmplitud(f, m);
+  if (h && *h <= objetivo) return std::nullopt;
+  return std::string(f.nombre) + (h ? " ±" + TextoCorto(*h) : " sin intervalo") + " (objetivo ±" +
+         TextoCorto(objetivo) + ")";
 }
 
 }  // namespace vadro

@@ -30,4 +30,12 @@ std::vector<std::string> CeldasFiguras(const ModeloResultados* m);
 // The half-width of the figure's 95 % interval; none where it has none.
 std::optional<double> SemiAmplitud(const FiguraFila& f, const ModeloResultados& m);
 
+// A number for a message or a note, with four significant digits ("12.35").
+std::string TextoCorto(double v);
+
+// Nothing when the figure's interval is at most `objetivo` wide on each side;
+// otherwise what it came to, for a message: "capacidad ±12.5 (objetivo ±5)",
+// or "capacidad sin intervalo (objetivo ±5)" for a figure never determined.
+std::optional<std::string> FaltaPrecision(const FiguraFila& f, double objetivo, const ModeloResultados& m);
+
 }  // namespace vadro

@@ -1,7 +1,13 @@
 #pragma once
-// The chart of a study: capacity and total delay against the first varied
-// field, a line per value of the second, the degree of saturation on a
-// second axis; drawn from the table's rows, those run now and those kept.
+// The chart of a study: three panels, capacity, total delay and degree of
+// saturation against the first varied field, a line per value of the second;
+// drawn from the table's rows, those run now and those kept. Each point has
+// its 95 % interval as an error bar and a note (its design, figure, interval
+// and observations); a capacity measured in fewer than half of the
+// repetitions is drawn hollow; the analytic capacities run dashed (analytic)
+// and dotted (TCQSM) in their line's colour; a design missing from the table
+// or without the figure leaves a gap, and a line without any point says so
+// in the legend.
 #include <string>
 #include <vector>
 

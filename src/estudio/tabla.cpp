@@ -63,6 +63,7 @@ std::string TextoFila(const FilaEstudio& f) {
   celda(f.mensaje);
   celda(std::to_string(f.repeticiones));
   celda(std::to_string(f.semilla));
+  celda(f.precision);
   for (const std::string& c : f.cifras) celda(c);
   return s + kFin;
 }

@@ -31,6 +31,9 @@ struct FilaEstudio {
   std::string mensaje;
   int repeticiones = 0;  // averaged in the figures
   uint32_t semilla = 0;
+  // With precision targets, whether the figures reached every one ("1" or
+  // "0"); empty without targets or without figures.
+  std::string precision;
   std::vector<std::string> cifras;  // the figures' cells, as the columns name them
 };
 std::string TextoFila(const FilaEstudio& f);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "common/archivos.h"
 #include "common/fallo.h"
@@ -57,11 +59,31 @@ void Dibuja(const Figura& f, QPainter& p) {
   const int filas = columnas > 0 ? (n + columnas - 1) / columnas : 1;
   const qreal w = static_cast<qreal>(f.ancho) / std::max(columnas, 1);
   const qreal h = static_cast<qreal>(f.alto) / filas;
+  std::vector<std::vector<QChart*>> enColumna(static_cast<size_t>(std::max(columnas, 1)));
   for (int i = 0; i < n; ++i) {
     QChart* c = CreaQChart(f.graficos[static_cast<size_t>(i)]);
     escena.addItem(c);                                      // the scene owns it
     const int columna = i % columnas, fila = i / columnas;  // the chart's place in the grid
     c->setGeometry(QRectF(columna * w, fila * h, w, h));
+    c->layout()->activate();
+    enColumna[static_cast<size_t>(columna)].push_back(c);
+  }
+  // The charts of a column have their plots' sides lined up, so that one
+  // above another reads on the same X axis.
+  for (const std::vector<QChart*>& cs : enColumna) {
+    if (cs.size() < 2) continue;
+    qreal izquierda = 0, derecha = w;
+    for (QChart* c : cs) {
+      izquierda = std::max(izquierda, c->plotArea().left());
+      derecha = std::min(derecha, c->plotArea().right());
+    }
+    for (QChart* c : cs) {
+      const QRectF a = c->plotArea();
+      if (!(derecha > izquierda)) break;
+      c->setPlotArea(QRectF(izquierda, a.top(), derecha - izquierda, a.height()));
+      c->layout()->invalidate();
+      c->layout()->activate();
+    }
   }
   p.setRenderHint(QPainter::Antialiasing);
   escena.render(&p, QRectF(0, 0, f.ancho, f.alto), escena.sceneRect());

@@ -34,8 +34,19 @@ struct SerieGrafico {
   // pairs with its own on the left. Bands are drawn see-through.
   std::string color;
   int colorDe = -1;
-  bool trazos = false;  // a dashed line
+  bool trazos = false;    // a dashed line
+  bool punteada = false;  // a dotted line
   bool enLeyenda = true;
+  // A point whose y is not a number is a gap: the line stops there and
+  // starts again after it.
+  // Puntos drawn hollow (a ring in the series' colour).
+  bool huecos = false;
+  // Error bars: the two ends of each point's interval, drawn when there is
+  // one for every point (NaN: none for that point).
+  std::vector<double> errBajo, errAlto;
+  // What each point stands for, shown when the pointer rests on it in a
+  // window (one per point, or none).
+  std::vector<std::string> notas;
 };
 
 struct EjeGrafico {
@@ -58,10 +69,16 @@ struct Grafico {
   EjeGrafico y2;  // shown only when a series uses the right-hand axis
   std::vector<SerieGrafico> series;
   bool leyenda = true;
+  // The legend beside the plot, one entry a line, rather than below it:
+  // for many entries or long ones.
+  bool leyendaAlLado = false;
   // A bar chart: the X axis names these, one bar of each series per
   // category, side by side or stacked.
   std::vector<std::string> categorias;
   bool apiladas = false;
+  // Written across the plot when there is something to say instead of data
+  // ("Todos los diseños fueron rechazados").
+  std::string aviso;
 };
 
 // Charts laid out in a grid in one image, `columnas` to a row (0: all in one).

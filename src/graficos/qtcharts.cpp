@@ -1,5 +1,8 @@
 #include "graficos/qtcharts.h"
 
+#include <QCursor>
+#include <QGraphicsSimpleTextItem>
+#include <QToolTip>
 #include <QtCharts/QAreaSeries>
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSeries>
@@ -65,21 +68,92 @@ QColor Color(const SerieGrafico& s) {
   return s.color.empty() ? QColor() : QColor(Q(s.color));
 }
 
-QXYSeries* Linea(const SerieGrafico& s) {
-  QXYSeries* q = nullptr;
+QXYSeries* NuevaLinea(const SerieGrafico& s) {
   if (s.trazo == Trazo::Puntos) {
     auto* p = new QScatterSeries;
-    p->setMarkerSize(7);
+    p->setMarkerSize(s.huecos ? 9 : 7);
     p->setBorderColor(Qt::transparent);
-    q = p;
-  } else {
-    auto* l = new QLineSeries;
-    l->setPointsVisible(s.trazo == Trazo::LineaConPuntos);
-    q = l;
+    return p;
   }
+  auto* l = new QLineSeries;
+  l->setPointsVisible(s.trazo == Trazo::LineaConPuntos);
+  return l;
+}
+
+// The series' points as pieces of line between its gaps (at least one, so
+// that the legend names it), each piece with its points' notes.
+std::vector<std::pair<QXYSeries*, QStringList>> Lineas(const SerieGrafico& s) {
+  std::vector<std::pair<QXYSeries*, QStringList>> piezas{{NuevaLinea(s), {}}};
   const size_t n = std::min(s.x.size(), s.y.size());
-  for (size_t i = 0; i < n; ++i) q->append(s.x[i], s.y[i]);
-  return q;
+  for (size_t i = 0; i < n; ++i) {
+    if (!std::isfinite(s.y[i])) {
+      if (piezas.back().first->count() > 0) piezas.push_back({NuevaLinea(s), {}});
+      continue;
+    }
+    piezas.back().first->append(s.x[i], s.y[i]);
+    if (s.notas.size() == n) piezas.back().second << Q(s.notas[i]);
+  }
+  if (piezas.size() > 1 && piezas.back().first->count() == 0) {
+    delete piezas.back().first;
+    piezas.pop_back();
+  }
+  return piezas;
+}
+
+// The note of the point the pointer rests on, as a tooltip; the notes stay
+// on the series (its property "notas") for whoever wants to read them.
+void Notas(QXYSeries* q, const QStringList& notas) {
+  if (notas.isEmpty()) return;
+  q->setProperty("notas", notas);
+  QObject::connect(q, &QXYSeries::hovered, q, [q](const QPointF& p, bool encima) {
+    if (!encima) return QToolTip::hideText();
+    const QStringList n = q->property("notas").toStringList();
+    const QList<QPointF> puntos = q->points();
+    qsizetype mejor = -1;
+    double d = std::numeric_limits<double>::infinity();
+    for (qsizetype i = 0; i < puntos.size() && i < n.size(); ++i) {
+      const double di = std::hypot(puntos[i].x() - p.x(), puntos[i].y() - p.y());
+      if (di < d) d = di, mejor = i;
+    }
+    if (mejor >= 0) QToolTip::showText(QCursor::pos(), n[mejor]);
+  });
+}
+
+// Each point's interval as an error bar (a stem with a cap at each end)
+// in the series' colour, out of the legend.
+void BarrasDeError(QChart* c, const SerieGrafico& s, QColor color, QValueAxis* ex, QValueAxis* ey) {
+  const size_t n = std::min(s.x.size(), s.y.size());
+  if (s.errBajo.size() != n || s.errAlto.size() != n) return;
+  const double ala = 0.008 * (ex->max() - ex->min());
+  QPen lapiz(color);
+  lapiz.setWidthF(1.3);
+  for (size_t i = 0; i < n; ++i) {
+    const double x = s.x[i], lo = s.errBajo[i], hi = s.errAlto[i];
+    if (!std::isfinite(x) || !std::isfinite(lo) || !std::isfinite(hi)) continue;
+    auto* b = new QLineSeries;
+    *b << QPointF(x - ala, lo) << QPointF(x + ala, lo) << QPointF(x, lo) << QPointF(x, hi)
+       << QPointF(x - ala, hi) << QPointF(x + ala, hi);
+    c->addSeries(b);
+    b->setPen(lapiz);
+    b->attachAxis(ex);
+    b->attachAxis(ey);
+    for (QLegendMarker* m : c->legend()->markers(b)) m->setVisible(false);
+  }
+}
+
+// A text across the middle of the plot, kept there as the chart is resized.
+void Aviso(QChart* c, const std::string& texto) {
+  auto* t = new QGraphicsSimpleTextItem(Q(texto), c);
+  QFont f = t->font();
+  f.setPointSizeF(f.pointSizeF() * 1.2);
+  t->setFont(f);
+  t->setBrush(QColor(0x60, 0x60, 0x60));
+  auto centra = [c, t] {
+    const QRectF r = t->boundingRect();
+    t->setPos(c->plotArea().center() - QPointF(r.width() / 2, r.height() / 2));
+  };
+  QObject::connect(c, &QChart::plotAreaChanged, c, centra);  // the text is the chart's child
+  centra();
 }
 
 // A band between its two edges, or a histogram's bars: each bar rises from
@@ -122,11 +196,21 @@ QColor Estilo(QAbstractSeries* q, const SerieGrafico& s, QColor color) {
   }
   auto* xy = static_cast<QXYSeries*>(q);
   if (color.isValid()) xy->setColor(color);
+  if (auto* p = qobject_cast<QScatterSeries*>(q); p && s.huecos) {
+    // A ring: the colour on the edge, white inside.
+    const QColor borde = p->color();
+    QPen lapiz(borde);
+    lapiz.setWidthF(2);
+    p->setPen(lapiz);
+    p->setBrush(Qt::white);
+    return borde;
+  }
   if (s.trazo != Trazo::Puntos) {
     // Wider lines; those read on the right-hand axis, or asked so, dashed.
     QPen lapiz = xy->pen();
     lapiz.setWidthF(2);
     if (s.eje == EjeVertical::Derecho || s.trazos) lapiz.setStyle(Qt::DashLine);
+    if (s.punteada) lapiz.setStyle(Qt::DotLine);
     xy->setPen(lapiz);
   }
   return xy->color();
@@ -181,7 +265,7 @@ QChart* CreaQChart(const Grafico& g) {
   f.setPointSizeF(f.pointSizeF() * 1.15);
   c->setTitleFont(f);
   c->legend()->setVisible(g.leyenda);
-  c->legend()->setAlignment(Qt::AlignBottom);
+  c->legend()->setAlignment(g.leyendaAlLado ? Qt::AlignRight : Qt::AlignBottom);
   if (!g.categorias.empty()) {
     Barras(c, g);
     return c;
@@ -197,6 +281,31 @@ QChart* CreaQChart(const Grafico& g) {
     if (s.trazo == Trazo::Banda) y.push_back(&s.yBajo);
     if (s.trazo == Trazo::Histograma) y.push_back(&kCero);
     derecho = derecho || s.eje == EjeVertical::Derecho;
+  }
+  // The error bars within the frame, but one from a couple of observations
+  // may reach far beyond the data: the frame keeps to half the data's span
+  // on either side, and cuts such a bar at its edge.
+  std::vector<std::vector<double>> barras;
+  barras.reserve(2 * g.series.size());
+  for (int lado = 0; lado < 2; ++lado) {
+    std::vector<const std::vector<double>*>& datos = lado == 0 ? ys : ys2;
+    double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+    for (const auto* v : datos)
+      for (double y : *v)
+        if (std::isfinite(y)) lo = std::min(lo, y), hi = std::max(hi, y);
+    const double margen = lo < hi ? (hi - lo) / 2 : std::fabs(lo) / 2;
+    const size_t desde = barras.size();
+    const bool desdeCero = (lado == 0 ? g.y : g.y2).desdeCero;
+    for (const SerieGrafico& s : g.series) {
+      if ((s.eje == EjeVertical::Derecho) != (lado == 1)) continue;
+      for (const std::vector<double>* e : {&s.errBajo, &s.errAlto}) {
+        barras.emplace_back();
+        for (double y : *e)
+          if (std::isfinite(y) && lo <= hi)
+            barras.back().push_back(std::clamp(y, desdeCero && lo >= 0 ? 0 : lo - margen, hi + margen));
+      }
+    }
+    for (size_t i = desde; i < barras.size(); ++i) datos.push_back(&barras[i]);
   }
   QValueAxis* ex = Eje(g.x, xs);
   QValueAxis* ey = Eje(g.y, ys);
@@ -216,7 +325,9 @@ QChart* CreaQChart(const Grafico& g) {
   std::vector<QColor> colores;  // of each series drawn so far
   for (const SerieGrafico& s : g.series) {
     const bool area = s.trazo == Trazo::Banda || s.trazo == Trazo::Histograma;
-    QAbstractSeries* q = area ? static_cast<QAbstractSeries*>(Area(s)) : Linea(s);
+    std::vector<std::pair<QXYSeries*, QStringList>> piezas;
+    if (!area) piezas = Lineas(s);
+    QAbstractSeries* q = area ? static_cast<QAbstractSeries*>(Area(s)) : piezas[0].first;
     q->setName(Q(s.nombre));
     c->addSeries(q);  // the theme gives it its colour here
     QColor color = Color(s);
@@ -225,11 +336,33 @@ QChart* CreaQChart(const Grafico& g) {
     else if (!color.isValid() && propias > 5)
       color = QColor::fromHsvF(static_cast<float>(propia++) / static_cast<float>(propias), 0.8f, 0.8f);
     colores.push_back(Estilo(q, s, color));
-    q->attachAxis(ex);
-    q->attachAxis(s.eje == EjeVertical::Derecho ? ey2 : ey);
+    QValueAxis* ejeY = s.eje == EjeVertical::Derecho ? ey2 : ey;
+    for (size_t i = 0; i < piezas.size(); ++i) {
+      QXYSeries* p = piezas[i].first;
+      if (i > 0) {
+        // The line after a gap: the same series to the reader.
+        p->setName(Q(s.nombre));
+        c->addSeries(p);
+        Estilo(p, s, colores.back());
+        for (QLegendMarker* m : c->legend()->markers(p)) m->setVisible(false);
+      }
+      p->attachAxis(ex);
+      p->attachAxis(ejeY);
+      Notas(p, piezas[i].second);
+    }
+    if (area) {
+      q->attachAxis(ex);
+      q->attachAxis(ejeY);
+    }
     if (!s.enLeyenda)
       for (QLegendMarker* m : c->legend()->markers(q)) m->setVisible(false);
+    BarrasDeError(c, s, colores.back(), ex, ejeY);
   }
+  // Rings, dashes and dots in the legend as they are drawn.
+  if (std::any_of(g.series.begin(), g.series.end(),
+                  [](const SerieGrafico& s) { return s.huecos || s.trazos || s.punteada; }))
+    c->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+  if (!g.aviso.empty()) Aviso(c, g.aviso);
   return c;
 }
 

@@ -315,6 +315,7 @@ TEST(Estudio, LaPrecisionParaEnElPrimerPasoQueLaAlcanza) {
     SCOPED_TRACE(testing::Message() << "diseño " << f.at("diseno"));
     const int reps = std::stoi(f.at("repeticiones"));
     ASSERT_TRUE(reps % 5 == 0 && reps < 999) << reps;
+    EXPECT_EQ(f.at("precision_alcanzada"), "1");
     EXPECT_LE(SemiAmplitud(f), 2.0 + 1e-9);
     // The figures are those of a run of that many from the start.
     const std::map<int, std::string> lineas = {{17, f.at("N")}, {2, f.at("q")}, {4, demanda.at(4)}};
@@ -327,6 +328,46 @@ TEST(Estudio, LaPrecisionParaEnElPrimerPasoQueLaAlcanza) {
       }
     }
   }
+}
+
+// A target the 999 repetitions do not reach, and one on a figure a stop that
+// never saturates never determines: each named, marked in its row and its
+// JSON object, and the study ends with 3. Without targets the column is empty.
+TEST(Estudio, LaPrecisionNoAlcanzadaSeNombraYDaTres) {
+  const std::string dir = CarpetaTemporal();
+  const Proceso p = Estudia({"-s", "4", "-r", "500", "--precision", "capacidad=0.0001", "-v", "N=1", "-v",
+                             "q=30,240", "-o", dir + "/p.csv", "--json", dir + "/p.json", kBase});
+  EXPECT_EQ(p.salida, 3) << p.err;
+  const Tabla t = LeeTabla(dir + "/p.csv");
+  ASSERT_EQ(t.filas.size(), 2u);
+  const Json j = Json::parse(LeeArchivo(dir + "/p.json"));
+  const std::string mensajes[] = {
+      "no saturó en ninguna de las 999 repeticiones: sin capacidad determinada; precisión no alcanzada en "
+      "999 "
+      "repeticiones: capacidad sin intervalo (objetivo ±0.0001)",
+      "precisión no alcanzada en 999 repeticiones: capacidad ±"};
+  for (size_t i = 0; i < 2; ++i) {
+    const auto& f = t.filas[i];
+    SCOPED_TRACE(f.at("q"));
+    EXPECT_EQ(f.at("estado"), "0");
+    EXPECT_EQ(f.at("repeticiones"), "999");
+    EXPECT_EQ(f.at("precision_alcanzada"), "0");
+    EXPECT_EQ(f.at("mensaje").rfind(mensajes[i], 0), 0u) << f.at("mensaje");
+    EXPECT_EQ(j["disenos"][i]["precision_alcanzada"], false);
+    EXPECT_EQ(j["disenos"][i]["mensaje"], f.at("mensaje"));
+  }
+  EXPECT_NE(p.err.find("Diseño 2 (N = 1, q = 240):\n  vadro-estudio: precisión no alcanzada en 999 "
+                       "repeticiones: capacidad ±"),
+            std::string::npos)
+      << p.err;
+
+  const Proceso sin = Estudia({"-s", "4", "-r", "5", "-v", "N=1", "-v", "q=30", "-o", dir + "/s.csv", kBase});
+  EXPECT_EQ(sin.salida, 0) << sin.err;
+  const Tabla s = LeeTabla(dir + "/s.csv");
+  ASSERT_EQ(s.filas.size(), 1u);
+  EXPECT_EQ(s.filas[0].at("precision_alcanzada"), "");
+  EXPECT_EQ(s.filas[0].at("mensaje"),
+            "no saturó en ninguna de las 5 repeticiones: sin capacidad determinada");
 }
 
 // A million designs is the most a study takes, and one more is refused before

@@ -17,6 +17,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QtCharts/QAbstractSeries>
 #include <QtCharts/QChartView>
 
 #include "estudio/estudio.h"
@@ -141,11 +142,18 @@ class TEstudioTest : public QObject {
     QCOMPARE(orden[0], QStringLiteral("# vadro-estudio " VADRO_VERSION));
     QCOMPARE(ventana.mid(1), orden.mid(1));
 
-    auto* capacidad = d->Graficos[0]->chart();
-    QCOMPARE(capacidad->series().size(), 4);  // a line per N, their saturations
+    // Three panels; each point tells the observations behind it.
+    QCOMPARE(d->Graficos[2]->chart()->title(), QStringLiteral("Grado de saturación"));
+    QStringList notas;
+    for (QAbstractSeries* s : d->Graficos[1]->chart()->series()) notas << s->property("notas").toStringList();
+    const QStringList primera = notas.filter(QStringLiteral("q = 120, N = 1: demora total "));
+    QCOMPARE(primera.size(), 1);
+    QVERIFY2(primera[0].endsWith(QStringLiteral("de 6 observaciones en 6 repeticiones")),
+             qPrintable(primera[0]));
     d->Resultados->setCurrentIndex(0);
     QApplication::processEvents();
     prueba::GuardaCaptura(d, QStringLiteral("testudio"));
+    prueba::GuardaCaptura(d->Graficos[0]->parentWidget(), QStringLiteral("testudio-graficos"));
     d->Resultados->setCurrentWidget(d->Tabla);
     QApplication::processEvents();
     prueba::GuardaCaptura(d, QStringLiteral("testudio-tabla"));
@@ -159,10 +167,44 @@ class TEstudioTest : public QObject {
     const QJsonObject j = QJsonDocument::fromJson(prueba::LeeBytes(carpeta_ + "/t.json")).object();
     QCOMPARE(j[QStringLiteral("formato")].toString(), QStringLiteral("vadro-estudio"));
     QCOMPARE(j[QStringLiteral("disenos")].toArray().size(), 8);
-    QCOMPARE(QImage(carpeta_ + "/g.png").size(), QSize(1400, 560));
+    QCOMPARE(QImage(carpeta_ + "/g.png").size(), QSize(1100, 1380));
     QVERIFY(prueba::LeeBytes(carpeta_ + "/g.svg").contains("Flujo de buses q [bus/h]"));
+
+    // Other inputs: the chart of the study run before goes.
+    d->Valores[1]->setText(QStringLiteral("1,3"));
+    for (QChartView* g : d->Graficos) QVERIFY(g->chart()->series().isEmpty());
     QTest::keyClick(d, Qt::Key_Escape);
     QTRY_VERIFY(v.f->isEnabled());
+  }
+
+  // A precision the repetitions do not reach: the dialog says so, its table
+  // marks the designs, and the study ends as vadro-estudio's does, with 3.
+  void precisionNoAlcanzada() {
+    Ventana v;
+    TEstudio* d = Abre(v);
+    QVERIFY(d);
+    Elige(d->Campo[0], "N");
+    d->Valores[0]->setText(QStringLiteral("1"));
+    Elige(d->Campo[1], "q");
+    d->Valores[1]->setText(QStringLiteral("30,240"));
+    d->Repeticiones->setValue(500);
+    d->ConPrecision->setChecked(true);
+    d->FiguraPrecision->setCurrentText(QStringLiteral("capacidad"));
+    d->SemiAmplitud->setText(QStringLiteral("0.0001"));
+    d->Semilla->setText(QStringLiteral("4"));
+    QVERIFY(d->Ejecuta());
+    QTRY_VERIFY_WITH_TIMEOUT(!d->EnCurso(), 120000);
+    QCOMPARE(d->Estado(), 3);
+    QVERIFY2(d->Avance->text().contains(QStringLiteral("menos precisión que las pedidas")),
+             qPrintable(d->Avance->text()));
+    const int precision = Columna(d->Tabla, QStringLiteral("precision_alcanzada"));
+    const int mensaje = Columna(d->Tabla, QStringLiteral("mensaje"));
+    QVERIFY(precision >= 0 && mensaje >= 0);
+    for (int r = 0; r < 2; ++r) {
+      QCOMPARE(d->Tabla->item(r, precision)->text(), QStringLiteral("0"));
+      QVERIFY(d->Tabla->item(r, mensaje)->text().contains(QStringLiteral("precisión no alcanzada")));
+    }
+    QVERIFY(d->Tabla->item(0, mensaje)->text().startsWith(QStringLiteral("no saturó")));
   }
 
   // A long study stopped part way: within a moment, with the designs complete

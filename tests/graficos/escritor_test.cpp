@@ -91,13 +91,13 @@ class EscritorTest : public QObject {
       QCOMPARE(std::system(cmd.c_str()), 0);
     }
     QImage png(QString::fromStdString(dir + "/e.png"));
-    QCOMPARE(png.size(), QSize(1400, 560));
+    QCOMPARE(png.size(), QSize(1100, 1380));
     QVERIFY2(Marcados(png) > 2000, qPrintable(QString::number(Marcados(png))));
     png.save(QString::fromStdString(std::string(VADRO_SHOTS_DIR) + "/vadro-estudio.png"));
     QSvgRenderer svg(QString::fromStdString(dir + "/e.svg"));
     QVERIFY(svg.isValid());
     const std::string texto = LeeArchivo(dir + "/e.svg");
-    for (const char* t : {"Capacidad [bus/h]", "Demora total [s/bus]", "Grado de saturación [%], a trazos",
+    for (const char* t : {"Capacidad [bus/h]", "Demora total [s/bus]", "Grado de saturación [%]",
                           "Flujo de buses q [bus/h]", "N = 3"})
       QVERIFY2(texto.find(t) != std::string::npos, t);
   }

@@ -82,8 +82,8 @@ std::optional<int> AnalizaOpcionesEstudio(int argc, const char* const* argv, Pla
       ->type_name("ARCHIVO")
       ->group(g);
   app.add_option("--grafico", op.grafico,
-                 "Capacidad y demora total contra el primer campo variado, una línea por valor del segundo,\n"
-                 "con el grado de saturación en un segundo eje (.png o .svg)")
+                 "Capacidad, demora total y grado de saturación contra el primer campo variado, una\n"
+                 "línea por valor del segundo, con intervalos del 95 % (.png o .svg)")
       ->type_name("ARCHIVO")
       ->group(g);
   app.add_flag("--reanudar", op.reanudar,
