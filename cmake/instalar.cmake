@@ -1,7 +1,7 @@
 # Where an install puts everything, relative to the prefix (/usr in the
 # package): the programs in bin, the files they read in share/vadro, the
-# examples and the documentation of the outputs in share/doc/vadro, and what
-# the desktop and the shell need to find them.
+# examples, the manuals and the documentation of the outputs in
+# share/doc/vadro, and what the desktop and the shell need to find them.
 
 set(VADRO_DATOS_DIR ${CMAKE_INSTALL_DATADIR}/vadro)
 set(VADRO_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/vadro)
@@ -28,8 +28,13 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/ DESTINATION ${VADRO_DATOS_DIR})
 # The examples are read, copied and adapted, not run from there.
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/examples/ DESTINATION ${VADRO_DOC_DIR}/examples
   FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+# The manuals (docs/*.md, among them the documentation of the JSON) with the
+# screenshots they show, beside the schemas.
+file(GLOB _manuales CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/*.md)
+install(FILES ${_manuales} DESTINATION ${VADRO_DOC_DIR})
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/capturas/ DESTINATION ${VADRO_DOC_DIR}/capturas
+  FILES_MATCHING PATTERN "*.png")
 install(FILES
-  ${CMAKE_SOURCE_DIR}/docs/resultados-json.md
   ${CMAKE_SOURCE_DIR}/docs/resultados.schema.json
   ${CMAKE_SOURCE_DIR}/docs/calibracion.schema.json
   ${CMAKE_SOURCE_DIR}/docs/debian/copyright

@@ -49,6 +49,16 @@ done
 grep -q "release version=\"$VERSION\"" "$USR/share/metainfo/org.vadro.Vadro.metainfo.xml" ||
   falla "AppStream no trae la versión $VERSION"
 
+# The manuals, each with the screenshots it shows.
+DOC="$USR/share/doc/vadro"
+for manual in "$FUENTE"/docs/*.md; do
+  nombre="$(basename "$manual")"
+  cmp -s "$manual" "$DOC/$nombre" || falla "falta el manual $nombre en /usr/share/doc/vadro"
+  for imagen in $(grep -o '](capturas/[^)]*)' "$DOC/$nombre" | sed 's/^](\(.*\))$/\1/'); do
+    [ -f "$DOC/$imagen" ] || falla "$nombre muestra $imagen, que el paquete no trae"
+  done
+done
+
 # Each program from an empty folder: the data comes from <raíz>/usr/share/vadro,
 # found from the program's place (the root is itself a prefix moved elsewhere).
 VACIA="$TMP/vacia"
