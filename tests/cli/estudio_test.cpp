@@ -245,6 +245,9 @@ int FilasDe(const std::string& ruta) {
   return n;
 }
 
+// One study writes a table at a time, and an existing table stays as it was
+// until the study that replaces it is complete: an interrupted study leaves
+// it whole, and resumes from its own rows.
 TEST(Estudio, ReanudarTrasInterrumpirloDaLaMismaTabla) {
   const std::string dir = CarpetaTemporal();
   // A base of 90 minutes, so that the study lasts long enough to be stopped.
@@ -256,22 +259,32 @@ TEST(Estudio, ReanudarTrasInterrumpirloDaLaMismaTabla) {
   ASSERT_EQ(Ejecuta(estudio(dir + "/entera.csv")).salida, 0);
   const std::string entera = LeeArchivo(dir + "/entera.csv");
   ASSERT_EQ(FilasDe(dir + "/entera.csv"), 12);
+  EXPECT_FALSE(ExisteArchivo(dir + "/.entera.csv.parcial"));
 
-  // Killed once some rows are in the table (SIGKILL: a signal it handles
-  // would rightly undo an append it cuts short).
-  const std::string cortada = dir + "/cortada.csv";
+  // Killed once some rows are in its work file (SIGKILL: a signal it handles
+  // would rightly undo an append it cuts short), over an older table.
+  const std::string cortada = dir + "/cortada.csv", trabajo = dir + "/.cortada.csv.parcial";
+  const std::string vieja = "la tabla de antes\n";
+  EscribeArchivo(cortada, vieja);
+  Proceso segundo;
   const Proceso p = Ejecuta(estudio(cortada), {}, {}, "Semilla del estudio", [&](pid_t pid) {
     const auto hasta = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (FilasDe(cortada) == 0 && std::chrono::steady_clock::now() < hasta)
+    while (FilasDe(trabajo) == 0 && std::chrono::steady_clock::now() < hasta)
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    segundo = Ejecuta(estudio(cortada));
     ::kill(pid, SIGKILL);
   });
   EXPECT_EQ(p.salida, 128 + SIGKILL);
-  const int hechas = FilasDe(cortada);
+  EXPECT_EQ(segundo.salida, 2);
+  EXPECT_NE(segundo.err.find("otro estudio está escribiendo la tabla '" + cortada + "'"), std::string::npos)
+      << segundo.err;
+  EXPECT_EQ(segundo.err.find("Semilla del estudio"), std::string::npos) << segundo.err;
+  EXPECT_EQ(LeeArchivo(cortada), vieja);
+  const int hechas = FilasDe(trabajo);
   ASSERT_GT(hechas, 0);
   ASSERT_LT(hechas, 12) << "the study ended before it could be stopped";
   // A kill in the middle of a write leaves part of a row.
-  EscribeArchivo(cortada, LeeArchivo(cortada) + "12,4,160,0,,", false);
+  EscribeArchivo(trabajo, LeeArchivo(trabajo) + "12,4,160,0,,", false);
 
   // Resumed without the seed: the table's own is taken.
   std::vector<std::string> reanuda = estudio(cortada);
@@ -282,6 +295,7 @@ TEST(Estudio, ReanudarTrasInterrumpirloDaLaMismaTabla) {
   EXPECT_NE(r.err.find("Se descarta la última línea"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find(std::to_string(hechas) + " conservados"), std::string::npos) << r.err;
   EXPECT_EQ(LeeArchivo(cortada), entera);
+  EXPECT_FALSE(ExisteArchivo(trabajo));
 
   // Another study's table is not resumed into.
   std::vector<std::string> otra = estudio(cortada);
@@ -289,8 +303,11 @@ TEST(Estudio, ReanudarTrasInterrumpirloDaLaMismaTabla) {
   otra.insert(otra.begin() + 1, "--reanudar");
   const Proceso o = Ejecuta(otra);
   EXPECT_EQ(o.salida, 2);
-  EXPECT_NE(o.err.find("es la tabla de otro estudio"), std::string::npos) << o.err;
+  EXPECT_NE(o.err.find("es la tabla de otro estudio (semilla: 8 en '" + cortada + "', 9 en 'este estudio')"),
+            std::string::npos)
+      << o.err;
   EXPECT_EQ(LeeArchivo(cortada), entera);
+  EXPECT_FALSE(ExisteArchivo(trabajo));
 }
 
 // The capacity's interval from the row's own spread and count.

@@ -132,7 +132,9 @@ class TEstudioTest : public QObject {
     QVERIFY(p.waitForFinished(120000));
     QCOMPARE(p.exitCode(), 0);
     const QStringList ventana = Lineas(d->RutaTabla()), orden = Lineas(carpeta_ + "/orden.csv");
-    QCOMPARE(ventana.size(), 5 + 8);  // four lines of header, the columns, eight designs
+    // Twelve lines of header (the study, its grid, repetitions and precision, the
+    // fingerprints), the columns, eight designs.
+    QCOMPARE(ventana.size(), 13 + 8);
     // Only the program that wrote it differs.
     QCOMPARE(ventana[0], QStringLiteral("# vadro " VADRO_VERSION));
     QCOMPARE(orden[0], QStringLiteral("# vadro-estudio " VADRO_VERSION));
