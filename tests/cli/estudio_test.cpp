@@ -132,7 +132,10 @@ TEST(Estudio, CadaFilaEsLaDeVadroLoteEnEseDiseno) {
   ASSERT_EQ(t.filas.size(), 6u);
   EXPECT_EQ(t.cabecera[2],
             "# orden: vadro-estudio -s 21 -r 6 --variar q=100,300 --variar PPara=30:90:30 " + kBase);
-  const Json json = Json::parse(LeeArchivo(dir + "/e.json"));
+  const std::string texto = LeeArchivo(dir + "/e.json");
+  // Written design by design, as the whole document's indented dump reads.
+  EXPECT_EQ(texto, nlohmann::ordered_json::parse(texto).dump(2) + "\n");
+  const Json json = Json::parse(texto);
   int rechazadas = 0;
   for (size_t i = 0; i < t.filas.size(); ++i) {
     const auto& f = t.filas[i];
