@@ -461,6 +461,26 @@ TEST(Estudio, UnirYReanudarSoloConLasHuellasYFilasDelEstudio) {
   }
 }
 
+// A notice many designs give is shown in full for the first few and summed
+// up once at the end, rather than once a design.
+TEST(Estudio, UnAvisoRepetidoSeResume) {
+  const std::string dir = CarpetaTemporal();
+  // At 300 bus/h with 85 % or more stopping every design is refused (00270).
+  const Proceso p = Estudia({"-s", "1", "-r", "1", "-v", "q=300", "-v", "PPara=85:99:1", "-v", "tc=1:100:1",
+                             "-o", dir + "/t.csv", kBase});
+  EXPECT_EQ(p.salida, 0) << p.err;
+  size_t disenos = 0, textos = 0;
+  for (const std::string& l : PartirLineas(p.err)) {
+    disenos += l.rfind("Diseño ", 0) == 0;
+    textos += l.rfind("  00270  ", 0) == 0;
+  }
+  EXPECT_EQ(disenos, 5u) << p.err;
+  EXPECT_EQ(textos, 5u) << p.err;
+  EXPECT_NE(p.err.find("\n00270 en 1 500 diseños: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, …\n"), std::string::npos)
+      << p.err;
+  EXPECT_EQ(FilasDe(dir + "/t.csv"), 1500);
+}
+
 // The capacity's interval from the row's own spread and count.
 double SemiAmplitud(const std::map<std::string, std::string>& f) {
   const int n = std::stoi(f.at("capacidad_n"));
