@@ -19,27 +19,34 @@ JsonEnFlujo::JsonEnFlujo(const std::string& ruta, const Json& cabecera, const st
 
 JsonEnFlujo::~JsonEnFlujo() = default;
 
-void JsonEnFlujo::Sale(const std::string& compacto) {
-  // Each line of the object's own indented dump, two levels in.
-  const std::string texto = Json::parse(compacto).dump(2, ' ', false, Json::error_handler_t::replace);
-  bloque_ += primero_ ? "\n    " : ",\n    ";
-  primero_ = false;
+std::string JsonEnFlujo::Elemento(const Json& objeto) {
+  // Invalid bytes in a text the user typed become U+FFFD rather than a failure.
+  const std::string texto = objeto.dump(2, ' ', false, Json::error_handler_t::replace);
+  std::string e = "    ";
+  e.reserve(texto.size() + texto.size() / 8);
   for (char c : texto) {
-    bloque_ += c;
-    if (c == '\n') bloque_ += "    ";
+    e += c;
+    if (c == '\n') e += "    ";
   }
+  return e;
+}
+
+void JsonEnFlujo::Sale(const std::string& elemento) {
+  bloque_ += primero_ ? "\n" : ",\n";
+  primero_ = false;
+  bloque_ += elemento;
   if (bloque_.size() >= (1u << 20)) {
     w_->Escribe(bloque_);
     bloque_.clear();
   }
 }
 
-void JsonEnFlujo::Agrega(size_t orden, std::string compacto) {
+void JsonEnFlujo::Agrega(size_t orden, std::string elemento) {
   if (orden != siguiente_) {
-    antes_.emplace(orden, std::move(compacto));
+    antes_.emplace(orden, std::move(elemento));
     return;
   }
-  Sale(compacto);
+  Sale(elemento);
   ++siguiente_;
   for (auto it = antes_.begin(); it != antes_.end() && it->first == siguiente_; it = antes_.erase(it)) {
     Sale(it->second);

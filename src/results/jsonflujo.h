@@ -25,15 +25,18 @@ class JsonEnFlujo {
   JsonEnFlujo(const JsonEnFlujo&) = delete;
   JsonEnFlujo& operator=(const JsonEnFlujo&) = delete;
 
-  // The object (compact, as dump(-1) writes it) of the design at place
-  // `orden` of those to appear; one that comes early waits for those before.
-  void Agrega(size_t orden, std::string compacto);
+  // An object as it stands in the list: indented two levels in. Made where
+  // the object is made (a worker), so that writing it costs only the copy.
+  static std::string Elemento(const Json& objeto);
+  // The element (Elemento) of the design at place `orden` of those to
+  // appear; one that comes early waits for those before.
+  void Agrega(size_t orden, std::string elemento);
   // Ends the document and puts it in place. Those still waiting for one
   // that never came (a cancelled study) follow in order.
   void Termina();
 
  private:
-  void Sale(const std::string& compacto);
+  void Sale(const std::string& elemento);
 
   std::unique_ptr<Escritura> w_;
   std::string fin_;

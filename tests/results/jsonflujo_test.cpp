@@ -37,7 +37,7 @@ TEST(JsonEnFlujo, ComoElDocumentoEnteroEnCualquierOrden) {
     std::vector<size_t> hechos = c.llegan;
     std::sort(hechos.begin(), hechos.end());
     for (size_t k : hechos) entero["disenos"].push_back(disenos[k]);
-    for (size_t k : c.llegan) j.Agrega(k, disenos[k].dump());
+    for (size_t k : c.llegan) j.Agrega(k, JsonEnFlujo::Elemento(disenos[k]));
     j.Termina();
     EXPECT_EQ(LeeArchivo(ruta), entero.dump(2) + "\n");
   }
