@@ -1,5 +1,7 @@
 #include "results/jsonflujo.h"
 
+#include <algorithm>
+
 #include "common/escritura.h"
 #include "common/fallo.h"
 
@@ -22,11 +24,12 @@ JsonEnFlujo::~JsonEnFlujo() = default;
 std::string JsonEnFlujo::Elemento(const Json& objeto) {
   // Invalid bytes in a text the user typed become U+FFFD rather than a failure.
   const std::string texto = objeto.dump(2, ' ', false, Json::error_handler_t::replace);
-  std::string e = "    ";
-  e.reserve(texto.size() + texto.size() / 8);
-  for (char c : texto) {
-    e += c;
-    if (c == '\n') e += "    ";
+  std::string e;
+  e.reserve(texto.size() + texto.size() / 4);
+  for (size_t ini = 0; ini < texto.size();) {
+    const size_t fin = std::min(texto.find('\n', ini), texto.size() - 1) + 1;
+    e.append("    ").append(texto, ini, fin - ini);
+    ini = fin;
   }
   return e;
 }
