@@ -259,6 +259,11 @@ std::optional<int> Estudio::Prepara() {
   conservadas_ = guardadas.size();
   try {
     tabla_->Empieza(cabecera, guardadas, sigueOculto && !cabeceraLeida.empty());
+  } catch (const FalloEstandar& f) {
+    err_ << "Error: " << f.what() << " (" << op_.salida << ")\n";
+    return kSalidaError;
+  }
+  try {
     if (!op_.json.empty()) {
       Json doc;
       doc["formato"] = "vadro-estudio";
@@ -272,7 +277,7 @@ std::optional<int> Estudio::Prepara() {
       for (size_t k = 0; k < pendientes_.size(); ++k) ordenJson_[static_cast<size_t>(pendientes_[k])] = k;
     }
   } catch (const FalloEstandar& f) {
-    err_ << "Error: " << f.what() << " (" << op_.salida << ")\n";
+    err_ << "Error: " << f.what() << " (" << op_.json << ")\n";
     return kSalidaError;
   }
   estimadas_ = op_.lote.repeticiones.value_or(std::max(1, std::min(999, repeticionesBase)));
