@@ -6,7 +6,7 @@ VADRO_PAQUETES=(
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
   nlohmann-json3-dev libboost-math-dev libeigen3-dev
-  qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libcsv-dev
+  qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libcsv-dev libssl-dev
   fonts-dejavu-core fontconfig
 )
 

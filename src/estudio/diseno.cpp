@@ -10,6 +10,7 @@
 #include "model/formconfig.h"
 #include "results/exportar.h"
 #include "results/fechahora.h"
+#include "results/jsonflujo.h"
 #include "results/registros.h"
 
 namespace vadro {
@@ -216,8 +217,7 @@ std::string Diseno::HazJson() const {
   j["resultados"] =
       modelo_ ? DocumentoJson(*modelo_, DatosDeCorrida(*c_, desenlace_, base_.hilos, base_.op.programa))
               : Json(nullptr);
-  // Invalid bytes in a text the user typed become U+FFFD rather than a failure.
-  return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+  return JsonEnFlujo::Elemento(j);
 }
 
 }  // namespace vadro

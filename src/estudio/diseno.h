@@ -78,7 +78,8 @@ class Diseno {
   Paso Toma(std::unique_ptr<RepeticionHecha>& h);
 
   // Once it is over: its row, its line of the table (with its end) and, when
-  // the study wants it, its JSON object; made where it ends, on a worker.
+  // the study wants it, its JSON object (as the study's list holds it,
+  // JsonEnFlujo::Elemento); made where it ends, on a worker.
   const FilaEstudio& Fila() const { return fila_; }
   const std::string& Linea() const { return linea_; }
   const std::string& TextoJson() const { return json_; }

@@ -19,13 +19,17 @@
 #include "corrida/paralelo.h"
 #include "corrida/progreso.h"
 #include "corrida/salida.h"
+#include "estudio/archivotabla.h"
+#include "estudio/avisos.h"
 #include "estudio/diseno.h"
 #include "estudio/figuras.h"
 #include "estudio/grafico.h"
+#include "estudio/huella.h"
 #include "estudio/tabla.h"
 #include "model/configfile.h"
 #include "model/formconfig.h"
 #include "results/exportar.h"
+#include "results/jsonflujo.h"
 #include "results/registros.h"
 
 namespace vadro {
@@ -33,51 +37,6 @@ namespace vadro {
 namespace {
 
 using Reloj = std::chrono::steady_clock;
-
-// The table's file while the study runs: the header and the rows kept at the
-// start, each design's row appended (whole) soon after it completes, and all
-// of them in design order at the end. Appends are gathered for a moment so
-// that a study of many quick designs does not wait on the disk for each.
-class ArchivoTabla {
- public:
-  ArchivoTabla(std::string ruta, std::string cabecera, std::map<int, std::string> filas)
-      : ruta_(std::move(ruta)), cabecera_(std::move(cabecera)), filas_(std::move(filas)) {
-    struct stat st {};
-    // Standard output, a FIFO or a device get the table once, at the end;
-    // a study without a file keeps it only in memory.
-    poco_a_poco_ = !ruta_.empty() && ruta_ != "-" && (::stat(ruta_.c_str(), &st) != 0 || S_ISREG(st.st_mode));
-  }
-  void Empieza() {
-    if (poco_a_poco_) EscribeArchivo(ruta_, Todo());
-    ultima_ = Reloj::now();
-  }
-  void Agrega(int diseno, std::string fila) {
-    pendiente_ += fila;
-    filas_[diseno] = std::move(fila);
-    if (Reloj::now() - ultima_ >= std::chrono::milliseconds(250)) Vacia();
-  }
-  void Vacia() {
-    if (poco_a_poco_ && !pendiente_.empty()) EscribeArchivo(ruta_, pendiente_, true);
-    pendiente_.clear();
-    ultima_ = Reloj::now();
-  }
-  void Termina() {
-    if (!ruta_.empty()) EscribeArchivo(ruta_, Todo());
-  }
-  const std::map<int, std::string>& Filas() const { return filas_; }
-  std::string Todo() const {
-    std::string s = cabecera_;
-    for (const auto& [d, f] : filas_) s += f;
-    return s;
-  }
-
- private:
-  std::string ruta_, cabecera_;
-  std::map<int, std::string> filas_;
-  std::string pendiente_;
-  bool poco_a_poco_ = true;
-  Reloj::time_point ultima_;
-};
 
 std::string Tiempo(double segundos) {
   const long s = std::lround(segundos);
@@ -190,6 +149,7 @@ class Estudio {
   int Termina();
   void Completa(const Diseno& d);
   void Avanza(bool siempre);
+  void CuentaFila(const std::string& fila);
 
   const PlanEstudio& op_;
   std::ostream& err_;
@@ -206,7 +166,12 @@ class Estudio {
   size_t siguiente_ = 0;         // the next of them to open
   size_t conservadas_ = 0;
   std::map<int, std::unique_ptr<Diseno>> abiertos_;  // by the pool's id
-  std::map<int, std::string> json_;                  // each design's object, by number
+  std::unique_ptr<JsonEnFlujo> json_;
+  std::map<int, std::string> jsonMemoria_;  // each design's object, when the result is to hold them
+  std::vector<size_t> ordenJson_;           // each design's place in the JSON's list, by number
+  AvisosEstudio avisos_;
+  DesenlaceEstudio desenlace_;                   // over every row, those kept included
+  std::vector<std::vector<std::string>> filas_;  // each row's cells, for the chart only
   // The progress: repetitions taken, those of the designs done, a design
   // not prepared yet counting as many as the first step.
   int estimadas_ = 1;
@@ -241,17 +206,46 @@ std::optional<int> Estudio::Prepara() {
   int repeticionesBase = 1;
   if (auto s = CompruebaValores(op_, b_, err_, repeticionesBase)) return s;
 
+  // What the table's header says of the files read: their fingerprints.
+  try {
+    cab_.base = HuellaTexto(LeeArchivo(op_.lote.configuracion));
+    cab_.defectos = HuellaArchivo(RutaDefectos(op_.lote)).value_or("ninguno");
+    const std::optional<std::string> mensajes = HuellaArchivo(b_.mensajes);
+    cab_.mensajes = mensajes.value_or("ninguno");
+    // Said once here rather than by every design that shows a message.
+    if (!mensajes)
+      err_ << "Aviso: no se encontró el archivo de mensajes '" << b_.mensajes << "' (se buscó en "
+           << LugaresBuscados(b_.mensajes)
+           << "); los mensajes de los diseños se muestran solo con su código, y la tabla lo dice.\n";
+  } catch (const FalloEstandar& f) {
+    err_ << programa << ": " << f.what() << '\n';
+    return kSalidaError;
+  }
+
+  // One study writes a table at a time.
+  tabla_ = std::make_unique<ArchivoTabla>(op_.salida);
+  try {
+    tabla_->Bloquea();
+  } catch (const FalloEstandar& f) {
+    err_ << programa << ": " << f.what() << "; no se empieza otro.\n";
+    return kSalidaError;
+  }
+
   // The rows kept from an earlier run of the same study, and its seed.
   std::map<int, std::string> guardadas;
   std::optional<uint32_t> semilla = op_.lote.semilla;
   std::string cabeceraLeida;
-  if (op_.reanudar && ExisteArchivo(op_.salida)) {
+  const std::string leida = tabla_->Reanudable();
+  const bool sigueOculto = op_.reanudar && leida != op_.salida;
+  if (op_.reanudar && ExisteArchivo(leida)) {
     try {
-      TablaLeida t = LeeTabla(op_.salida);
+      TablaLeida t = LeeTabla(leida);
       guardadas = std::move(t.filas);
       cabeceraLeida = t.cabecera;
       if (!semilla) semilla = SemillaDeCabecera(t.cabecera);
-      if (t.parcial) err_ << "Se descarta la última línea de '" << op_.salida << "', incompleta.\n";
+      if (t.vacia)
+        err_ << "'" << leida << "' no tiene filas ni una cabecera entera: el estudio empieza de nuevo.\n";
+      if (t.parcial && !t.vacia) err_ << "Se descarta la última línea de '" << leida << "', incompleta.\n";
     } catch (const FalloEstandar& f) {
       err_ << programa << ": no se puede reanudar: " << FalloDeArchivo(op_.salida, f, false) << '\n';
       return kSalidaError;
@@ -265,27 +259,47 @@ std::optional<int> Estudio::Prepara() {
   cab_.semilla = b_.semilla;
   cab_.orden = OrdenDelEstudio(op_, b_.semilla);
   cab_.disenos = b_.rejilla.Disenos();
+  for (const Variacion& v : op_.campos) cab_.variar.push_back(v.dado);
+  cab_.repeticiones = op_.lote.repeticiones ? std::to_string(*op_.lote.repeticiones) : "las del archivo";
+  for (const Objetivo& o : op_.precision) cab_.precision.push_back(o.dado);
   cab_.columnas = {"diseno"};
   for (const Variacion& v : op_.campos) cab_.columnas.push_back(v.campo);
   for (const char* c : {"estado", "codigo", "mensaje", "repeticiones", "semilla", "precision_alcanzada"})
     cab_.columnas.push_back(c);
   for (const std::string& c : ColumnasFiguras()) cab_.columnas.push_back(c);
   const std::string cabecera = TextoCabecera(cab_);
-  if (!cabeceraLeida.empty() && cabeceraLeida != cabecera) {
-    err_ << programa << ": '" << op_.salida
-         << "' es la tabla de otro estudio (otra base, otros campos, otra semilla, otras repeticiones o "
-            "precisión, u otra versión); no se reanuda.\n";
-    return kSalidaError;
+  if (op_.salida.empty()) res_.tabla = cabecera;
+  if (!cabeceraLeida.empty()) {
+    if (auto d = DiferenciaCabeceras(cabeceraLeida, leida, cabecera, "este estudio")) {
+      err_ << programa << ": '" << leida << "' es la tabla de otro estudio (" << *d << "); no se reanuda.\n";
+      return kSalidaError;
+    }
   }
 
   for (int d = 1; d <= b_.rejilla.Disenos(); ++d)
     if ((d - 1) % op_.partes == op_.parte - 1 && !guardadas.count(d)) pendientes_.push_back(d);
   conservadas_ = guardadas.size();
-  tabla_ = std::make_unique<ArchivoTabla>(op_.salida, cabecera, std::move(guardadas));
   try {
-    tabla_->Empieza();
+    tabla_->Empieza(cabecera, guardadas, sigueOculto && !cabeceraLeida.empty());
   } catch (const FalloEstandar& f) {
     err_ << programa << ": " << FalloDeArchivo(op_.salida, f, true) << '\n';
+    return kSalidaError;
+  }
+  try {
+    if (!op_.json.empty()) {
+      Json doc;
+      doc["formato"] = "vadro-estudio";
+      doc["version"] = 1;
+      doc["programa"] = Json{{"nombre", programa}, {"version", VADRO_VERSION}};
+      doc["semilla"] = b_.semilla;
+      doc["orden"] = cab_.orden;
+      doc["disenos_estudio"] = cab_.disenos;
+      json_ = std::make_unique<JsonEnFlujo>(op_.json, doc, "disenos");
+      ordenJson_.assign(static_cast<size_t>(cab_.disenos) + 1, 0);
+      for (size_t k = 0; k < pendientes_.size(); ++k) ordenJson_[static_cast<size_t>(pendientes_[k])] = k;
+    }
+  } catch (const FalloEstandar& f) {
+    err_ << "Error: " << f.what() << " (" << op_.json << ")\n";
     return kSalidaError;
   }
   estimadas_ = op_.lote.repeticiones.value_or(std::max(1, std::min(999, repeticionesBase)));
@@ -340,7 +354,7 @@ std::optional<int> Estudio::Corre() {
     }
     Avanza(true);
     progreso_->Termina();
-    tabla_->Termina();
+    tabla_->Termina(cab_.disenos, [this](const std::string& f) { CuentaFila(f); });
     segundosRepeticiones_ = pool.SegundosRepeticiones();
     pool_ = nullptr;
   } catch (const FalloEstandar& f) {
@@ -353,15 +367,41 @@ std::optional<int> Estudio::Corre() {
 
 void Estudio::Completa(const Diseno& d) {
   if (!d.Mensajes().empty()) {
-    progreso_->Termina();
-    err_ << "Diseño " << d.Numero() << " (" << Valores(b_.rejilla, d.Numero()) << "):\n";
-    for (const std::string& l : PartirLineas(d.Mensajes())) err_ << "  " << l << '\n';
+    // A message many designs give is shown once, and summed up at the end.
+    const std::vector<std::string> nuevos = avisos_.Nuevos(d.Numero(), PartirLineas(d.Mensajes()));
+    if (!nuevos.empty()) {
+      progreso_->Termina();
+      err_ << "Diseño " << d.Numero() << " (" << Valores(b_.rejilla, d.Numero()) << "):\n";
+      for (const std::string& l : nuevos) err_ << "  " << l << '\n';
+    }
   }
-  if (b_.conJson) json_[d.Numero()] = d.TextoJson();
+  if (json_) json_->Agrega(ordenJson_[static_cast<size_t>(d.Numero())], d.TextoJson());
+  if (op_.conJson) jsonMemoria_[d.Numero()] = d.TextoJson();
   deDisenosHechos_ += d.Tomadas();
   ++disenosHechos_;
   conResultados_ += d.ConResultados() ? 1 : 0;
   tabla_->Agrega(d.Numero(), d.Linea());
+}
+
+// A row of the table as written at the end: its status weighs in the
+// study's, and its cells go to the chart.
+void Estudio::CuentaFila(const std::string& fila) {
+  std::vector<std::string> celdas;
+  if (!CeldasCsv(fila.substr(0, fila.size() - 2), celdas)) return;
+  const size_t cEstado = op_.campos.size() + 1, cPrecision = cEstado + 5;
+  desenlace_.sinPrecision |= celdas.size() > cPrecision && celdas[cPrecision] == "0";
+  long long estado = 0;
+  if (TryStrToInt(celdas[cEstado], estado)) {
+    desenlace_.rechazado |= estado == kSalidaRechazo;
+    desenlace_.corto |= estado == kSalidaCorta;
+    desenlace_.error |= estado != kSalidaInforme && estado != kSalidaRechazo && estado != kSalidaCorta;
+  }
+  // A study without a file (the window's) keeps its table in the result.
+  if (op_.salida.empty()) {
+    res_.tabla += fila;
+    res_.filas.push_back(celdas);
+  }
+  if (!op_.grafico.empty()) filas_.push_back(std::move(celdas));
 }
 
 void Estudio::Avanza(bool siempre) {
@@ -385,7 +425,7 @@ void Estudio::Avanza(bool siempre) {
 }
 
 int Estudio::Termina() {
-  const std::string& programa = op_.lote.programa;
+  [[maybe_unused]] const std::string& programa = op_.lote.programa;
   if (cancelado_)
     err_ << "Estudio cancelado: " << disenosHechos_ << " de " << pendientes_.size()
          << " diseños completos.\n";
@@ -403,27 +443,10 @@ int Estudio::Termina() {
                 op_.lote.hilos);
   err_ << tiempos << ".\n";
 
-  // The exit status over every row, those kept included.
-  DesenlaceEstudio desenlace;
-  std::vector<std::string> celdas;
-  std::vector<std::vector<std::string>> filas;
-  const size_t cEstado = op_.campos.size() + 1, cPrecision = cEstado + 5;
-  for (const auto& [n, f] : tabla_->Filas()) {
-    if (!CeldasCsv(f.substr(0, f.size() - 2), celdas)) continue;
-    desenlace.sinPrecision |= celdas.size() > cPrecision && celdas[cPrecision] == "0";
-    long long estado = 0;
-    if (TryStrToInt(celdas[cEstado], estado)) {
-      desenlace.rechazado |= estado == kSalidaRechazo;
-      desenlace.corto |= estado == kSalidaCorta;
-      desenlace.error |= estado != kSalidaInforme && estado != kSalidaRechazo && estado != kSalidaCorta;
-    }
-    filas.push_back(celdas);
-  }
-
-  res_.tabla = tabla_->Todo();
+  for (const std::string& l : avisos_.Resumen()) err_ << l << '\n';
   res_.columnas = cab_.columnas;
-  res_.filas = filas;
-  if (b_.conJson) {
+  if (op_.conJson) {
+    // The designs' JSON in the result as well (the window saves it itself).
     Json doc;
     doc["formato"] = "vadro-estudio";
     doc["version"] = 1;
@@ -432,11 +455,13 @@ int Estudio::Termina() {
     doc["orden"] = cab_.orden;
     doc["disenos_estudio"] = cab_.disenos;
     Json lista = Json::array();
-    for (const auto& [n, texto] : json_) lista.push_back(Json::parse(texto));
+    for (const auto& [n, texto] : jsonMemoria_) lista.push_back(Json::parse(texto));
     doc["disenos"] = std::move(lista);
     res_.json = doc.dump(2) + "\n";
+  }
+  if (json_) {
     try {
-      if (!op_.json.empty()) EscribeArchivo(op_.json, res_.json);
+      json_->Termina();
     } catch (const FalloEstandar& f) {
       err_ << op_.lote.programa << ": " << FalloDeArchivo(op_.json, f, true) << '\n';
       return kSalidaError;
@@ -449,14 +474,14 @@ int Estudio::Termina() {
       return kSalidaError;
     }
     try {
-      dibuja_(GraficoEstudio(op_.campos, cab_.columnas, filas), op_.grafico);
+      dibuja_(GraficoEstudio(op_.campos, cab_.columnas, filas_), op_.grafico);
     } catch (const FalloEstandar& f) {
       err_ << op_.lote.programa << ": " << FalloDeArchivo(op_.grafico, f, true) << '\n';
       return kSalidaError;
     }
   }
-  desenlace.cancelado = cancelado_;
-  return SalidaDelEstudio(desenlace, op_.estricto);
+  desenlace_.cancelado = cancelado_;
+  return SalidaDelEstudio(desenlace_, op_.estricto);
 }
 
 }  // namespace
@@ -495,11 +520,13 @@ int EjecutaUnir(const PlanEstudio& op, std::ostream& err) {
     for (const std::string& p : op.partesUnir) {
       archivo = p;
       TablaLeida t = LeeTabla(p);
+      if (t.vacia) throw FalloEstandar(p + ": no es la tabla de un estudio de vadro-estudio (está vacía)");
       if (cabecera.empty()) {
         cabecera = t.cabecera;
         disenos = t.disenos;
-      } else if (t.cabecera != cabecera) {
-        err << programa << ": '" << p << "' es la tabla de otro estudio que '" << op.partesUnir[0] << "'.\n";
+      } else if (auto d = DiferenciaCabeceras(t.cabecera, p, cabecera, op.partesUnir[0])) {
+        err << programa << ": '" << p << "' es la tabla de otro estudio que '" << op.partesUnir[0] << "' ("
+            << *d << ").\n";
         return kSalidaError;
       }
       if (t.parcial) err << "Se descarta la última línea de '" << p << "', incompleta.\n";

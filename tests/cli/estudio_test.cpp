@@ -10,6 +10,8 @@
 #include <boost/math/distributions/students_t.hpp>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -130,7 +132,10 @@ TEST(Estudio, CadaFilaEsLaDeVadroLoteEnEseDiseno) {
   ASSERT_EQ(t.filas.size(), 6u);
   EXPECT_EQ(t.cabecera[2],
             "# orden: vadro-estudio -s 21 -r 6 --variar q=100,300 --variar PPara=30:90:30 " + kBase);
-  const Json json = Json::parse(LeeArchivo(dir + "/e.json"));
+  const std::string texto = LeeArchivo(dir + "/e.json");
+  // Written design by design, as the whole document's indented dump reads.
+  EXPECT_EQ(texto, nlohmann::ordered_json::parse(texto).dump(2) + "\n");
+  const Json json = Json::parse(texto);
   int rechazadas = 0;
   for (size_t i = 0; i < t.filas.size(); ++i) {
     const auto& f = t.filas[i];
@@ -245,6 +250,9 @@ int FilasDe(const std::string& ruta) {
   return n;
 }
 
+// One study writes a table at a time, and an existing table stays as it was
+// until the study that replaces it is complete: an interrupted study leaves
+// it whole, and resumes from its own rows.
 TEST(Estudio, ReanudarTrasInterrumpirloDaLaMismaTabla) {
   const std::string dir = CarpetaTemporal();
   // A base of 90 minutes, so that the study lasts long enough to be stopped.
@@ -256,22 +264,32 @@ TEST(Estudio, ReanudarTrasInterrumpirloDaLaMismaTabla) {
   ASSERT_EQ(Ejecuta(estudio(dir + "/entera.csv")).salida, 0);
   const std::string entera = LeeArchivo(dir + "/entera.csv");
   ASSERT_EQ(FilasDe(dir + "/entera.csv"), 12);
+  EXPECT_FALSE(ExisteArchivo(dir + "/.entera.csv.parcial"));
 
-  // Killed once some rows are in the table (SIGKILL: a signal it handles
-  // would rightly undo an append it cuts short).
-  const std::string cortada = dir + "/cortada.csv";
+  // Killed once some rows are in its work file (SIGKILL: a signal it handles
+  // would rightly undo an append it cuts short), over an older table.
+  const std::string cortada = dir + "/cortada.csv", trabajo = dir + "/.cortada.csv.parcial";
+  const std::string vieja = "la tabla de antes\n";
+  EscribeArchivo(cortada, vieja);
+  Proceso segundo;
   const Proceso p = Ejecuta(estudio(cortada), {}, {}, "Semilla del estudio", [&](pid_t pid) {
     const auto hasta = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (FilasDe(cortada) == 0 && std::chrono::steady_clock::now() < hasta)
+    while (FilasDe(trabajo) == 0 && std::chrono::steady_clock::now() < hasta)
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    segundo = Ejecuta(estudio(cortada));
     ::kill(pid, SIGKILL);
   });
   EXPECT_EQ(p.salida, 128 + SIGKILL);
-  const int hechas = FilasDe(cortada);
+  EXPECT_EQ(segundo.salida, 2);
+  EXPECT_NE(segundo.err.find("otro estudio está escribiendo la tabla '" + cortada + "'"), std::string::npos)
+      << segundo.err;
+  EXPECT_EQ(segundo.err.find("Semilla del estudio"), std::string::npos) << segundo.err;
+  EXPECT_EQ(LeeArchivo(cortada), vieja);
+  const int hechas = FilasDe(trabajo);
   ASSERT_GT(hechas, 0);
   ASSERT_LT(hechas, 12) << "the study ended before it could be stopped";
   // A kill in the middle of a write leaves part of a row.
-  EscribeArchivo(cortada, LeeArchivo(cortada) + "12,4,160,0,,", false);
+  EscribeArchivo(trabajo, LeeArchivo(trabajo) + "12,4,160,0,,", false);
 
   // Resumed without the seed: the table's own is taken.
   std::vector<std::string> reanuda = estudio(cortada);
@@ -282,6 +300,7 @@ TEST(Estudio, ReanudarTrasInterrumpirloDaLaMismaTabla) {
   EXPECT_NE(r.err.find("Se descarta la última línea"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find(std::to_string(hechas) + " conservados"), std::string::npos) << r.err;
   EXPECT_EQ(LeeArchivo(cortada), entera);
+  EXPECT_FALSE(ExisteArchivo(trabajo));
 
   // Another study's table is not resumed into.
   std::vector<std::string> otra = estudio(cortada);
@@ -289,8 +308,177 @@ TEST(Estudio, ReanudarTrasInterrumpirloDaLaMismaTabla) {
   otra.insert(otra.begin() + 1, "--reanudar");
   const Proceso o = Ejecuta(otra);
   EXPECT_EQ(o.salida, 2);
-  EXPECT_NE(o.err.find("es la tabla de otro estudio"), std::string::npos) << o.err;
+  EXPECT_NE(o.err.find("es la tabla de otro estudio (semilla: 8 en '" + cortada + "', 9 en 'este estudio')"),
+            std::string::npos)
+      << o.err;
   EXPECT_EQ(LeeArchivo(cortada), entera);
+  EXPECT_FALSE(ExisteArchivo(trabajo));
+}
+
+std::string SinCr(std::string s) {
+  s.erase(std::remove(s.begin(), s.end(), '\r'), s.end());
+  return s;
+}
+
+std::string Fila(const std::vector<std::string>& celdas) {
+  std::string s;
+  for (size_t i = 0; i < celdas.size(); ++i) s += (i ? "," : "") + celdas[i];
+  return s + "\r\n";
+}
+
+// A part is merged, or a table resumed, only when it is of the same study:
+// the same base, defaults, messages and version (line ends aside), and rows
+// that fit their designs.
+TEST(Estudio, UnirYReanudarSoloConLasHuellasYFilasDelEstudio) {
+  const std::string dir = CarpetaTemporal();
+  const std::string base = dir + "/b.dat", def = dir + "/d.def", msg = dir + "/m.msg";
+  EscribeArchivo(base, LeeArchivo(kBase));
+  EscribeArchivo(def, LeeArchivo(RutaFuente("data/VADRO.DEF")));
+  EscribeArchivo(msg, LeeArchivo(RutaFuente("data/VADRO.MSG")));
+  auto estudio = [&](const std::string& parte, const std::string& salida) {
+    std::vector<std::string> a = {
+        "-s",         "3", "-r",         "1", "-v",      "N=1,2", "-v", "q=60,100",
+        "--defectos", def, "--mensajes", msg, "--parte", parte,   "-o", dir + "/" + salida,
+        base};
+    return Estudia(a);
+  };
+  auto unir = [&](const std::string& a, const std::string& b) {
+    return Estudia({"unir", "-o", dir + "/u.csv", dir + "/" + a, dir + "/" + b});
+  };
+  ASSERT_EQ(estudio("1/1", "entero.csv").salida, 0);
+  ASSERT_EQ(estudio("1/2", "p1.csv").salida, 0);
+  // The same base saved with LF line ends: the same study.
+  EscribeArchivo(base, SinCr(LeeArchivo(kBase)));
+  const Proceso p2 = estudio("2/2", "p2.csv");
+  ASSERT_EQ(p2.salida, 0) << p2.err;
+  EXPECT_EQ(unir("p1.csv", "p2.csv").salida, 0);
+  EXPECT_EQ(LeeArchivo(dir + "/u.csv"), LeeArchivo(dir + "/entero.csv"));
+
+  const std::string p1 = LeeArchivo(dir + "/p1.csv");
+  auto huella = [&](const std::string& clave) {
+    const size_t i = p1.find("# " + clave + ": ") + clave.size() + 4;
+    return p1.substr(i, p1.find('\r', i) - i);
+  };
+  ASSERT_EQ(huella("base").size(), 64u);
+  struct Otra {
+    const char* que;
+    std::function<void()> cambia;
+    std::string dice;
+  } otras[] = {
+      {"base",
+       [&] {
+         EscribeArchivo(base, ConLineas(LeeArchivo(kBase), {{2, "81"}}));
+       },
+       "base: "},
+      {"defectos", [&] { EscribeArchivo(def, LeeArchivo(def) + "\r\n"); }, "defectos: "},
+      {"mensajes", [&] { std::remove(msg.c_str()); }, "mensajes: ninguno en '" + dir + "/x.csv', "},
+      {"versión",
+       [&] {
+         std::string t = p1;
+         t.replace(0, t.find('\r'), "# vadro-estudio 0.9");
+         EscribeArchivo(dir + "/x.csv", t);
+       },
+       "versión: vadro-estudio 0.9 en '" + dir + "/x.csv', vadro-estudio "},
+  };
+  for (const Otra& o : otras) {
+    SCOPED_TRACE(o.que);
+    EscribeArchivo(base, LeeArchivo(kBase));
+    std::remove((dir + "/x.csv").c_str());
+    if (std::string(o.que) != "versión") {
+      o.cambia();
+      const Proceso p = estudio("2/2", "x.csv");
+      ASSERT_EQ(p.salida, 0) << p.err;
+      if (std::string(o.que) == "mensajes") {
+        const size_t aviso = p.err.find("no se encontró el archivo de mensajes '" + msg + "'");
+        EXPECT_NE(aviso, std::string::npos) << p.err;
+        EXPECT_EQ(p.err.find("no se encontró el archivo", aviso + 1), std::string::npos) << p.err;
+      }
+      EscribeArchivo(def, LeeArchivo(RutaFuente("data/VADRO.DEF")));
+      EscribeArchivo(msg, LeeArchivo(RutaFuente("data/VADRO.MSG")));
+    } else {
+      o.cambia();
+    }
+    const Proceso u = unir("p1.csv", "x.csv");
+    EXPECT_EQ(u.salida, 2);
+    EXPECT_NE(u.err.find("es la tabla de otro estudio que '" + dir + "/p1.csv' (" + o.dice),
+              std::string::npos)
+        << u.err;
+    if (std::string(o.que) != "versión") {
+      EXPECT_NE(u.err.find(" en '" + dir + "/p1.csv')"), std::string::npos) << u.err;
+    }
+  }
+
+  // A row that does not fit its design, refused by both naming file and line.
+  const std::vector<std::string> lineas = PartirLineas(p1);
+  const size_t primera = static_cast<size_t>(
+      std::find_if(lineas.begin(), lineas.end(), [](const std::string& l) { return l.rfind("1,", 0) == 0; }) -
+      lineas.begin());
+  ASSERT_LT(primera, lineas.size());
+  const std::vector<std::string> columnas = Celdas(lineas[primera - 1]);
+  auto columna = [&](const std::string& c) {
+    return static_cast<size_t>(std::find(columnas.begin(), columnas.end(), c) - columnas.begin());
+  };
+  const struct {
+    std::string columna, valor, dice;
+  } filas[] = {
+      {"q", "61", "el diseño 1 lleva q = 60, no '61'"},
+      {"capacidad_media", "1e", "la cifra '1e' no es un número"},
+      {"repeticiones", "2", "las repeticiones '2' no son las que pide el estudio"},
+      {"estado", "7", "el estado '7' no es uno del programa"},
+      {"semilla", "4", "la semilla '4' no es la del estudio (3)"},
+  };
+  for (const auto& f : filas) {
+    SCOPED_TRACE(f.columna);
+    std::vector<std::string> celdas = Celdas(lineas[primera]);
+    celdas.at(columna(f.columna)) = f.valor;
+    std::string t;
+    for (size_t i = 0; i < lineas.size(); ++i) t += i == primera ? Fila(celdas) : lineas[i] + "\r\n";
+    EscribeArchivo(dir + "/mala.csv", t);
+    const std::string dice = dir + "/mala.csv, línea " + std::to_string(primera + 1) + ": " + f.dice;
+    const Proceso u = unir("mala.csv", "p2.csv");
+    EXPECT_EQ(u.salida, 2);
+    EXPECT_NE(u.err.find(dice), std::string::npos) << u.err;
+    const Proceso r = Estudia({"--reanudar", "-r", "1", "-v", "N=1,2", "-v", "q=60,100", "--defectos", def,
+                               "--mensajes", msg, "--parte", "1/2", "-o", dir + "/mala.csv", base});
+    EXPECT_EQ(r.salida, 2);
+    EXPECT_NE(r.err.find(dice), std::string::npos) << r.err;
+  }
+
+  // A header cut short with no row starts afresh; with a row it is refused.
+  const std::string corta = p1.substr(0, p1.find("# semilla") + 5);
+  for (const std::string& t : {std::string(), corta, corta + "\r\n1,1,60,0,,,1,3"}) {
+    SCOPED_TRACE(t);
+    EscribeArchivo(dir + "/r.csv", t);
+    const Proceso r = Estudia({"--reanudar", "-s", "3", "-r", "1", "-v", "N=1,2", "-v", "q=60,100",
+                               "--defectos", def, "--mensajes", msg, "-o", dir + "/r.csv", base});
+    if (t.find("\n1,") == std::string::npos) {
+      EXPECT_EQ(r.salida, 0) << r.err;
+      EXPECT_EQ(LeeArchivo(dir + "/r.csv"), LeeArchivo(dir + "/entero.csv"));
+    } else {
+      EXPECT_EQ(r.salida, 2);
+      EXPECT_NE(r.err.find("no es la tabla de un estudio"), std::string::npos) << r.err;
+    }
+  }
+}
+
+// A notice many designs give is shown in full for the first few and summed
+// up once at the end, rather than once a design.
+TEST(Estudio, UnAvisoRepetidoSeResume) {
+  const std::string dir = CarpetaTemporal();
+  // At 300 bus/h with 85 % or more stopping every design is refused (00270).
+  const Proceso p = Estudia({"-s", "1", "-r", "1", "-v", "q=300", "-v", "PPara=85:99:1", "-v", "tc=1:100:1",
+                             "-o", dir + "/t.csv", kBase});
+  EXPECT_EQ(p.salida, 0) << p.err;
+  size_t disenos = 0, textos = 0;
+  for (const std::string& l : PartirLineas(p.err)) {
+    disenos += l.rfind("Diseño ", 0) == 0;
+    textos += l.rfind("  00270  ", 0) == 0;
+  }
+  EXPECT_EQ(disenos, 5u) << p.err;
+  EXPECT_EQ(textos, 5u) << p.err;
+  EXPECT_NE(p.err.find("\n00270 en 1 500 diseños: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, …\n"), std::string::npos)
+      << p.err;
+  EXPECT_EQ(FilasDe(dir + "/t.csv"), 1500);
 }
 
 // The capacity's interval from the row's own spread and count.

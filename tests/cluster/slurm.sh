@@ -80,13 +80,14 @@ trabajo=$(sed -n 's/^Partes: trabajo \([0-9]*\) .*/\1/p' <<<"$salida")
 union=$(sed -n 's/.*unión: trabajo \([0-9]*\) .*/\1/p' <<<"$salida")
 if [ -z "$trabajo" ] || [ -z "$union" ]; then falla "enviar.sh no dijo sus trabajos: $salida"; fi
 
-# A task requeued while it runs, once some of its rows are in its table.
+# A task requeued while it runs, once some of its rows are in its table's
+# work file (the table itself is written when the part is complete).
 reencolada=""
 en_curso() {
   local t k
   for t in $(squeue -h -j "$trabajo" -t R -o '%i'); do
     k=${t#*_}
-    if [ "$(filas "parte-$k.csv")" -gt 0 ]; then
+    if [ "$(filas ".parte-$k.csv.parcial")" -gt 0 ]; then
       reencolada=$k
       return 0
     fi
@@ -94,7 +95,7 @@ en_curso() {
   return 1
 }
 espera 120 "una tarea corriendo con filas en su tabla" en_curso
-antes=$(filas "parte-$reencolada.csv")
+antes=$(filas ".parte-$reencolada.csv.parcial")
 scontrol requeue "${trabajo}_$reencolada" || falla "scontrol requeue ${trabajo}_$reencolada"
 echo "${SECONDS} s: reencolada la tarea $reencolada con $antes filas en su tabla"
 # Slurm holds a requeued job back for two minutes (its begin time); this

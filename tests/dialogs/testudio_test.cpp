@@ -136,7 +136,9 @@ class TEstudioTest : public QObject {
     const QStringList ventana = QString::fromStdString(d->TextoTabla())
                                     .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts),
                       orden = Lineas(carpeta_ + "/orden.csv");
-    QCOMPARE(ventana.size(), 5 + 8);  // four lines of header, the columns, eight designs
+    // Twelve lines of header (the study, its grid, repetitions and precision, the
+    // fingerprints), the columns, eight designs.
+    QCOMPARE(ventana.size(), 13 + 8);
     // Only the program that wrote it differs.
     QCOMPARE(ventana[0], QStringLiteral("# vadro " VADRO_VERSION));
     QCOMPARE(orden[0], QStringLiteral("# vadro-estudio " VADRO_VERSION));
