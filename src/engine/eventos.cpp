@@ -98,11 +98,4 @@ void LiberarEventos(Motor& m) {
   m.ultimoSlot = 0;
 }
 
-bool HayEvento(const Motor& m, int tipo, int sitio, int bus) {
-  return AlgunaRanura(m, 1, [&](int i) {
-    const Evento& e = m.Eventos[i];
-    return e.tipo == tipo && e.sitio == sitio && e.bus == bus;
-  });
-}
-
 }  // namespace vadro

@@ -71,8 +71,6 @@ inline void LiberarEvento(Motor& m, int i) {
 // Frees every slot (the reset of a repetition).
 void LiberarEventos(Motor& m);
 
-bool HayEvento(const Motor& m, int tipo, int sitio, int bus);
-
 // Calls f(i) for every taken slot i from `desde` (1 or 2) up, in slot order,
 // until f returns true; true when it did.
 template <class F>
@@ -82,6 +80,14 @@ bool AlgunaRanura(const Motor& m, int desde, F&& f) {
   for (int i = kMaxEventos + 1; i <= m.ultimoSlot; ++i)
     if (m.Eventos[i].tipo != evLibre && f(i)) return true;
   return false;
+}
+
+// Whether an event of that type, berth and bus is pending.
+inline bool HayEvento(const Motor& m, int tipo, int sitio, int bus) {
+  return AlgunaRanura(m, 1, [&](int i) {
+    const Evento& e = m.Eventos[i];
+    return e.tipo == tipo && e.sitio == sitio && e.bus == bus;
+  });
 }
 
 }  // namespace vadro
