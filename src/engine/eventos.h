@@ -71,13 +71,16 @@ inline void LiberarEvento(Motor& m, int i) {
 // Frees every slot (the reset of a repetition).
 void LiberarEventos(Motor& m);
 
-// Calls f(i) for every taken slot i from `desde` (1 or 2) up, in slot order,
-// until f returns true; true when it did.
+// Calls f(i) for every taken slot i from `desde` (1 or more) up, in slot
+// order, until f returns true; true when it did.
 template <class F>
 bool AlgunaRanura(const Motor& m, int desde, F&& f) {
-  for (uint32_t b = m.ocupadas & (~0u << desde); b != 0; b &= b - 1)
-    if (f(__builtin_ctz(b))) return true;
-  for (int i = kMaxEventos + 1; i <= m.ultimoSlot; ++i)
+  if (desde <= kMaxEventos) {
+    for (uint32_t b = m.ocupadas & (~0u << desde); b != 0; b &= b - 1)
+      if (f(__builtin_ctz(b))) return true;
+    desde = kMaxEventos + 1;
+  }
+  for (int i = desde; i <= m.ultimoSlot; ++i)
     if (m.Eventos[i].tipo != evLibre && f(i)) return true;
   return false;
 }
