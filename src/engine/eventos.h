@@ -26,7 +26,6 @@ inline void Escribe(Evento& e, int16_t tipo, int16_t sitio, double tiempo, int b
   e.tipo = tipo;
   e.sitio = sitio;
   e.bus = bus;
-  e.marca = '0';
   e.tiempo = tiempo;
 }
 // All 20 taken: the lowest free slot of the reserve, or 00540.

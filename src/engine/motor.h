@@ -71,12 +71,12 @@ inline int TipoParadaDe(const Bus& p, int k) {
 
 // Bus numbers are 32-bit: arrivals go on beyond the bus table until its last
 // bus has left, and a long repetition numbers more than 32767 of them.
+// 16 bytes, the time first: the choice reads the times of the slots in turn.
 struct Evento {
+  double tiempo = kTInfinito;
   int32_t bus = 0;
   int16_t sitio = 0;
   int16_t tipo = evLibre;
-  char marca = '0';
-  double tiempo = kTInfinito;
 };
 
 // One record of the downstream list.
