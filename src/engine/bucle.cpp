@@ -25,7 +25,8 @@ void MuestreaCola(Motor& m, double t) {
     s.push_back(m.LCola > 0 ? m.LCola : 0);
 }
 
-void Despachar(Motor& m, int i) {
+// Inlined into the cycle: one call fewer per event.
+[[gnu::always_inline]] inline void Despachar(Motor& m, int i) {
   const Evento& e = m.Eventos[i];
   switch (e.tipo) {
     case evLlegada:

@@ -31,11 +31,13 @@ bool Compara(Mejor& b, int i, const Evento& e) {
   return true;
 }
 
-// Only when some slot's time equals the best time met before it.
-int ConEmpates(Motor& m) {
-  const Evento& p = m.Eventos[1];
-  Mejor b{1, p.tiempo, p.sitio, p.bus};
-  if (AlgunaRanura(m, 2, [&](int i) { return !Compara(b, i, m.Eventos[i]); })) {
+// From slot i, the first whose time equals the best time met before it: up
+// to there the rules reduce to the running minimum, whose best slot is
+// `mejor`.
+int ConEmpates(Motor& m, int i, int mejor) {
+  const Evento& p = m.Eventos[mejor];
+  Mejor b{mejor, p.tiempo, p.sitio, p.bus};
+  if (AlgunaRanura(m, i, [&](int j) { return !Compara(b, j, m.Eventos[j]); })) {
     m.ui->Mensaje(kMsgOrdenEventos, 'E');
     // The table would fail the same way at every cycle: end the repetition.
     m.falla = Falla::OrdenEventos;
@@ -72,37 +74,32 @@ void BajarUltimo(Motor& m) {
 
 }  // namespace interno
 
-// Most choices involve no equal times: a running minimum without branches
-// finds them, and notes whether any slot's time equalled the best time met
-// before it. Without such a tie the tie rules never apply, so the earliest
-// slot of the smallest time is the choice; with one, the rules decide.
+// Most choices involve no equal times: a running minimum finds them. At the
+// first slot whose time equals the best time met before it the tie rules
+// take over from that slot on.
 int ProximoEvento(Motor& m) {
   const Evento* ev = m.Eventos;
   double t = ev[1].tiempo;
   int mejor = 1;
-  bool empate = false;
+  int empate = 0;
   AlgunaRanura(m, 2, [&](int i) {
     const double ti = ev[i].tiempo;
-    empate |= ti == t;
+    if (ti == t) {
+      empate = i;
+      return true;
+    }
     const bool menor = ti < t;
     mejor = menor ? i : mejor;
     t = menor ? ti : t;
     return false;
   });
-  return empate ? ConEmpates(m) : mejor;
+  return empate != 0 ? ConEmpates(m, empate, mejor) : mejor;
 }
 
 void LiberarEventos(Motor& m) {
   for (int i = 1; i <= kCapacidadEventos; ++i) m.Eventos[i] = Evento{};
   m.ocupadas = 0;
   m.ultimoSlot = 0;
-}
-
-bool HayEvento(const Motor& m, int tipo, int sitio, int bus) {
-  return AlgunaRanura(m, 1, [&](int i) {
-    const Evento& e = m.Eventos[i];
-    return e.tipo == tipo && e.sitio == sitio && e.bus == bus;
-  });
 }
 
 }  // namespace vadro

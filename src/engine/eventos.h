@@ -26,7 +26,6 @@ inline void Escribe(Evento& e, int16_t tipo, int16_t sitio, double tiempo, int b
   e.tipo = tipo;
   e.sitio = sitio;
   e.bus = bus;
-  e.marca = '0';
   e.tiempo = tiempo;
 }
 // All 20 taken: the lowest free slot of the reserve, or 00540.
@@ -71,17 +70,26 @@ inline void LiberarEvento(Motor& m, int i) {
 // Frees every slot (the reset of a repetition).
 void LiberarEventos(Motor& m);
 
-bool HayEvento(const Motor& m, int tipo, int sitio, int bus);
-
-// Calls f(i) for every taken slot i from `desde` (1 or 2) up, in slot order,
-// until f returns true; true when it did.
+// Calls f(i) for every taken slot i from `desde` (1 or more) up, in slot
+// order, until f returns true; true when it did.
 template <class F>
 bool AlgunaRanura(const Motor& m, int desde, F&& f) {
-  for (uint32_t b = m.ocupadas & (~0u << desde); b != 0; b &= b - 1)
-    if (f(__builtin_ctz(b))) return true;
-  for (int i = kMaxEventos + 1; i <= m.ultimoSlot; ++i)
+  if (desde <= kMaxEventos) {
+    for (uint32_t b = m.ocupadas & (~0u << desde); b != 0; b &= b - 1)
+      if (f(__builtin_ctz(b))) return true;
+    desde = kMaxEventos + 1;
+  }
+  for (int i = desde; i <= m.ultimoSlot; ++i)
     if (m.Eventos[i].tipo != evLibre && f(i)) return true;
   return false;
+}
+
+// Whether an event of that type, berth and bus is pending.
+inline bool HayEvento(const Motor& m, int tipo, int sitio, int bus) {
+  return AlgunaRanura(m, 1, [&](int i) {
+    const Evento& e = m.Eventos[i];
+    return e.tipo == tipo && e.sitio == sitio && e.bus == bus;
+  });
 }
 
 }  // namespace vadro

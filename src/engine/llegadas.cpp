@@ -123,8 +123,7 @@ void MedirCola(Motor& m, int n, double t) {
 
 void MedirCrit(Motor& m, int n, double t) {
   n = std::max(n, 0);
-  const double x = m.prep->der.qPasa / m.cfg->dp.fsbus;
-  const double s = n / (1 - x);
+  const double s = n / m.cte.unoMenosX;
   const double Lcrit = m.cfg->dp.Lcrit;
   if (s > Lcrit && m.SinCrit) {
     // The origin may lie ahead of the clock (an initial queue): an episode

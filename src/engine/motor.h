@@ -6,6 +6,7 @@
 // repetition, so nothing is allocated while a repetition runs.
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "common/aleatorio.h"
@@ -70,12 +71,12 @@ inline int TipoParadaDe(const Bus& p, int k) {
 
 // Bus numbers are 32-bit: arrivals go on beyond the bus table until its last
 // bus has left, and a long repetition numbers more than 32767 of them.
+// 16 bytes, the time first: the choice reads the times of the slots in turn.
 struct Evento {
+  double tiempo = kTInfinito;
   int32_t bus = 0;
   int16_t sitio = 0;
   int16_t tipo = evLibre;
-  char marca = '0';
-  double tiempo = kTInfinito;
 };
 
 // One record of the downstream list.
@@ -239,8 +240,13 @@ struct PerdidaTasa {
 struct ConstantesRepeticion {
   double pSat = 0;  // share of saturation headways, 1 / (hMedio fsbusS)
   double unoMenosPSat = 0;
+  double unoMenosX = 1;               // 1 - x, x the degree of saturation qPasa / fsbus
   PerdidaTasa fo, fb;                 // the lost times of boarding and of alighting
   double raizTramo[kMaxSitios] = {};  // sqrt of d berth lengths, d = 0..5
+  // exp(-BETA2P n) for every count n of alighting passengers, worked out
+  // again only when BETA2P (held in beta2P) changes.
+  double beta2P = std::numeric_limits<double>::quiet_NaN();
+  double expB2P[256] = {};
 };
 
 // The engine state: what the repetition reads, the per-run tables sized

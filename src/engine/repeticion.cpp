@@ -28,8 +28,15 @@ void CalculaConstantes(Motor& m) {
   ConstantesRepeticion& c = m.cte;
   c.pSat = 1 / (der.hMedio * der.fsbusS);
   c.unoMenosPSat = 1 - c.pSat;
+  const double x = der.qPasa / m.cfg->dp.fsbus;
+  c.unoMenosX = 1 - x;
   c.fo = Perdida(der.tasaFo, par.MU.actual, par.Vbus.actual);
   c.fb = Perdida(der.tasaFb, par.MU.actual, par.Vbus.actual);
+  const double beta2P = par.BETA2P.actual;
+  if (!(c.beta2P == beta2P)) {
+    c.beta2P = beta2P;
+    for (int n = 0; n < 256; ++n) c.expB2P[n] = std::exp(-beta2P * static_cast<double>(n));
+  }
   for (int d = 0; d < kMaxSitios; ++d) c.raizTramo[d] = std::sqrt(static_cast<double>(m.cfg->dp.Long * d));
 }
 

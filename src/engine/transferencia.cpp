@@ -41,8 +41,8 @@ double TiempoTransf(Motor& m, int k, int b) {
   const int d1 = m.cfg->dp.D_BETA ? 1 : 0;
   const int d2 = nS > 3 ? 1 : 0;
   const int d3 = p.lleno ? 1 : 0;
-  const Detencion<double> det =
-      TiempoDetencion(BetasActuales(m.cfg->par), PuertasActuales(*m.cfg), nS, nB, d1, d2, d3);
+  const Detencion<double> det = TiempoDetencionCon(BetasActuales(m.cfg->par), PuertasActuales(*m.cfg), nS, nB,
+                                                   d1, d2, d3, [&m](int n) { return m.cte.expB2P[n]; });
   m.BajSub += det.nBS;
 
   // Only the lost time the stop uses is worked out.

@@ -55,19 +55,18 @@ struct Detencion {
 };
 
 // nS boarding and nB alighting; d1 congested platform, d2 more than 3
-// boarding, d3 full bus (each 0 or 1).
-template <class T>
-Detencion<T> TiempoDetencion(const BetasDetencion<T>& b, const PuertasBus& pu, int nS, int nB, int d1, int d2,
-                             int d3) {
-  using std::exp;
+// boarding, d3 full bus (each 0 or 1). expB2P(n) gives exp(-BETA2P n), worked
+// out only for a stop with alighting passengers.
+template <class T, class ExpB2P>
+Detencion<T> TiempoDetencionCon(const BetasDetencion<T>& b, const PuertasBus& pu, int nS, int nB, int d1,
+                                int d2, int d3, ExpB2P&& expB2P) {
   auto r = [](int n) { return static_cast<double>(n); };
   Detencion<T> d;
   d.nBS = BajanPorPuertaSubida(pu, nB, d2, d3);
   d.nBO = nB - d.nBS;
   const T T0 = b.BETA0 + b.BETA0P * r(d1);
   const T TS = b.BETA1 + b.BETA1P * r(d1) + b.BETA1PP * r(d2);
-  const T TB1 = b.BETA2 * exp(-b.BETA2P * r(d.nBS)) + b.BETA2PP * r(d3);
-  const T TB2 = b.BETA2 * exp(-b.BETA2P * r(d.nBO)) + b.BETA2PP * r(d3);
+  auto TB = [&](int n) { return T(b.BETA2 * expB2P(n) + b.BETA2PP * r(d3)); };
   d.T0 = T0;
   T subida{}, otra{};
   switch (TipoParadaPorConteos(nS, nB)) {
@@ -76,12 +75,12 @@ Detencion<T> TiempoDetencion(const BetasDetencion<T>& b, const PuertasBus& pu, i
       d.puerta = 1;
       return d;
     case 2:
-      subida = T(TB1 * r(d.nBS));
-      otra = T(TB2 * r(d.nBO));
+      subida = T(TB(d.nBS) * r(d.nBS));
+      otra = T(TB(d.nBO) * r(d.nBO));
       break;
     case 3:
-      subida = T(TS * r(nS) + TB1 * r(d.nBS));
-      otra = T(TB2 * r(d.nBO));
+      subida = T(TS * r(nS) + TB(d.nBS) * r(d.nBS));
+      otra = T(TB(d.nBO) * r(d.nBO));
       break;
     default:
       d.T0 = T(0.0);
@@ -91,6 +90,15 @@ Detencion<T> TiempoDetencion(const BetasDetencion<T>& b, const PuertasBus& pu, i
   d.puerta = subida < otra ? 2 : 1;
   d.puertas = std::max(subida, otra);
   return d;
+}
+
+template <class T>
+Detencion<T> TiempoDetencion(const BetasDetencion<T>& b, const PuertasBus& pu, int nS, int nB, int d1, int d2,
+                             int d3) {
+  return TiempoDetencionCon(b, pu, nS, nB, d1, d2, d3, [&b](int n) {
+    using std::exp;
+    return T(exp(-b.BETA2P * static_cast<double>(n)));
+  });
 }
 
 }  // namespace vadro

@@ -59,6 +59,16 @@ INSTANTIATE_TEST_SUITE_P(
             "EmpateMismoSitioOtroBusNoDesplaza", {{1, evEnSitio, 2, 5, 1}, {2, evAvance, 2, 5, 2}}, 1},
         CasoProximo{"EmpateMismoSitioOtroBusYLuegoElPrimerBus",
                     {{1, evEnSitio, 2, 5, 1}, {2, evAvance, 2, 5, 2}, {3, evSitioLibre, 3, 5, 1}},
+                    0},
+        // A tie at a time that a later slot beats: the rules go on past it.
+        CasoProximo{"EmpateLuegoSuperadoPorUnoMasTemprano",
+                    {{1, evEnSitio, 2, 7, 1},
+                     {2, evAvance, 1, 7, 2},
+                     {4, evDecide, 3, 5, 3},
+                     {5, evEnSitio, 1, 5, 4}},
+                    5},
+        CasoProximo{"MalOrdenAUnTiempoQueLuegoSeSupera",
+                    {{1, evEnSitio, 2, 7, 1}, {2, evSitioLibre, 3, 7, 1}, {3, evDecide, 1, 5, 3}},
                     0}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
