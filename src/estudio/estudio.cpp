@@ -150,6 +150,7 @@ class Estudio {
   void Completa(const Diseno& d);
   void Avanza(bool siempre);
   void CuentaFila(const std::string& fila);
+  Json CabeceraJson() const;  // the study's JSON document but for its designs
 
   const PlanEstudio& op_;
   std::ostream& err_;
@@ -287,14 +288,7 @@ std::optional<int> Estudio::Prepara() {
   }
   try {
     if (!op_.json.empty()) {
-      Json doc;
-      doc["formato"] = "vadro-estudio";
-      doc["version"] = 1;
-      doc["programa"] = Json{{"nombre", programa}, {"version", VADRO_VERSION}};
-      doc["semilla"] = b_.semilla;
-      doc["orden"] = cab_.orden;
-      doc["disenos_estudio"] = cab_.disenos;
-      json_ = std::make_unique<JsonEnFlujo>(op_.json, doc, "disenos");
+      json_ = std::make_unique<JsonEnFlujo>(op_.json, CabeceraJson(), "disenos");
       ordenJson_.assign(static_cast<size_t>(cab_.disenos) + 1, 0);
       for (size_t k = 0; k < pendientes_.size(); ++k) ordenJson_[static_cast<size_t>(pendientes_[k])] = k;
     }
@@ -385,6 +379,17 @@ void Estudio::Completa(const Diseno& d) {
 
 // A row of the table as written at the end: its status weighs in the
 // study's, and its cells go to the chart.
+Json Estudio::CabeceraJson() const {
+  Json doc;
+  doc["formato"] = "vadro-estudio";
+  doc["version"] = 1;
+  doc["programa"] = Json{{"nombre", op_.lote.programa}, {"version", VADRO_VERSION}};
+  doc["semilla"] = b_.semilla;
+  doc["orden"] = cab_.orden;
+  doc["disenos_estudio"] = cab_.disenos;
+  return doc;
+}
+
 void Estudio::CuentaFila(const std::string& fila) {
   std::vector<std::string> celdas;
   if (!CeldasCsv(fila.substr(0, fila.size() - 2), celdas)) return;
@@ -447,13 +452,7 @@ int Estudio::Termina() {
   res_.columnas = cab_.columnas;
   if (op_.conJson) {
     // The designs' JSON in the result as well (the window saves it itself).
-    Json doc;
-    doc["formato"] = "vadro-estudio";
-    doc["version"] = 1;
-    doc["programa"] = Json{{"nombre", programa}, {"version", VADRO_VERSION}};
-    doc["semilla"] = b_.semilla;
-    doc["orden"] = cab_.orden;
-    doc["disenos_estudio"] = cab_.disenos;
+    Json doc = CabeceraJson();
     Json lista = Json::array();
     for (const auto& [n, texto] : jsonMemoria_) lista.push_back(Json::parse(texto));
     doc["disenos"] = std::move(lista);
