@@ -26,6 +26,29 @@ using namespace prueba;
 
 const char* const kExtremos[] = {"1e308", "-1e308", "3e18", "1e19", "1e-300", "0", "nan", "inf"};
 
+// vadro-lote in-process on `configuracion`: one repetition, one thread, the
+// values out of the dialogs' limits accepted. Its status, or -1 when an
+// exception escaped it (a failure named by `donde`).
+int Lote(const std::string& configuracion, const std::string& defectos, const std::string& salida,
+         std::ostringstream& err, const std::string& donde) {
+  OpcionesLote op;
+  op.configuracion = configuracion;
+  op.defectos = defectos;
+  op.salida = salida;
+  op.semilla = 1;
+  op.repeticiones = 1;
+  op.hilos = 1;
+  op.aceptarFueraDeRango = true;
+  int estado = -1;
+  try {
+    estado = EjecutaLote(op, err);
+  } catch (const std::exception& e) {
+    ADD_FAILURE() << donde << ": se escapa " << e.what();
+  }
+  std::filesystem::remove(salida);
+  return estado;
+}
+
 TEST(Extremos, CadaLineaDeLosEjemplosTerminaEnSuMensaje) {
   const std::string d = CarpetaTemporal();
   FijarDirectorioDatos(VADRO_BIN_DIR);
@@ -34,20 +57,9 @@ TEST(Extremos, CadaLineaDeLosEjemplosTerminaEnSuMensaje) {
     for (int linea = 2; linea <= 82; ++linea)
       for (const char* valor : kExtremos) {
         const std::string dat = Variante(Ejemplo(ejemplo), {{linea, valor}});
-        OpcionesLote op;
-        op.configuracion = dat;
-        op.salida = d + "/r.res";
-        op.semilla = 1;
-        op.repeticiones = 1;
-        op.hilos = 1;
-        op.aceptarFueraDeRango = true;
         std::ostringstream err;
-        int salida = -1;
-        try {
-          salida = EjecutaLote(op, err);
-        } catch (const std::exception& e) {
-          ADD_FAILURE() << ejemplo << " línea " << linea << " = " << valor << ": se escapa " << e.what();
-        }
+        const int salida = Lote(dat, "", d + "/r.res", err,
+                                std::string(ejemplo) + " línea " + std::to_string(linea) + " = " + valor);
         const std::string texto = err.str();
         EXPECT_TRUE(salida >= 0 && salida <= 3) << ejemplo << " línea " << linea << " = " << valor << "\n"
                                                 << texto;
@@ -59,7 +71,6 @@ TEST(Extremos, CadaLineaDeLosEjemplosTerminaEnSuMensaje) {
               << texto;
         }
         EXPECT_EQ(texto.find("terminate"), std::string::npos) << texto;
-        std::filesystem::remove(op.salida);
       }
 }
 
@@ -79,23 +90,10 @@ TEST(Extremos, CadaNumeroDeLosDefectosTerminaEnSuMensaje) {
         std::string linea;
         for (size_t j = 0; j < numeros.size(); ++j) linea += (j ? " " : "") + (j == i ? valor : numeros[j]);
         const std::string def = Variante(RutaFuente("data/VADRO.DEF"), {{static_cast<int>(n) + 1, linea}});
-        OpcionesLote op;
-        op.configuracion = Ejemplo("paradero-aislado.dat");
-        op.defectos = def;
-        op.salida = d + "/r.res";
-        op.semilla = 1;
-        op.repeticiones = 1;
-        op.hilos = 1;
-        op.aceptarFueraDeRango = true;
         std::ostringstream err;
-        int salida = -1;
-        try {
-          salida = EjecutaLote(op, err);
-        } catch (const std::exception& e) {
-          ADD_FAILURE() << "línea " << n + 1 << " = " << linea << ": se escapa " << e.what();
-        }
+        const int salida = Lote(Ejemplo("paradero-aislado.dat"), def, d + "/r.res", err,
+                                "línea " + std::to_string(n + 1) + " = " + linea);
         EXPECT_TRUE(salida >= 0 && salida <= 3) << "línea " << n + 1 << " = " << linea << "\n" << err.str();
-        std::filesystem::remove(op.salida);
       }
   }
 }
