@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <vector>
 
 namespace vadro {
 
@@ -216,6 +218,42 @@ QColor Estilo(QAbstractSeries* q, const SerieGrafico& s, QColor color) {
   return xy->color();
 }
 
+// Each bar's value above it, every label of the chart with the same number
+// of decimals (three significant digits of the largest): Qt's own labels
+// count significant digits, so 45.2 would sit beside 8.33. Placed again
+// whenever the plot area moves.
+void EtiquetasDeBarras(QChart* c, QAbstractBarSeries* b, const Grafico& g) {
+  double mayor = 0;
+  for (const SerieGrafico& s : g.series)
+    for (double v : s.y) mayor = std::max(mayor, std::fabs(v));
+  const int decimales = mayor > 0 ? std::clamp(2 - static_cast<int>(std::floor(std::log10(mayor))), 0, 3) : 0;
+  struct Etiqueta {
+    QGraphicsSimpleTextItem* texto;
+    double x, y;
+  };
+  auto etiquetas = std::make_shared<std::vector<Etiqueta>>();
+  const size_t nSeries = g.series.size();
+  for (size_t i = 0; i < nSeries; ++i)
+    for (size_t k = 0; k < g.categorias.size(); ++k) {
+      const double v = k < g.series[i].y.size() ? g.series[i].y[k] : 0.0;
+      auto* t = new QGraphicsSimpleTextItem(QString::number(v, 'f', decimales), c);
+      t->setFont(c->font());
+      // The centre of bar i within its category, as the series lays them.
+      const double ancho = b->barWidth() / static_cast<double>(nSeries);
+      const double x = static_cast<double>(k) - b->barWidth() / 2 + (static_cast<double>(i) + 0.5) * ancho;
+      etiquetas->push_back({t, x, v});
+    }
+  auto coloca = [c, b, etiquetas] {
+    for (const Etiqueta& e : *etiquetas) {
+      const QPointF p = c->mapToPosition(QPointF(e.x, e.y), b);
+      const QRectF r = e.texto->boundingRect();
+      e.texto->setPos(p.x() - r.width() / 2, p.y() - r.height() - 1);
+    }
+  };
+  QObject::connect(c, &QChart::plotAreaChanged, c, coloca);
+  coloca();
+}
+
 void Barras(QChart* c, const Grafico& g) {
   QAbstractBarSeries* b = nullptr;
   if (g.apiladas)
@@ -237,9 +275,6 @@ void Barras(QChart* c, const Grafico& g) {
   }
   // Side by side, each bar's value at its top; stacked, a thin part would
   // hide its label: the legend names the parts.
-  b->setLabelsVisible(!g.apiladas);
-  b->setLabelsPrecision(3);
-  b->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
   c->addSeries(b);
   auto* ex = new QBarCategoryAxis;
   ex->setTitleText(Q(g.x.titulo));
@@ -253,6 +288,7 @@ void Barras(QChart* c, const Grafico& g) {
   QValueAxis* ey = Eje(y, {&valores});
   c->addAxis(ey, Qt::AlignLeft);
   b->attachAxis(ey);
+  if (!g.apiladas) EtiquetasDeBarras(c, b, g);
 }
 
 }  // namespace

@@ -70,6 +70,27 @@ class EscritorTest : public QObject {
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, EscribeFigura(Estudio(), dir + "/estudio.pdf"));
   }
 
+  // Bars side by side carry their values, all with the same decimals.
+  void BarrasConEtiquetasDeIgualesDecimales() {
+    Grafico g;
+    g.titulo = "Ocupación";
+    g.x.titulo = "Sitio";
+    g.y.titulo = "Ocupación [%]";
+    g.categorias = {"1", "2"};
+    g.series = {{"Media", {}, {45.21, 8.333}, Trazo::Barras}, {"Otra", {}, {3.0, 12.5}, Trazo::Barras}};
+    Figura f;
+    f.graficos = {g};
+    f.ancho = 600;
+    f.alto = 400;
+    const std::string dir = prueba::CarpetaTemporal();
+    EscribeFigura(f, dir + "/barras.svg");
+    EscribeFigura(f, dir + "/barras.png");
+    const std::string texto = LeeArchivo(dir + "/barras.svg");
+    for (const char* t : {">45.2<", ">8.3<", ">3.0<", ">12.5<"})
+      QVERIFY2(texto.find(t) != std::string::npos, t);
+    QVERIFY(texto.find(">8.33<") == std::string::npos);
+  }
+
   void VadroCalibrarDibujaObservadoYResiduos() {
     const std::string dir = prueba::CarpetaTemporal();
     const std::string cmd = std::string(VADRO_BIN_DIR) + "/vadro-calibrar --grafico " + dir + "/c.png " +
