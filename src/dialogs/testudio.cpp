@@ -28,10 +28,10 @@
 
 #include "cli/carga.h"
 #include "cli/estudio/estudio.h"
-#include "cli/estudio/opciones.h"
 #include "common/archivos.h"
 #include "common/fallo.h"
 #include "common/numeros.h"
+#include "dialogs/corridaestudio.h"
 #include "estudio/figuras.h"
 #include "estudio/grafico.h"
 #include "estudio/tabla.h"
@@ -54,34 +54,6 @@ std::string S(const QString& s) {
   return s.trimmed().toStdString();
 }
 
-// Why the configuration in use cannot be a study's base, or nothing: the
-// study reads its file, so the file must give this very configuration once
-// accepted (the repetitions and the animation tick aside, which the study
-// does not take from the window).
-QString ProblemaBase(const Configuracion& cfg, const std::string& defectos) {
-  if (cfg.ArchDat.empty() || !ExisteArchivo(cfg.ArchDat))
-    return QStringLiteral(
-        "La configuración en uso no está en un archivo: guárdela (Datos > Guardar...) para "
-        "estudiarla.");
-  Configuracion leida;
-  InterfazMuda ui;
-  FormularioConfigMemoria f;
-  try {
-    IniciarValores(leida, ui, defectos);
-    LeerConfig(leida, cfg.ArchDat, f, ui);
-  } catch (const FalloEstandar& e) {
-    return QStringLiteral("No se puede leer %1: %2").arg(Q(cfg.ArchDat), Q(e.what()));
-  }
-  Configuracion enUso = cfg;
-  enUso.NRep = leida.NRep;
-  enUso.SimAnim = leida.SimAnim;
-  if (!AceptarDialogoConfig(f, leida, ui) || TextoConfig(leida) != TextoConfig(enUso))
-    return QStringLiteral(
-        "La configuración en uso tiene cambios que su archivo no tiene: guárdela (Datos > "
-        "Guardar...) para estudiarla.");
-  return {};
-}
-
 // The value a field has in the base, as the file holds it.
 QString ValorEnLaBase(const Configuracion& cfg, const std::string& campo) {
   const int linea = LineaConfig(campo);
@@ -91,58 +63,7 @@ QString ValorEnLaBase(const Configuracion& cfg, const std::string& campo) {
              : QString();
 }
 
-std::string Tiempo(double segundos) {
-  const long s = std::lround(segundos);
-  return FmtEnt(s / 60) + ":" + (s % 60 < 10 ? "0" : "") + FmtEnt(s % 60);
-}
-
 }  // namespace
-
-// The study on its own thread, on the study runner's pool; the dialog looks
-// at its progress on a timer and asks it to stop.
-class TEstudio::Corrida : public ObservadorEstudio {
- public:
-  explicit Corrida(OpcionesEstudio op)
-      : op_(std::move(op)), hilo_([this] {
-          estado_ = EjecutaEstudio(op_, mensajes_, this);
-          hecho_ = true;
-        }) {}
-  ~Corrida() override {
-    cancelar_ = true;
-    if (hilo_.joinable()) hilo_.join();
-  }
-  Corrida(const Corrida&) = delete;
-  Corrida& operator=(const Corrida&) = delete;
-
-  void Avance(long hechas, long total, int disenos, int deDisenos) override {
-    hechas_ = hechas;
-    total_ = total;
-    disenos_ = disenos;
-    deDisenos_ = deDisenos;
-  }
-  bool Cancelado() override { return cancelar_; }
-
-  void Cancela() { cancelar_ = true; }
-  bool Hecho() const { return hecho_; }
-  // Once it is done: its status and what it said.
-  int Fin() {
-    if (hilo_.joinable()) hilo_.join();
-    return estado_;
-  }
-  std::string Dicho() const { return mensajes_.str(); }
-  const OpcionesEstudio& Opciones() const { return op_; }
-
-  std::atomic<long> hechas_{0}, total_{0};
-  std::atomic<int> disenos_{0}, deDisenos_{0};
-  const std::chrono::steady_clock::time_point inicio_ = std::chrono::steady_clock::now();
-
- private:
-  const OpcionesEstudio op_;
-  std::ostringstream mensajes_;  // written by the study's thread only, read after it
-  int estado_ = -1;
-  std::atomic<bool> cancelar_{false}, hecho_{false};
-  std::thread hilo_;  // last: it starts once everything it uses is there
-};
 
 TEstudio::TEstudio(QWidget* parent, const Configuracion& cfg, Interfaz& ui, ElegirArchivo elegir,
                    std::string defectos, std::string mensajes)
@@ -315,20 +236,19 @@ std::vector<std::string> TEstudio::Argumentos(QString* problema) const {
     return std::vector<std::string>{};
   };
   if (!problemaBase_.isEmpty()) return falla(problemaBase_);
-  std::vector<std::string> a{"vadro-estudio"};
-  const std::string semilla = S(Semilla->text());
-  if (!semilla.empty()) {
+  PedidoEstudio pedido;
+  pedido.semilla = S(Semilla->text());
+  if (!pedido.semilla.empty()) {
     long long s = 0;
-    if (!TryStrToInt(semilla, s) || s > 4294967295LL)
+    if (!TryStrToInt(pedido.semilla, s) || s > 4294967295LL)
       return falla(QStringLiteral("La semilla debe ser un entero de 0 a 4294967295."));
-    a.insert(a.end(), {"-s", semilla});
   }
-  a.insert(a.end(), {"-r", FmtEnt(Repeticiones->value())});
+  pedido.repeticiones = Repeticiones->value();
   if (ConPrecision->isChecked()) {
     double x = 0;
     if (!TryStrToFloat(S(SemiAmplitud->text()), x) || !(x > 0))
       return falla(QStringLiteral("La semiamplitud debe ser un número mayor que 0."));
-    a.insert(a.end(), {"--precision", S(FiguraPrecision->currentText()) + "=" + S(SemiAmplitud->text())});
+    pedido.precision = S(FiguraPrecision->currentText()) + "=" + S(SemiAmplitud->text());
   }
   std::vector<Variacion> campos;
   for (int i = 0; i < 2; ++i) {
@@ -343,10 +263,12 @@ std::vector<std::string> TEstudio::Argumentos(QString* problema) const {
     } catch (const VariacionInvalida& e) {
       return falla(Q(e.what()));
     }
-    a.insert(a.end(), {"--variar", dado});
+    pedido.variar.push_back(dado);
   }
-  a.insert(a.end(), {"--defectos", defectos_, "--mensajes", mensajes_, base_});
-  return a;
+  pedido.defectos = defectos_;
+  pedido.mensajes = mensajes_;
+  pedido.base = base_;
+  return OrdenEstudio(pedido);
 }
 
 void TEstudio::AlCambiar() {
@@ -359,9 +281,7 @@ void TEstudio::AlCambiar() {
   SemiAmplitud->setEnabled(ConPrecision->isChecked() && !EnCurso());
   QString problema;
   const std::vector<std::string> a = Argumentos(&problema);
-  std::string orden;
-  for (const std::string& x : a) orden += (orden.empty() ? "" : " ") + ArgumentoCitado(x);
-  Orden->setText(a.empty() ? problema : Q(orden));
+  Orden->setText(a.empty() ? problema : TextoOrden(a));
   Orden->setCursorPosition(0);
   const bool libre = !EnCurso();
   BEjecutar->setEnabled(libre && !a.empty());
@@ -393,19 +313,14 @@ bool TEstudio::Ejecuta() {
     return false;
   }
   // The same reading of the options as the command line's.
-  std::vector<const char*> argv;
-  argv.reserve(a.size());
-  for (const std::string& x : a) argv.push_back(x.c_str());
-  OpcionesEstudio op;
-  std::ostringstream salida, errores;
-  if (AnalizaOpcionesEstudio(static_cast<int>(argv.size()), argv.data(), op, salida, errores)) {
-    Mensajes->setPlainText(Q(errores.str()));
+  std::unique_ptr<CorridaEstudio> corrida =
+      IniciaEstudio(a, RutaTabla().toStdString(),
+                    ConJson->isChecked() ? RutaJson().toStdString() : std::string(), problema);
+  if (!corrida) {
+    Mensajes->setPlainText(problema);
     Resultados->setCurrentWidget(Mensajes);
     return false;
   }
-  op.lote.programa = "vadro";
-  op.salida = RutaTabla().toStdString();
-  if (ConJson->isChecked()) op.json = RutaJson().toStdString();
   for (const char* f : {"estudio.csv", "estudio.json"})
     QFile::remove(carpeta_.filePath(QString::fromLatin1(f)));
   columnas_.clear();
@@ -426,7 +341,7 @@ bool TEstudio::Ejecuta() {
        std::initializer_list<QWidget*>{Campo[0], Campo[1], Valores[0], Valores[1], Repeticiones, ConPrecision,
                                        FiguraPrecision, SemiAmplitud, Semilla, ConJson})
     w->setEnabled(false);
-  corrida_ = std::make_unique<Corrida>(std::move(op));
+  corrida_ = std::move(corrida);
   enCurso_ = true;
   reloj_->start();
   AlCambiar();
@@ -442,22 +357,11 @@ void TEstudio::Cancela() {
 
 void TEstudio::Mira() {
   if (!corrida_) return;
-  const long hechas = corrida_->hechas_, total = corrida_->total_;
-  if (total > 0) {
-    // The bar counts in thousandths: repetitions may pass what an int holds.
+  if (const std::optional<int> m = corrida_->Milesimas()) {
     Barra->setRange(0, 1000);
-    Barra->setValue(static_cast<int>(1000 * hechas / total));
-    QString texto = QStringLiteral("Diseños %1 de %2, repeticiones %3 de %4")
-                        .arg(corrida_->disenos_.load())
-                        .arg(corrida_->deDisenos_.load())
-                        .arg(hechas)
-                        .arg(total);
-    const double s =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - corrida_->inicio_).count();
-    if (hechas > 0 && total > hechas)
-      texto += QStringLiteral(", quedan ") + Q(Tiempo(s * static_cast<double>(total - hechas) / hechas));
-    Avance->setText(texto);
+    Barra->setValue(*m);
   }
+  Avance->setText(corrida_->TextoAvance());
   if (corrida_->Hecho()) Termina();
 }
 
@@ -465,27 +369,19 @@ void TEstudio::Termina() {
   reloj_->stop();
   estado_ = corrida_->Fin();
   enCurso_ = false;
-  // What the study said, but where its table went: a folder of the dialog's own.
-  QString dicho;
-  for (const std::string& l : PartirLineas(corrida_->Dicho()))
-    if (l.rfind("Tabla del estudio escrita en", 0) != 0) dicho += Q(l) + '\n';
-  Mensajes->setPlainText(dicho);
+  Mensajes->setPlainText(DichoDelEstudio(*corrida_));
   const OpcionesEstudio& op = corrida_->Opciones();
   variados_.clear();
   for (const Variacion& v : op.campos) variados_.push_back(v.campo);
-  try {
-    const TablaLeida t = LeeTabla(op.salida);
-    const std::vector<std::string> cabecera = PartirLineas(t.cabecera);
-    std::vector<std::string> celdas;
-    if (!cabecera.empty()) CeldasCsv(cabecera.back(), columnas_);
-    for (const auto& [d, linea] : t.filas)
-      if (CeldasCsv(linea.substr(0, linea.size() - 2), celdas)) filas_.push_back(celdas);
-    if (const std::optional<uint32_t> s = SemillaDeCabecera(t.cabecera)) {
+  // No table: the study stopped before its first row; its messages say why.
+  TablaEstudio t;
+  if (LeeTablaEstudio(op.salida, t)) {
+    columnas_ = t.columnas;
+    filas_ = t.filas;
+    if (t.semilla) {
       const QSignalBlocker quieto(Semilla);
-      Semilla->setText(QString::number(*s));
+      Semilla->setText(QString::number(*t.semilla));
     }
-  } catch (const FalloEstandar&) {
-    // No table: the study stopped before its first row; its messages say why.
   }
   for (QWidget* w :
        std::initializer_list<QWidget*>{Campo[0], Campo[1], Repeticiones, ConPrecision, Semilla, ConJson})

@@ -33,6 +33,7 @@ QT_END_NAMESPACE
 
 namespace vadro {
 
+class CorridaEstudio;
 class Interfaz;
 
 class TEstudio : public QDialog {
@@ -95,8 +96,6 @@ class TEstudio : public QDialog {
   void reject() override;
 
  private:
-  class Corrida;
-
   void CreaControles();
   void AlCambiar();
   void Mira();
@@ -114,7 +113,7 @@ class TEstudio : public QDialog {
   std::string base_;      // the configuration file the study starts from
   QString problemaBase_;  // why the configuration in use cannot be the base
   QTemporaryDir carpeta_;
-  std::unique_ptr<Corrida> corrida_;
+  std::unique_ptr<CorridaEstudio> corrida_;
   QTimer* reloj_;
   bool enCurso_ = false;
   int estado_ = -1;

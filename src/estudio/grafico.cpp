@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/numeros.h"
+#include "estudio/sitios.h"
 
 namespace vadro {
 
@@ -63,6 +64,8 @@ std::string TituloCampo(const std::string& campo) {
 
 Figura GraficoEstudio(const std::vector<Variacion>& campos, const std::vector<std::string>& columnas,
                       const std::vector<std::vector<std::string>>& filas) {
+  // Only the berths varied: the question is how many, answered on their axis.
+  if (campos.size() == 1 && campos[0].campo == "N") return GraficoSitios(campos, columnas, filas);
   const Variacion& x = campos.at(0);
   const int cx = Columna(columnas, x.campo);
   const int cCap = Columna(columnas, "capacidad_media");

@@ -36,6 +36,7 @@ struct SerieGrafico {
   int colorDe = -1;
   bool trazos = false;  // a dashed line
   bool enLeyenda = true;
+  bool hueco = false;  // points drawn as rings: a weak figure
 };
 
 struct EjeGrafico {

@@ -20,7 +20,7 @@ int Falla(const char* texto, char* error, std::size_t tam, int resultado) {
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) int vadro_escribe_figura_1(const vadro::Figura* f,
+extern "C" __attribute__((visibility("default"))) int vadro_escribe_figura_2(const vadro::Figura* f,
                                                                              const char* ruta, char* error,
                                                                              std::size_t tam) {
   try {

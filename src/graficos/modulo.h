@@ -10,7 +10,7 @@
 // The module's file name, and its entry point's name (its number changes
 // with the figure's layout or the entry's signature).
 #define VADRO_MODULO_GRAFICOS "libvadro-graficos.so"
-#define VADRO_ENTRADA_GRAFICOS "vadro_escribe_figura_1"
+#define VADRO_ENTRADA_GRAFICOS "vadro_escribe_figura_2"
 
 // What the entry returns.
 enum VadroResultadoGrafico : int {
@@ -21,5 +21,5 @@ enum VadroResultadoGrafico : int {
 
 // Writes `f` to `ruta` as EscribeFigura does; on failure its message goes to
 // `error` (NUL-terminated, cut to `tam` bytes).
-extern "C" int vadro_escribe_figura_1(const vadro::Figura* f, const char* ruta, char* error, std::size_t tam);
+extern "C" int vadro_escribe_figura_2(const vadro::Figura* f, const char* ruta, char* error, std::size_t tam);
 using VadroEntradaGraficos = int (*)(const vadro::Figura*, const char*, char*, std::size_t);

@@ -11,6 +11,7 @@
 #include <QtCharts/QStackedBarSeries>
 #include <QtCharts/QValueAxis>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace vadro {
@@ -27,6 +28,12 @@ QValueAxis* Eje(const EjeGrafico& e, const std::vector<const std::vector<double>
   a->setLabelFormat(QStringLiteral("%g"));
   if (e.min && e.max) {
     a->setRange(*e.min, *e.max);
+    // Whole ends a few apart: a tick at each whole number (berths, counts).
+    const double span = *e.max - *e.min;
+    if (std::floor(*e.min) == *e.min && std::floor(span) == span && span >= 1 && span <= 20) {
+      a->setTickCount(static_cast<int>(span) + 1);
+      a->setLabelFormat(QStringLiteral("%.0f"));
+    }
     return a;
   }
   double lo = std::numeric_limits<double>::infinity(), hi = -lo;
@@ -214,6 +221,11 @@ QChart* CreaQChart(const Grafico& g) {
     else if (!color.isValid() && propias > 5)
       color = QColor::fromHsvF(static_cast<float>(propia++) / static_cast<float>(propias), 0.8f, 0.8f);
     colores.push_back(Estilo(q, s, color));
+    if (auto* p = qobject_cast<QScatterSeries*>(q); p && s.hueco) {
+      p->setBorderColor(colores.back());
+      p->setColor(Qt::white);
+      p->setPen(QPen(colores.back(), 2));
+    }
     q->attachAxis(ex);
     q->attachAxis(s.eje == EjeVertical::Derecho ? ey2 : ey);
     if (!s.enLeyenda)

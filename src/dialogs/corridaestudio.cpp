@@ -1,0 +1,157 @@
+#include "dialogs/corridaestudio.h"
+
+#include <cmath>
+
+#include "cli/estudio/opciones.h"
+#include "common/archivos.h"
+#include "common/fallo.h"
+#include "common/numeros.h"
+#include "estudio/tabla.h"
+#include "model/configfile.h"
+#include "model/formconfig.h"
+#include "model/valores.h"
+#include "text/interfaz.h"
+
+namespace vadro {
+
+namespace {
+
+QString Q(const std::string& s) {
+  return QString::fromStdString(s);
+}
+
+std::string Tiempo(double segundos) {
+  const long s = std::lround(segundos);
+  return FmtEnt(s / 60) + ":" + (s % 60 < 10 ? "0" : "") + FmtEnt(s % 60);
+}
+
+}  // namespace
+
+// The repetitions and the animation tick aside, which the study does not
+// take from the window.
+QString ProblemaBase(const Configuracion& cfg, const std::string& defectos) {
+  if (cfg.ArchDat.empty() || !ExisteArchivo(cfg.ArchDat))
+    return QStringLiteral(
+        "La configuración en uso no está en un archivo: guárdela (Datos > Guardar...) para "
+        "estudiarla.");
+  Configuracion leida;
+  InterfazMuda ui;
+  FormularioConfigMemoria f;
+  try {
+    IniciarValores(leida, ui, defectos);
+    LeerConfig(leida, cfg.ArchDat, f, ui);
+  } catch (const FalloEstandar& e) {
+    return QStringLiteral("No se puede leer %1: %2").arg(Q(cfg.ArchDat), Q(e.what()));
+  }
+  Configuracion enUso = cfg;
+  enUso.NRep = leida.NRep;
+  enUso.SimAnim = leida.SimAnim;
+  if (!AceptarDialogoConfig(f, leida, ui) || TextoConfig(leida) != TextoConfig(enUso))
+    return QStringLiteral(
+        "La configuración en uso tiene cambios que su archivo no tiene: guárdela (Datos > "
+        "Guardar...) para estudiarla.");
+  return {};
+}
+
+std::vector<std::string> OrdenEstudio(const PedidoEstudio& p) {
+  std::vector<std::string> a{"vadro-estudio"};
+  if (!p.semilla.empty()) a.insert(a.end(), {"-s", p.semilla});
+  a.insert(a.end(), {"-r", FmtEnt(p.repeticiones)});
+  if (!p.precision.empty()) a.insert(a.end(), {"--precision", p.precision});
+  for (const std::string& v : p.variar) a.insert(a.end(), {"--variar", v});
+  a.insert(a.end(), {"--defectos", p.defectos, "--mensajes", p.mensajes, p.base});
+  return a;
+}
+
+QString TextoOrden(const std::vector<std::string>& argumentos) {
+  std::string orden;
+  for (const std::string& x : argumentos) orden += (orden.empty() ? "" : " ") + ArgumentoCitado(x);
+  return Q(orden);
+}
+
+CorridaEstudio::CorridaEstudio(OpcionesEstudio op)
+    : op_(std::move(op)), hilo_([this] {
+        estado_ = EjecutaEstudio(op_, mensajes_, this);
+        hecho_ = true;
+      }) {}
+
+CorridaEstudio::~CorridaEstudio() {
+  cancelar_ = true;
+  if (hilo_.joinable()) hilo_.join();
+}
+
+void CorridaEstudio::Avance(long hechas, long total, int disenos, int deDisenos) {
+  hechas_ = hechas;
+  total_ = total;
+  disenos_ = disenos;
+  deDisenos_ = deDisenos;
+}
+
+int CorridaEstudio::Fin() {
+  if (hilo_.joinable()) hilo_.join();
+  return estado_;
+}
+
+// Thousandths: repetitions may pass what an int holds.
+std::optional<int> CorridaEstudio::Milesimas() const {
+  const long hechas = hechas_, total = total_;
+  if (total <= 0) return std::nullopt;
+  return static_cast<int>(1000 * hechas / total);
+}
+
+QString CorridaEstudio::TextoAvance() const {
+  const long hechas = hechas_, total = total_;
+  if (total <= 0) return QStringLiteral("Preparando los diseños...");
+  QString texto = QStringLiteral("Diseños %1 de %2, repeticiones %3 de %4")
+                      .arg(disenos_.load())
+                      .arg(deDisenos_.load())
+                      .arg(hechas)
+                      .arg(total);
+  const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio_).count();
+  if (hechas > 0 && total > hechas)
+    texto += QStringLiteral(", quedan ") + Q(Tiempo(s * static_cast<double>(total - hechas) / hechas));
+  return texto;
+}
+
+std::unique_ptr<CorridaEstudio> IniciaEstudio(const std::vector<std::string>& argumentos,
+                                              const std::string& tabla, const std::string& json,
+                                              QString& problema) {
+  std::vector<const char*> argv;
+  argv.reserve(argumentos.size());
+  for (const std::string& x : argumentos) argv.push_back(x.c_str());
+  OpcionesEstudio op;
+  std::ostringstream salida, errores;
+  if (AnalizaOpcionesEstudio(static_cast<int>(argv.size()), argv.data(), op, salida, errores)) {
+    problema = Q(errores.str());
+    return nullptr;
+  }
+  op.lote.programa = "vadro";
+  op.salida = tabla;
+  op.json = json;
+  return std::make_unique<CorridaEstudio>(std::move(op));
+}
+
+bool LeeTablaEstudio(const std::string& ruta, TablaEstudio& t) {
+  t = {};
+  try {
+    const TablaLeida leida = LeeTabla(ruta);
+    const std::vector<std::string> cabecera = PartirLineas(leida.cabecera);
+    std::vector<std::string> celdas;
+    if (!cabecera.empty()) CeldasCsv(cabecera.back(), t.columnas);
+    for (const auto& [d, linea] : leida.filas)
+      if (CeldasCsv(linea.substr(0, linea.size() - 2), celdas)) t.filas.push_back(celdas);
+    t.semilla = SemillaDeCabecera(leida.cabecera);
+  } catch (const FalloEstandar&) {
+    return false;
+  }
+  return true;
+}
+
+QString DichoDelEstudio(const CorridaEstudio& c) {
+  QString dicho;
+  for (const std::string& l : PartirLineas(c.Dicho()))
+    if (l.rfind("Tabla del estudio escrita en", 0) != 0) dicho += Q(l) + '\n';
+  return dicho;
+}
+
+}  // namespace vadro
