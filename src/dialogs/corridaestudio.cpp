@@ -1,5 +1,6 @@
 #include "dialogs/corridaestudio.h"
 
+#include <QWidget>
 #include <cmath>
 
 #include "cli/estudio/opciones.h"
@@ -7,8 +8,10 @@
 #include "common/fallo.h"
 #include "common/numeros.h"
 #include "estudio/tabla.h"
+#include "estudio/variar.h"
 #include "model/configfile.h"
 #include "model/formconfig.h"
+#include "model/limites.h"
 #include "model/valores.h"
 #include "text/interfaz.h"
 
@@ -51,6 +54,53 @@ QString ProblemaBase(const Configuracion& cfg, const std::string& defectos) {
         "La configuración en uso tiene cambios que su archivo no tiene: guárdela (Datos > "
         "Guardar...) para estudiarla.");
   return {};
+}
+
+QString ProblemaValores(const Configuracion& base, const std::string& defectos, const std::string& campo,
+                        const std::string& valores, const QString& titulo) {
+  Variacion v;
+  try {
+    v = LeeVariacion(campo + "=" + valores);
+  } catch (const VariacionInvalida& e) {
+    return QStringLiteral("%1: %2").arg(titulo, Q(e.what()));
+  }
+  InterfazMuda ui;
+  Configuracion inicial;
+  try {
+    IniciarValores(inicial, ui, defectos);
+  } catch (const FalloEstandar&) {
+    return {};  // the study itself says what is wrong with the data files
+  }
+  std::vector<std::string> lineas = PartirLineas(TextoConfig(base));
+  if (v.linea < 1 || static_cast<size_t>(v.linea) > lineas.size()) return {};
+  for (const std::string& valor : v.valores) {
+    lineas[static_cast<size_t>(v.linea - 1)] = valor;
+    Configuracion c = inicial;
+    FormularioConfigMemoria f;
+    const QString dicho = QStringLiteral("%1 = %2: ").arg(titulo, Q(valor));
+    try {
+      LeerConfig(c, base.ArchDat, lineas, f, ui);
+    } catch (const FalloLectura& e) {
+      return dicho + (e.Clase() == FalloLectura::Tipo::NumeroInvalido ? QStringLiteral("no es un número")
+                      : e.Clase() == FalloLectura::Tipo::EnteroInvalido
+                          ? QStringLiteral("no es un número entero")
+                          : Q(e.what()));
+    } catch (const FalloEstandar& e) {
+      return dicho + Q(e.what());
+    }
+    for (const FueraDeLimite& x : FueraDeLimites(f, c))
+      if (x.campo == v.campo)
+        return dicho + QStringLiteral("fuera de los límites %1..%2%3")
+                           .arg(x.min)
+                           .arg(x.max)
+                           .arg(x.unidad.empty() ? QString() : QStringLiteral(" ") + Q(x.unidad));
+  }
+  return {};
+}
+
+void MarcaValores(QWidget* campo, const QString& problema) {
+  campo->setStyleSheet(problema.isEmpty() ? QString() : QStringLiteral("background-color: #ffd7d7;"));
+  campo->setToolTip(problema);
 }
 
 std::vector<std::string> OrdenEstudio(const PedidoEstudio& p) {

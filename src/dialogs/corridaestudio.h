@@ -4,6 +4,7 @@
 // makes, the study on its own thread on the study runner's pool (progress
 // and Cancelar), and its table read back.
 #include <QString>
+#include <QWidget>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -21,6 +22,16 @@ namespace vadro {
 // Why the configuration in use cannot be a study's base, or an empty text:
 // the study reads its file, so the file must give this very configuration.
 QString ProblemaBase(const Configuracion& cfg, const std::string& defectos);
+
+// Why a field's values cannot be studied, naming the field as the dialog
+// titles it (`titulo`), the value and the field's limits; empty when each
+// value is one the configuration dialog takes in that field. Each value is
+// read in the base's file as a design reads it.
+QString ProblemaValores(const Configuracion& base, const std::string& defectos, const std::string& campo,
+                        const std::string& valores, const QString& titulo);
+
+// Marks a values field as wrong (its tooltip says why) or clears the mark.
+void MarcaValores(QWidget* campo, const QString& problema);
 
 // A study as the windows ask for it.
 struct PedidoEstudio {

@@ -14,6 +14,7 @@
 #include "dialogs/tgraficos.h"
 #include "dialogs/tminimos.h"
 #include "dialogs/tparam.h"
+#include "dialogs/tsitios.h"
 #include "model/configfile.h"
 #include "model/valores.h"
 #include "text/interfaz.h"
@@ -133,6 +134,14 @@ QDialog* AbreEstudio(QWidget* principal, const Configuracion& cfg, Interfaz& ui,
                      std::function<std::optional<QString>(QWidget*, const QString&, const QString&)> elegir,
                      const std::string& defectos, const std::string& mensajes) {
   auto* d = new TEstudio(principal, cfg, ui, std::move(elegir), defectos, mensajes);
+  Muestra(d, principal);
+  return d;
+}
+
+QDialog* AbreSitios(QWidget* principal, const Configuracion& cfg, Interfaz& ui,
+                    std::function<std::optional<QString>(QWidget*, const QString&, const QString&)> elegir,
+                    const std::string& defectos, const std::string& mensajes) {
+  auto* d = new TSitios(principal, cfg, ui, std::move(elegir), defectos, mensajes);
   Muestra(d, principal);
   return d;
 }

@@ -49,6 +49,13 @@ QDialog* AbreEstudio(QWidget* principal, const Configuracion& cfg, Interfaz& ui,
                      std::function<std::optional<QString>(QWidget*, const QString&, const QString&)> elegir,
                      const std::string& defectos, const std::string& mensajes);
 
+// Ejecutar > ¿Cuántos sitios?...: the configuration in use for 1 to 6
+// berths and the smallest that meets a target; `elegir` names its outputs'
+// files by their format (csv, png, pdf).
+QDialog* AbreSitios(QWidget* principal, const Configuracion& cfg, Interfaz& ui,
+                    std::function<std::optional<QString>(QWidget*, const QString&, const QString&)> elegir,
+                    const std::string& defectos, const std::string& mensajes);
+
 // Placement of a dialog over the main window.
 void ColocaSobrePrincipal(QWidget* dialogo, QWidget* principal);
 

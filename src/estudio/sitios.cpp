@@ -117,12 +117,11 @@ std::vector<Punto> Puntos(const std::vector<std::string>& columnas, const Linea&
 // One line of a panel: its firm points (its legend entry), the pieces of
 // line between designs that have the figure (a missing one leaves a gap),
 // its weak points hollow, and an error bar per interval; all in its colour.
-// `de`: the series whose colour it takes (none: a colour of its own).
 void AgregaLinea(Grafico& g, const std::string& nombre, const std::vector<Punto>& puntos, bool trazos,
-                 int de = -1, bool enLeyenda = true) {
-  const int propia = de >= 0 ? de : static_cast<int>(g.series.size());
+                 const std::string& color, bool enLeyenda = true) {
+  const int propia = static_cast<int>(g.series.size());
   SerieGrafico firmes(nombre, {}, {}, Trazo::Puntos);
-  firmes.colorDe = de;
+  firmes.color = color;
   firmes.enLeyenda = enLeyenda;
   SerieGrafico debiles(nombre + " (débil)", {}, {}, Trazo::Puntos);
   debiles.hueco = true;
@@ -152,7 +151,8 @@ void AgregaLinea(Grafico& g, const std::string& nombre, const std::vector<Punto>
     s.x.push_back(p.n);
     s.y.push_back(*p.media);
     if (p.bajo && p.alto) {
-      SerieGrafico barra(nombre + " IC 95 %", {p.n, p.n}, {*p.bajo, *p.alto}, Trazo::Linea);
+      // No figure here is below 0, whatever a wide interval of few observations says.
+      SerieGrafico barra(nombre + " IC 95 %", {p.n, p.n}, {std::max(0.0, *p.bajo), *p.alto}, Trazo::Linea);
       barra.colorDe = propia;
       barra.enLeyenda = false;
       resto.push_back(std::move(barra));
@@ -162,6 +162,12 @@ void AgregaLinea(Grafico& g, const std::string& nombre, const std::vector<Punto>
   g.series.push_back(std::move(firmes));
   for (SerieGrafico& s : resto) g.series.push_back(std::move(s));
   if (!debiles.x.empty()) g.series.push_back(std::move(debiles));
+}
+
+std::string Color(size_t i) {
+  static const char* const kColores[] = {"#1f77b4", "#ff7f0e", "#2ca02c", "#9467bd", "#8c564b",
+                                         "#e377c2", "#17becf", "#bcbd22", "#7f7f7f"};
+  return kColores[i % (sizeof kColores / sizeof *kColores)];
 }
 
 bool HayDebiles(const Grafico& g) {
@@ -200,9 +206,9 @@ Figura GraficoSitios(const std::vector<Variacion>& campos, const std::vector<std
   };
   static const Panel kPaneles[] = {
       {"capacidad", "Capacidad", "Capacidad [bus/h]"},
-      {"demora_total", "Demora total", "Demora total [s/bus]"},
-      {"cola_media", "Cola media", "Cola media [buses]"},
-      {"grado_saturacion", "Grado de saturación", "Grado de saturación [%]"},
+      {"demora_total", "Demora total", "Demora [s/bus]"},
+      {"cola_media", "Cola media", "Cola [buses]"},
+      {"grado_saturacion", "Grado de saturación", "Saturación [%]"},
   };
   const std::vector<Linea> lineas = Lineas(campos, columnas, filas);
   Figura fig;
@@ -220,21 +226,23 @@ Figura GraficoSitios(const std::vector<Variacion>& campos, const std::vector<std
         g.x.min = std::min(g.x.min.value_or(d - 1), d - 1);
         g.x.max = std::max(g.x.max.value_or(d + 1), d + 1);
       }
-    for (const Linea& l : lineas) {
+    for (size_t i = 0; i < lineas.size(); ++i) {
+      const Linea& l = lineas[i];
       const std::string nombre = segundo ? campos[1].campo + " = " + l.valor : std::string(p.titulo);
-      const int propia = static_cast<int>(g.series.size());
-      AgregaLinea(g, segundo ? nombre : "Simulada", Puntos(columnas, l, cN, p.figura), false);
-      // The analytic capacity beside the simulated one, dashed, in its colour.
+      // Each line in the same colour on every panel; the analytic one beside
+      // it dashed, in its colour, or in one of its own when it is the only line.
+      const std::string color = Color(i), analitico = segundo ? color : Color(1);
+      AgregaLinea(g, segundo ? nombre : "Simulada", Puntos(columnas, l, cN, p.figura), false, color);
       if (std::string(p.figura) == "capacidad")
-        AgregaLinea(g, "Analítica", Puntos(columnas, l, cN, "capacidad_analitica"), true,
-                    segundo ? propia : -1, !segundo);
+        AgregaLinea(g, "Analítica", Puntos(columnas, l, cN, "capacidad_analitica"), true, analitico,
+                    !segundo);
       if (std::string(p.figura) == "grado_saturacion" && FlujoDe(campos, l, q))
         AgregaLinea(g, "Analítico",
                     Puntos(columnas, l, cN, "grado_saturacion_analitico", FlujoDe(campos, l, q)), true,
-                    segundo ? propia : -1, !segundo);
+                    analitico, !segundo);
     }
     if (HayDebiles(g)) {
-      SerieGrafico clave("Hueco: medido en menos de la mitad de las repeticiones", {}, {}, Trazo::Puntos);
+      SerieGrafico clave("Hueco: en menos de ½ de las rep.", {}, {}, Trazo::Puntos);
       clave.hueco = true;
       clave.color = "#606060";
       g.series.push_back(std::move(clave));

@@ -22,8 +22,9 @@ struct MetaSitios {
 
 // The panels: capacity (simulated beside analytic), total delay, mean queue
 // and degree of saturation against N, a line per value of the second
-// field; each point with its interval as an error bar, hollow where it was
-// measured in fewer than half the repetitions; the target on its panel.
+// field; each point with its interval as an error bar (cut at 0), hollow
+// where it was measured in fewer than half the repetitions; the target on
+// its panel.
 // `campos` holds N first. `columnas`/`filas` as the study's table gives them.
 // `q`: the base's bus flow, for the degree of saturation the analytic
 // capacity gives (a varied q gives its own).

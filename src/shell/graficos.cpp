@@ -35,4 +35,18 @@ void TForm1::Estudio1Click() {
       RutaLectura("VADRO.DEF"), RutaLectura("VADRO.MSG"));
 }
 
+void TForm1::Sitios1Click() {
+  if (!cfg_.ConfigValida) {
+    ui_->Mensaje(kMsgSinConfigEjecutar, 'E');
+    return;
+  }
+  Estado(QString());
+  AbreSitios(
+      this, cfg_, *ui_,
+      [this](QWidget* padre, const QString& formato, const QString& inicial) {
+        return EligeArchivoDe(padre, formato, inicial);
+      },
+      RutaLectura("VADRO.DEF"), RutaLectura("VADRO.MSG"));
+}
+
 }  // namespace vadro
