@@ -63,6 +63,61 @@ QString ValorEnLaBase(const Configuracion& cfg, const std::string& campo) {
              : QString();
 }
 
+// A column of the study's table as the window titles it: in Spanish, with
+// its unit, the qualifier of a figure's column on a second line.
+QString TituloColumna(const std::string& columna) {
+  static const std::pair<const char*, const char*> kFijas[] = {{"diseno", "Diseño"},
+                                                               {"estado", "Estado"},
+                                                               {"codigo", "Código"},
+                                                               {"mensaje", "Mensaje"},
+                                                               {"repeticiones", "Repeticiones"},
+                                                               {"semilla", "Semilla"}};
+  for (const auto& [c, t] : kFijas)
+    if (columna == c) return QString::fromUtf8(t);
+  struct Cifra {
+    const char* nombre;
+    const char* titulo;
+    const char* unidad;
+  };
+  static const Cifra kCifras[] = {
+      {"capacidad_analitica", "Capacidad analítica", "bus/h"},
+      {"capacidad_tcqsm", "Capacidad TCQSM", "bus/h"},
+      {"capacidad", "Capacidad", "bus/h"},
+      {"grado_saturacion", "Grado de saturación", "%"},
+      {"demora_pasajeros", "Transferencia de pasajeros", "s/bus"},
+      {"espera_interna", "Espera interna", "s/bus"},
+      {"espera_cola", "Espera en cola", "s/bus"},
+      {"demora_total", "Demora total", "s/bus"},
+      {"demora_aguas_abajo", "Demora aguas abajo", "s/bus"},
+      {"cola_media", "Cola media", "buses"},
+      {"cola_final", "Cola final", "buses"},
+      {"pct_critica", "Tiempo sobre la cola crítica", "%"},
+  };
+  static const std::pair<const char*, const char*> kPartes[] = {{"_media", "media"},
+                                                                {"_de", "d. e."},
+                                                                {"_n", "n"},
+                                                                {"_ic95_bajo", "IC 95 % bajo"},
+                                                                {"_ic95_alto", "IC 95 % alto"}};
+  for (const Cifra& c : kCifras)
+    for (const auto& [sufijo, parte] : kPartes)
+      if (columna == std::string(c.nombre) + sufijo)
+        return QStringLiteral("%1\n%2").arg(
+            QString::fromUtf8(c.titulo),
+            std::string(sufijo) == "_n"
+                ? QString::fromUtf8(parte)
+                : QStringLiteral("%1 [%2]").arg(QString::fromUtf8(parte), QString::fromUtf8(c.unidad)));
+  return Q(TituloCampo(columna));
+}
+
+// A cell as the window shows it: a fraction with two decimals (the files
+// keep every digit), anything else as it is.
+QString TextoCelda(const std::string& celda) {
+  double x = 0;
+  if (celda.find_first_of(".eE") != std::string::npos && TryStrToFloat(celda, x) && std::isfinite(x))
+    return QString::number(x, 'f', 2);
+  return Q(celda);
+}
+
 }  // namespace
 
 TEstudio::TEstudio(QWidget* parent, const Configuracion& cfg, Interfaz& ui, ElegirArchivo elegir,
@@ -326,6 +381,7 @@ bool TEstudio::Ejecuta() {
   columnas_.clear();
   filas_.clear();
   estado_ = -1;
+  guardado_ = false;
   Tabla->clear();
   Tabla->setRowCount(0);
   Tabla->setColumnCount(0);
@@ -403,15 +459,18 @@ void TEstudio::MuestraResultados() {
   Tabla->setColumnCount(static_cast<int>(columnas_.size()));
   Tabla->setRowCount(static_cast<int>(filas_.size()));
   QStringList titulos;
-  for (const std::string& c : columnas_) titulos << Q(c);
+  for (const std::string& c : columnas_) titulos << TituloColumna(c);
   Tabla->setHorizontalHeaderLabels(titulos);
   for (size_t i = 0; i < filas_.size(); ++i)
     for (size_t j = 0; j < filas_[i].size() && j < columnas_.size(); ++j) {
-      auto* item = new QTableWidgetItem(Q(filas_[i][j]));
-      item->setToolTip(item->text());
+      auto* item = new QTableWidgetItem(TextoCelda(filas_[i][j]));
+      item->setToolTip(Q(filas_[i][j]));
+      if (double x = 0; TryStrToFloat(filas_[i][j], x))
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       Tabla->setItem(static_cast<int>(i), static_cast<int>(j), item);
     }
   Tabla->resizeColumnsToContents();
+  Tabla->resizeRowsToContents();
   // A message may be long: its column stays readable and its cells tell it whole.
   for (int c = 0; c < Tabla->columnCount(); ++c)
     Tabla->setColumnWidth(c, std::min(Tabla->columnWidth(c), 260));
@@ -445,18 +504,44 @@ void TEstudio::Guarda(const QString& formato) {
     ui_.ErrorSimple(e.what());
     return;
   }
+  if (formato == QLatin1String("csv") || formato == QLatin1String("json")) guardado_ = true;
   ui_.Estado("Estudio guardado en " + ruta->toStdString());
 }
 
-// Closing stops a study in progress first; it ends within its pieces of work in hand.
+// Escape, Cerrar and the close box lose no study unasked.
 void TEstudio::reject() {
+  if (!PuedeCerrar()) return;
   Abandona();
   QDialog::reject();
 }
 
 void TEstudio::closeEvent(QCloseEvent* e) {
+  if (!PuedeCerrar()) {
+    e->ignore();
+    return;
+  }
   Abandona();
   QDialog::closeEvent(e);
+}
+
+bool TEstudio::PuedeCerrar() {
+  if (EnCurso()) {
+    const Boton b = ui_.Caja(
+        "Hay un estudio en curso.\n\nSí: detenerlo y conservar los diseños ya terminados.\nNo: detenerlo y "
+        "descartarlo.\nCancelar: seguir con el estudio.",
+        'Q');
+    if (b == Boton::No) return true;
+    if (b == Boton::Si) {
+      // It ends within its pieces of work in hand; the designs done stay shown.
+      corrida_->Cancela();
+      Termina();
+    }
+    return false;
+  }
+  if (filas_.empty() || guardado_) return true;
+  const Boton b = ui_.Caja("El estudio terminado no se ha guardado. ¿Guardar su tabla antes de cerrar?", 'Q');
+  if (b == Boton::Si) Guarda(QStringLiteral("csv"));
+  return b == Boton::No || (b == Boton::Si && guardado_);
 }
 
 void TEstudio::Abandona() {

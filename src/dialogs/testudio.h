@@ -105,6 +105,9 @@ class TEstudio : public QDialog {
   void Cancela();
   // A study in progress stopped and waited for, its results dropped.
   void Abandona();
+  // Asks before a study in progress or a finished one not saved is lost:
+  // true when the dialog may close (a study in progress already dropped).
+  bool PuedeCerrar();
 
   const Configuracion& cfg_;
   Interfaz& ui_;
@@ -117,6 +120,7 @@ class TEstudio : public QDialog {
   QTimer* reloj_;
   bool enCurso_ = false;
   int estado_ = -1;
+  bool guardado_ = false;  // the last study's table saved somewhere
   // The table of the last study: its columns and rows, its varied fields.
   std::vector<std::string> columnas_;
   std::vector<std::vector<std::string>> filas_;

@@ -12,8 +12,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -118,9 +120,20 @@ class TEstudioTest : public QObject {
     QCOMPARE(d->Tabla->rowCount(), 8);
     QVERIFY(d->Mensajes->toPlainText().contains(QStringLiteral("Diseño 7 (q = 300, N = 1):")));
     // The precision asked for more repetitions where the delay varies most.
-    const int repeticiones = Columna(d->Tabla, QStringLiteral("repeticiones"));
+    const int repeticiones = Columna(d->Tabla, QStringLiteral("Repeticiones"));
     QCOMPARE(d->Tabla->item(0, repeticiones)->text(), QStringLiteral("6"));
     QCOMPARE(d->Tabla->item(4, repeticiones)->text(), QStringLiteral("147"));
+    // Titles in Spanish with units; two decimals shown, every digit in the file.
+    const int demora = Columna(d->Tabla, QStringLiteral("Demora total\nmedia [s/bus]"));
+    QVERIFY(demora >= 0);
+    QCOMPARE(Columna(d->Tabla, QStringLiteral("Flujo de buses q [bus/h]")), 1);
+    const QTableWidgetItem* celda = d->Tabla->item(0, demora);
+    QVERIFY2(QRegularExpression(QStringLiteral("^[0-9]+\\.[0-9]{2}$")).match(celda->text()).hasMatch(),
+             qPrintable(celda->text()));
+    QVERIFY(celda->toolTip().size() > celda->text().size());
+    QVERIFY(prueba::LeeBytes(d->RutaTabla()).contains(celda->toolTip().toUtf8()));
+    QVERIFY(d->Tabla->columnWidth(demora) >=
+            d->Tabla->fontMetrics().horizontalAdvance(QStringLiteral("media [s/bus]")));
 
     // The command line the dialog shows, run as a user would.
     std::vector<std::string> a = d->Argumentos();
@@ -187,7 +200,7 @@ class TEstudioTest : public QObject {
     QVERIFY(d->Avance->text().startsWith(QStringLiteral("Estudio cancelado")));
     const int filas = d->Tabla->rowCount();
     QVERIFY(filas > 0 && filas < 271 * 6);
-    const int repeticiones = Columna(d->Tabla, QStringLiteral("repeticiones"));
+    const int repeticiones = Columna(d->Tabla, QStringLiteral("Repeticiones"));
     QVERIFY(repeticiones >= 0);
     // Every design listed is whole, or refused before its first repetition.
     for (int i = 0; i < filas; ++i) {
@@ -209,9 +222,49 @@ class TEstudioTest : public QObject {
     QPointer<TEstudio> vivo(d);
     QElapsedTimer reloj;
     reloj.start();
+    v.g.respuestas = {Boton::No};  // stop it and drop it
     QTest::mouseClick(d->BCerrar, Qt::LeftButton);
     QTRY_VERIFY(!vivo);
     QVERIFY(reloj.elapsed() < 2000);
+    QTRY_VERIFY(v.f->isEnabled());
+  }
+
+  // Escape or the close box during a study ask first: Cancelar goes on, Sí
+  // stops it keeping the designs done; a finished study not saved asks again.
+  void noSePierdeUnEstudioSinPreguntar() {
+    Ventana v;
+    TEstudio* d = Abre(v);
+    QVERIFY(d);
+    d->Valores[0]->setText(QStringLiteral("30:300:1"));
+    d->Repeticiones->setValue(999);
+    QVERIFY(d->Ejecuta());
+    QPointer<TEstudio> vivo(d);
+    QTRY_VERIFY_WITH_TIMEOUT(d->Avance->text().startsWith(QStringLiteral("Diseños")) &&
+                                 !d->Avance->text().startsWith(QStringLiteral("Diseños 0 ")),
+                             60000);
+    v.g.respuestas = {Boton::Cancelar};
+    QTest::keyClick(d, Qt::Key_Escape);
+    QVERIFY(vivo && d->EnCurso() && d->isVisible());
+    QVERIFY(QString::fromStdString(v.g.cajas.back()).startsWith(QStringLiteral("Hay un estudio en curso")));
+    v.g.respuestas = {Boton::Si};
+    QVERIFY(!d->close());
+    QVERIFY(vivo && !d->EnCurso());
+    QCOMPARE(d->Estado(), kSalidaCancelada);
+    QVERIFY(d->Tabla->rowCount() > 0);
+    QVERIFY(d->BGuardarTabla->isEnabled());
+    d->Resultados->setCurrentWidget(d->Tabla);
+    QApplication::processEvents();
+    prueba::GuardaCaptura(d, QStringLiteral("testudio-conservado"));
+    // Kept, not saved: Sí offers to save it (cancelled here: it stays), No lets it go.
+    v.g.respuestas = {Boton::Si};
+    QTest::keyClick(d, Qt::Key_Escape);
+    QVERIFY(vivo && d->isVisible());
+    QVERIFY(QString::fromStdString(v.g.cajas.back())
+                .startsWith(QStringLiteral("El estudio terminado no se ha guardado")));
+    QCOMPARE(v.pedidos.back().second, QString::fromStdString(kBase).chopped(4) + "-estudio.csv");
+    v.g.respuestas = {Boton::No};
+    QTest::keyClick(d, Qt::Key_Escape);
+    QTRY_VERIFY(!vivo);
     QTRY_VERIFY(v.f->isEnabled());
   }
 };
