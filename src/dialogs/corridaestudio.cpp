@@ -1,5 +1,6 @@
 #include "dialogs/corridaestudio.h"
 
+#include <QStringList>
 #include <QWidget>
 #include <cmath>
 
@@ -26,6 +27,27 @@ QString Q(const std::string& s) {
 std::string Tiempo(double segundos) {
   const long s = std::lround(segundos);
   return FmtEnt(s / 60) + ":" + (s % 60 < 10 ? "0" : "") + FmtEnt(s % 60);
+}
+
+// What a command line would add for its user, of no use in a window.
+QString SinPistaDeOrden(const QString& dicho) {
+  QStringList lineas = dicho.split('\n');
+  lineas.removeIf([](const QString& l) { return l.startsWith(QLatin1String("Use --ayuda")); });
+  return lineas.join('\n').trimmed();
+}
+
+// A value's reading failure, without the file and line it stands on.
+QString PorQue(const FalloLectura& e) {
+  switch (e.Clase()) {
+    case FalloLectura::Tipo::NumeroInvalido:
+      return QStringLiteral("no es un número");
+    case FalloLectura::Tipo::EnteroInvalido:
+      return QStringLiteral("no es un número entero");
+    case FalloLectura::Tipo::FueraDeCampo:
+      return QStringLiteral("no cabe en el campo");
+    default:
+      return Q(e.what());
+  }
 }
 
 }  // namespace
@@ -81,12 +103,10 @@ QString ProblemaValores(const Configuracion& base, const std::string& defectos, 
     try {
       LeerConfig(c, base.ArchDat, lineas, f, ui);
     } catch (const FalloLectura& e) {
-      return dicho + (e.Clase() == FalloLectura::Tipo::NumeroInvalido ? QStringLiteral("no es un número")
-                      : e.Clase() == FalloLectura::Tipo::EnteroInvalido
-                          ? QStringLiteral("no es un número entero")
-                          : Q(e.what()));
+      return dicho + PorQue(e);
     } catch (const FalloEstandar& e) {
-      return dicho + Q(e.what());
+      // A number too large for the field: the file's own range check.
+      return dicho + QStringLiteral("no cabe en el campo");
     }
     for (const FueraDeLimite& x : FueraDeLimites(f, c))
       if (x.campo == v.campo)
@@ -172,7 +192,7 @@ std::unique_ptr<CorridaEstudio> IniciaEstudio(const std::vector<std::string>& ar
   OpcionesEstudio op;
   std::ostringstream salida, errores;
   if (AnalizaOpcionesEstudio(static_cast<int>(argv.size()), argv.data(), op, salida, errores)) {
-    problema = Q(errores.str());
+    problema = SinPistaDeOrden(Q(errores.str()));
     return nullptr;
   }
   op.lote.programa = "vadro";
@@ -201,7 +221,7 @@ QString DichoDelEstudio(const CorridaEstudio& c) {
   QString dicho;
   for (const std::string& l : PartirLineas(c.Dicho()))
     if (l.rfind("Tabla del estudio escrita en", 0) != 0) dicho += Q(l) + '\n';
-  return dicho;
+  return SinPistaDeOrden(dicho);
 }
 
 }  // namespace vadro

@@ -312,6 +312,9 @@ std::vector<std::string> TEstudio::Argumentos(QString* problema) const {
     const std::string dado = campo + "=" + S(Valores[i]->text());
     if (S(Valores[i]->text()).empty())
       return falla(QStringLiteral("Escriba los valores de %1.").arg(Campo[i]->currentText()));
+    const QString mal =
+        ProblemaValores(cfg_, defectos_, campo, S(Valores[i]->text()), Campo[i]->currentText());
+    if (!mal.isEmpty()) return falla(mal);
     try {
       campos.push_back(LeeVariacion(dado));
       Rejilla{campos};
@@ -337,6 +340,12 @@ void TEstudio::AlCambiar() {
   QString problema;
   const std::vector<std::string> a = Argumentos(&problema);
   Orden->setText(a.empty() ? problema : TextoOrden(a));
+  // The values field at fault marked at once, the reason in its tooltip.
+  for (int i = 0; i < 2; ++i) {
+    const bool culpable = a.empty() && Valores[i]->isEnabled() && !S(Valores[i]->text()).empty() &&
+                          problema.startsWith(Campo[i]->currentText());
+    MarcaValores(Valores[i], culpable ? problema : QString());
+  }
   Orden->setCursorPosition(0);
   const bool libre = !EnCurso();
   BEjecutar->setEnabled(libre && !a.empty());
@@ -443,7 +452,10 @@ void TEstudio::Termina() {
        std::initializer_list<QWidget*>{Campo[0], Campo[1], Repeticiones, ConPrecision, Semilla, ConJson})
     w->setEnabled(true);
   Barra->setRange(0, 1000);
-  Barra->setValue(estado_ == kSalidaCancelada ? Barra->value() : 1000);
+  // A study that never ran shows none of its work done.
+  Barra->setValue(estado_ == kSalidaCancelada                 ? Barra->value()
+                  : filas_.empty() && estado_ == kSalidaError ? 0
+                                                              : 1000);
   Avance->setText(estado_ == kSalidaCancelada
                       ? QStringLiteral("Estudio cancelado: %1 diseños completos").arg(filas_.size())
                   : estado_ == kSalidaError

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -87,6 +88,43 @@ class TEstudioTest : public QObject {
     QVERIFY(!d->Ejecuta());
     QTest::mouseClick(d->BCerrar, Qt::LeftButton);
     QTRY_VERIFY(v.f->isEnabled());
+  }
+
+  // Each value checked as it is typed against its field: marked at once,
+  // the reason naming the dialog's field and its limits, no file line and no
+  // command-line hint; a study that never ran shows 0 %.
+  void valoresRevisadosAlEscribir_data() {
+    QTest::addColumn<QString>("valores");
+    QTest::addColumn<QString>("problema");
+    QTest::newRow("no es un número") << "abc"
+                                     << "Flujo de buses q [bus/h] = abc: no es un número";
+    QTest::newRow("paso no entero") << "60:90:7.5"
+                                    << "Flujo de buses q [bus/h] = 67.5: no es un número entero";
+    QTest::newRow("no cabe") << "60,99999"
+                             << "Flujo de buses q [bus/h] = 99999: no cabe en el campo";
+    QTest::newRow("fuera de límites") << "60,9999"
+                                      << "Flujo de buses q [bus/h] = 9999: fuera de los límites 10..999";
+    QTest::newRow("bien") << "60:90:10"
+                          << "";
+  }
+  void valoresRevisadosAlEscribir() {
+    QFETCH(QString, valores);
+    QFETCH(QString, problema);
+    Ventana v;
+    TEstudio* d = Abre(v);
+    QVERIFY(d);
+    QCOMPARE(d->Barra->text(), QStringLiteral("0%"));
+    d->Valores[0]->setText(valores);
+    QVERIFY2(problema.isEmpty() ? d->Valores[0]->toolTip().isEmpty()
+                                : d->Valores[0]->toolTip().startsWith(problema),
+             qPrintable(d->Valores[0]->toolTip()));
+    QCOMPARE(d->Valores[0]->styleSheet().isEmpty(), problema.isEmpty());
+    QCOMPARE(d->BEjecutar->isEnabled(), problema.isEmpty());
+    if (!problema.isEmpty()) {
+      QCOMPARE(d->Orden->text(), d->Valores[0]->toolTip());
+      QVERIFY2(!d->Orden->text().contains(QStringLiteral("línea")), qPrintable(d->Orden->text()));
+      QVERIFY(!d->Orden->text().contains(QStringLiteral("--ayuda")));
+    }
   }
 
   void laMismaTablaQueVadroEstudio() {
