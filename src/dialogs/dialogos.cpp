@@ -8,6 +8,7 @@
 #include "common/fallo.h"
 #include "dialogs/dialogodatos.h"
 #include "dialogs/tcalibrar.h"
+#include "dialogs/tcomparar.h"
 #include "dialogs/tconfig.h"
 #include "dialogs/tdefecto.h"
 #include "dialogs/testudio.h"
@@ -142,6 +143,14 @@ QDialog* AbreSitios(QWidget* principal, const Configuracion& cfg, Interfaz& ui,
                     std::function<std::optional<QString>(QWidget*, const QString&, const QString&)> elegir,
                     const std::string& defectos, const std::string& mensajes) {
   auto* d = new TSitios(principal, cfg, ui, std::move(elegir), defectos, mensajes);
+  Muestra(d, principal);
+  return d;
+}
+
+QDialog* AbreComparar(QWidget* principal, Interfaz& ui,
+                      std::function<std::optional<QString>(QWidget*, const QString&, const QString&)> elegir,
+                      std::string ultima) {
+  auto* d = new TComparar(principal, ui, std::move(elegir), std::move(ultima));
   Muestra(d, principal);
   return d;
 }

@@ -257,6 +257,10 @@ void TForm1::CreaMenus() {
       "Ver la cola en el tiempo, la capacidad y la demora de cada repetición, los sitios y las demoras de la "
       "última ejecución"));
   Graficos1->setEnabled(false);
+  Comparar1 = result->addAction(QStringLiteral("&Comparar..."));
+  Comparar1->setObjectName(QStringLiteral("Comparar1"));
+  Comparar1->setStatusTip(QStringLiteral(
+      "Poner lado a lado las cifras principales de dos corridas, con sus intervalos y su diferencia"));
 
   QMenu* ayuda = menu("&?", "?");
   N2 = ayuda->menuAction();
@@ -288,6 +292,7 @@ void TForm1::CreaMenus() {
   conecta(Graficos1, &TForm1::Graficos1Click);
   conecta(Estudio1, &TForm1::Estudio1Click);
   conecta(Sitios1, &TForm1::Sitios1Click);
+  conecta(Comparar1, &TForm1::Comparar1Click);
   conecta(AcercadeVADRO1, &TForm1::AcercadeVADRO1Click);
   // `triggered` only: setting the tick from a configuration file runs no command.
   connect(SimAnimM, &QAction::triggered, this, &TForm1::SimAnimMClick);
