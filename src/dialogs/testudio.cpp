@@ -31,6 +31,7 @@
 #include "common/archivos.h"
 #include "common/fallo.h"
 #include "common/numeros.h"
+#include "dialogs/ajustes.h"
 #include "dialogs/corridaestudio.h"
 #include "estudio/figuras.h"
 #include "estudio/grafico.h"
@@ -137,8 +138,41 @@ TEstudio::TEstudio(QWidget* parent, const Configuracion& cfg, Interfaz& ui, Eleg
   reloj_->setInterval(100);
   connect(reloj_, &QTimer::timeout, this, &TEstudio::Mira);
   setAttribute(Qt::WA_DeleteOnClose);
+  Restaura();
   AlCambiar();
   Campo[0]->setFocus();
+}
+
+void TEstudio::Restaura() {
+  const std::unique_ptr<QSettings> a = Ajustes();
+  a->beginGroup(QStringLiteral("estudio"));
+  for (int i = 0; i < 2; ++i) {
+    const int c = Campo[i]->findData(a->value(QStringLiteral("campo%1").arg(i + 1)).toString());
+    if (c >= 0) Campo[i]->setCurrentIndex(c);
+    Valores[i]->setText(a->value(QStringLiteral("valores%1").arg(i + 1)).toString());
+  }
+  if (const int r = a->value(QStringLiteral("repeticiones")).toInt(); r >= 1 && r <= 999)
+    Repeticiones->setValue(r);
+  ConPrecision->setChecked(a->value(QStringLiteral("precision")).toBool());
+  if (const int f = FiguraPrecision->findText(a->value(QStringLiteral("figura")).toString()); f >= 0)
+    FiguraPrecision->setCurrentIndex(f);
+  if (a->contains(QStringLiteral("semiamplitud")))
+    SemiAmplitud->setText(a->value(QStringLiteral("semiamplitud")).toString());
+  ConJson->setChecked(a->value(QStringLiteral("json")).toBool());
+}
+
+void TEstudio::Recuerda() const {
+  const std::unique_ptr<QSettings> a = Ajustes();
+  a->beginGroup(QStringLiteral("estudio"));
+  for (int i = 0; i < 2; ++i) {
+    a->setValue(QStringLiteral("campo%1").arg(i + 1), Campo[i]->currentData().toString());
+    a->setValue(QStringLiteral("valores%1").arg(i + 1), Valores[i]->text());
+  }
+  a->setValue(QStringLiteral("repeticiones"), Repeticiones->value());
+  a->setValue(QStringLiteral("precision"), ConPrecision->isChecked());
+  a->setValue(QStringLiteral("figura"), FiguraPrecision->currentText());
+  a->setValue(QStringLiteral("semiamplitud"), SemiAmplitud->text());
+  a->setValue(QStringLiteral("json"), ConJson->isChecked());
 }
 
 TEstudio::~TEstudio() = default;
@@ -407,6 +441,7 @@ bool TEstudio::Ejecuta() {
                                        FiguraPrecision, SemiAmplitud, Semilla, ConJson})
     w->setEnabled(false);
   corrida_ = std::move(corrida);
+  Recuerda();
   enCurso_ = true;
   reloj_->start();
   AlCambiar();
@@ -523,6 +558,7 @@ void TEstudio::Guarda(const QString& formato) {
 // Escape, Cerrar and the close box lose no study unasked.
 void TEstudio::reject() {
   if (!PuedeCerrar()) return;
+  Recuerda();
   Abandona();
   QDialog::reject();
 }
@@ -532,6 +568,7 @@ void TEstudio::closeEvent(QCloseEvent* e) {
     e->ignore();
     return;
   }
+  Recuerda();
   Abandona();
   QDialog::closeEvent(e);
 }

@@ -105,6 +105,10 @@ class TEstudio : public QDialog {
   void Cancela();
   // A study in progress stopped and waited for, its results dropped.
   void Abandona();
+  // The fields, values and options as the user left them last time, and
+  // kept for the next.
+  void Restaura();
+  void Recuerda() const;
   // Asks before a study in progress or a finished one not saved is lost:
   // true when the dialog may close (a study in progress already dropped).
   bool PuedeCerrar();

@@ -127,6 +127,33 @@ class TEstudioTest : public QObject {
     }
   }
 
+  // The dialog opens as it was left, in the settings' file of the test.
+  void recuerdaSusCamposYOpciones() {
+    Ventana v;
+    TEstudio* d = Abre(v);
+    QVERIFY(d);
+    Elige(d->Campo[0], "N");
+    d->Valores[0]->setText(QStringLiteral("1:6:1"));
+    Elige(d->Campo[1], "q");
+    d->Valores[1]->setText(QStringLiteral("60,90"));
+    d->Repeticiones->setValue(7);
+    d->ConPrecision->setChecked(true);
+    d->FiguraPrecision->setCurrentText(QStringLiteral("demora_total"));
+    d->SemiAmplitud->setText(QStringLiteral("3"));
+    d->ConJson->setChecked(true);
+    const QString orden = d->Orden->text();
+    QPointer<TEstudio> vivo(d);
+    QTest::mouseClick(d->BCerrar, Qt::LeftButton);
+    QTRY_VERIFY(!vivo && v.f->isEnabled());
+    d = v.Abre<TEstudio>(v.f->Estudio1);
+    QVERIFY(d);
+    QCOMPARE(d->Orden->text(), orden);
+    QVERIFY2(orden.startsWith(QStringLiteral(
+                 "vadro-estudio -r 7 --precision demora_total=3 --variar N=1:6:1 --variar q=60,90 ")),
+             qPrintable(orden));
+    QVERIFY(d->ConJson->isChecked());
+  }
+
   void laMismaTablaQueVadroEstudio() {
     Ventana v;
     TEstudio* d = Abre(v);
