@@ -8,12 +8,14 @@
 #include "common/fallo.h"
 #include "dialogs/dialogodatos.h"
 #include "dialogs/tcalibrar.h"
+#include "dialogs/tcomparar.h"
 #include "dialogs/tconfig.h"
 #include "dialogs/tdefecto.h"
 #include "dialogs/testudio.h"
 #include "dialogs/tgraficos.h"
 #include "dialogs/tminimos.h"
 #include "dialogs/tparam.h"
+#include "dialogs/tsitios.h"
 #include "model/configfile.h"
 #include "model/valores.h"
 #include "text/interfaz.h"
@@ -133,6 +135,22 @@ QDialog* AbreEstudio(QWidget* principal, const Configuracion& cfg, Interfaz& ui,
                      std::function<std::optional<QString>(QWidget*, const QString&, const QString&)> elegir,
                      const std::string& defectos, const std::string& mensajes) {
   auto* d = new TEstudio(principal, cfg, ui, std::move(elegir), defectos, mensajes);
+  Muestra(d, principal);
+  return d;
+}
+
+QDialog* AbreSitios(QWidget* principal, const Configuracion& cfg, Interfaz& ui,
+                    std::function<std::optional<QString>(QWidget*, const QString&, const QString&)> elegir,
+                    const std::string& defectos, const std::string& mensajes) {
+  auto* d = new TSitios(principal, cfg, ui, std::move(elegir), defectos, mensajes);
+  Muestra(d, principal);
+  return d;
+}
+
+QDialog* AbreComparar(QWidget* principal, Interfaz& ui,
+                      std::function<std::optional<QString>(QWidget*, const QString&, const QString&)> elegir,
+                      std::string ultima) {
+  auto* d = new TComparar(principal, ui, std::move(elegir), std::move(ultima));
   Muestra(d, principal);
   return d;
 }

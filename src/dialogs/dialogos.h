@@ -49,6 +49,20 @@ QDialog* AbreEstudio(QWidget* principal, const Configuracion& cfg, Interfaz& ui,
                      std::function<std::optional<QString>(QWidget*, const QString&, const QString&)> elegir,
                      const std::string& defectos, const std::string& mensajes);
 
+// Ejecutar > ¿Cuántos sitios?...: the configuration in use for 1 to 6
+// berths and the smallest that meets a target; `elegir` names its outputs'
+// files by their format (csv, png, pdf).
+QDialog* AbreSitios(QWidget* principal, const Configuracion& cfg, Interfaz& ui,
+                    std::function<std::optional<QString>(QWidget*, const QString&, const QString&)> elegir,
+                    const std::string& defectos, const std::string& mensajes);
+
+// Resultados > Comparar...: two runs side by side; `elegir` names a results
+// file to open ("json") or an output to save ("csv", "png"); `ultima` is the
+// last run's results as JSON (empty: none yet).
+QDialog* AbreComparar(QWidget* principal, Interfaz& ui,
+                      std::function<std::optional<QString>(QWidget*, const QString&, const QString&)> elegir,
+                      std::string ultima);
+
 // Placement of a dialog over the main window.
 void ColocaSobrePrincipal(QWidget* dialogo, QWidget* principal);
 

@@ -15,22 +15,21 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtCharts/QChartView>
-#include <atomic>
-#include <chrono>
 #include <cmath>
-#include <sstream>
-#include <thread>
 
 #include "common/archivos.h"
 #include "common/fallo.h"
 #include "common/numeros.h"
 #include "corrida/carga.h"
+#include "dialogs/ajustes.h"
+#include "dialogs/corridaestudio.h"
 #include "estudio/estudio.h"
 #include "estudio/figuras.h"
 #include "estudio/grafico.h"
@@ -53,34 +52,6 @@ std::string S(const QString& s) {
   return s.trimmed().toStdString();
 }
 
-// Why the configuration in use cannot be a study's base, or nothing: the
-// study reads its file, so the file must give this very configuration once
-// accepted (the repetitions and the animation tick aside, which the study
-// does not take from the window).
-QString ProblemaBase(const Configuracion& cfg, const std::string& defectos) {
-  if (cfg.ArchDat.empty() || !ExisteArchivo(cfg.ArchDat))
-    return QStringLiteral(
-        "La configuración en uso no está en un archivo: guárdela (Datos > Guardar...) para "
-        "estudiarla.");
-  Configuracion leida;
-  InterfazMuda ui;
-  FormularioConfigMemoria f;
-  try {
-    IniciarValores(leida, ui, defectos);
-    LeerConfig(leida, cfg.ArchDat, f, ui);
-  } catch (const FalloEstandar& e) {
-    return QStringLiteral("No se puede leer %1: %2").arg(Q(cfg.ArchDat), Q(e.what()));
-  }
-  Configuracion enUso = cfg;
-  enUso.NRep = leida.NRep;
-  enUso.SimAnim = leida.SimAnim;
-  if (!AceptarDialogoConfig(f, leida, ui) || TextoConfig(leida) != TextoConfig(enUso))
-    return QStringLiteral(
-        "La configuración en uso tiene cambios que su archivo no tiene: guárdela (Datos > "
-        "Guardar...) para estudiarla.");
-  return {};
-}
-
 // The value a field has in the base, as the file holds it.
 QString ValorEnLaBase(const Configuracion& cfg, const std::string& campo) {
   const int linea = LineaConfig(campo);
@@ -90,58 +61,64 @@ QString ValorEnLaBase(const Configuracion& cfg, const std::string& campo) {
              : QString();
 }
 
-std::string Tiempo(double segundos) {
-  const long s = std::lround(segundos);
-  return FmtEnt(s / 60) + ":" + (s % 60 < 10 ? "0" : "") + FmtEnt(s % 60);
+// A column of the study's table as the window titles it: in Spanish, with
+// its unit, the qualifier of a figure's column on a second line.
+QString TituloColumna(const std::string& columna) {
+  static const std::pair<const char*, const char*> kFijas[] = {
+      {"diseno", "Diseño"},
+      {"estado", "Estado"},
+      {"codigo", "Código"},
+      {"mensaje", "Mensaje"},
+      {"repeticiones", "Repeticiones"},
+      {"semilla", "Semilla"},
+      {"precision_alcanzada", "Precisión alcanzada"}};
+  for (const auto& [c, t] : kFijas)
+    if (columna == c) return QString::fromUtf8(t);
+  struct Cifra {
+    const char* nombre;
+    const char* titulo;
+    const char* unidad;
+  };
+  static const Cifra kCifras[] = {
+      {"capacidad_analitica", "Capacidad analítica", "bus/h"},
+      {"capacidad_tcqsm", "Capacidad TCQSM", "bus/h"},
+      {"capacidad", "Capacidad", "bus/h"},
+      {"grado_saturacion", "Grado de saturación", "%"},
+      {"demora_pasajeros", "Transferencia de pasajeros", "s/bus"},
+      {"espera_interna", "Espera interna", "s/bus"},
+      {"espera_cola", "Espera en cola", "s/bus"},
+      {"demora_total", "Demora total", "s/bus"},
+      {"demora_aguas_abajo", "Demora aguas abajo", "s/bus"},
+      {"cola_media", "Cola media", "buses"},
+      {"cola_final", "Cola final", "buses"},
+      {"pct_critica", "Tiempo sobre la cola crítica", "%"},
+  };
+  static const std::pair<const char*, const char*> kPartes[] = {{"_media", "media"},
+                                                                {"_de", "d. e."},
+                                                                {"_n", "n"},
+                                                                {"_ic95_bajo", "IC 95 % bajo"},
+                                                                {"_ic95_alto", "IC 95 % alto"}};
+  for (const Cifra& c : kCifras)
+    for (const auto& [sufijo, parte] : kPartes)
+      if (columna == std::string(c.nombre) + sufijo)
+        return QStringLiteral("%1\n%2").arg(
+            QString::fromUtf8(c.titulo),
+            std::string(sufijo) == "_n"
+                ? QString::fromUtf8(parte)
+                : QStringLiteral("%1 [%2]").arg(QString::fromUtf8(parte), QString::fromUtf8(c.unidad)));
+  return Q(TituloCampo(columna));
+}
+
+// A cell as the window shows it: a fraction with two decimals (the files
+// keep every digit), anything else as it is.
+QString TextoCelda(const std::string& celda) {
+  double x = 0;
+  if (celda.find_first_of(".eE") != std::string::npos && TryStrToFloat(celda, x) && std::isfinite(x))
+    return QString::number(x, 'f', 2);
+  return Q(celda);
 }
 
 }  // namespace
-
-// The study on its own thread, on the study runner's pool; the dialog looks
-// at its progress on a timer and asks it to stop.
-class TEstudio::Corrida : public ObservadorEstudio {
- public:
-  explicit Corrida(PlanEstudio op)
-      : op_(std::move(op)), hilo_([this] {
-          res_ = CorreEstudio(op_, mensajes_, this);
-          hecho_ = true;
-        }) {}
-  ~Corrida() override {
-    cancelar_ = true;
-    if (hilo_.joinable()) hilo_.join();
-  }
-  Corrida(const Corrida&) = delete;
-  Corrida& operator=(const Corrida&) = delete;
-
-  void Avance(long hechas, long total, int disenos, int deDisenos) override {
-    hechas_ = hechas;
-    total_ = total;
-    disenos_ = disenos;
-    deDisenos_ = deDisenos;
-  }
-  bool Cancelado() override { return cancelar_; }
-
-  void Cancela() { cancelar_ = true; }
-  bool Hecho() const { return hecho_; }
-  // Once it is done: what it came to and what it said.
-  const ResultadoEstudio& Fin() {
-    if (hilo_.joinable()) hilo_.join();
-    return res_;
-  }
-  std::string Dicho() const { return mensajes_.str(); }
-  const PlanEstudio& Opciones() const { return op_; }
-
-  std::atomic<long> hechas_{0}, total_{0};
-  std::atomic<int> disenos_{0}, deDisenos_{0};
-  const std::chrono::steady_clock::time_point inicio_ = std::chrono::steady_clock::now();
-
- private:
-  const PlanEstudio op_;
-  std::ostringstream mensajes_;  // written by the study's thread only, read after it
-  ResultadoEstudio res_;
-  std::atomic<bool> cancelar_{false}, hecho_{false};
-  std::thread hilo_;  // last: it starts once everything it uses is there
-};
 
 TEstudio::TEstudio(QWidget* parent, const Configuracion& cfg, Interfaz& ui, ElegirArchivo elegir,
                    std::string defectos, std::string mensajes)
@@ -160,8 +137,41 @@ TEstudio::TEstudio(QWidget* parent, const Configuracion& cfg, Interfaz& ui, Eleg
   reloj_->setInterval(100);
   connect(reloj_, &QTimer::timeout, this, &TEstudio::Mira);
   setAttribute(Qt::WA_DeleteOnClose);
+  Restaura();
   AlCambiar();
   Campo[0]->setFocus();
+}
+
+void TEstudio::Restaura() {
+  const std::unique_ptr<QSettings> a = Ajustes();
+  a->beginGroup(QStringLiteral("estudio"));
+  for (int i = 0; i < 2; ++i) {
+    const int c = Campo[i]->findData(a->value(QStringLiteral("campo%1").arg(i + 1)).toString());
+    if (c >= 0) Campo[i]->setCurrentIndex(c);
+    Valores[i]->setText(a->value(QStringLiteral("valores%1").arg(i + 1)).toString());
+  }
+  if (const int r = a->value(QStringLiteral("repeticiones")).toInt(); r >= 1 && r <= 999)
+    Repeticiones->setValue(r);
+  ConPrecision->setChecked(a->value(QStringLiteral("precision")).toBool());
+  if (const int f = FiguraPrecision->findText(a->value(QStringLiteral("figura")).toString()); f >= 0)
+    FiguraPrecision->setCurrentIndex(f);
+  if (a->contains(QStringLiteral("semiamplitud")))
+    SemiAmplitud->setText(a->value(QStringLiteral("semiamplitud")).toString());
+  ConJson->setChecked(a->value(QStringLiteral("json")).toBool());
+}
+
+void TEstudio::Recuerda() const {
+  const std::unique_ptr<QSettings> a = Ajustes();
+  a->beginGroup(QStringLiteral("estudio"));
+  for (int i = 0; i < 2; ++i) {
+    a->setValue(QStringLiteral("campo%1").arg(i + 1), Campo[i]->currentData().toString());
+    a->setValue(QStringLiteral("valores%1").arg(i + 1), Valores[i]->text());
+  }
+  a->setValue(QStringLiteral("repeticiones"), Repeticiones->value());
+  a->setValue(QStringLiteral("precision"), ConPrecision->isChecked());
+  a->setValue(QStringLiteral("figura"), FiguraPrecision->currentText());
+  a->setValue(QStringLiteral("semiamplitud"), SemiAmplitud->text());
+  a->setValue(QStringLiteral("json"), ConJson->isChecked());
 }
 
 TEstudio::~TEstudio() = default;
@@ -314,48 +324,24 @@ void TEstudio::CreaControles() {
 }
 
 std::optional<PlanEstudio> TEstudio::Plan(QString* problema) const {
-  auto falla = [&](const QString& p) -> std::optional<PlanEstudio> {
-    if (problema) *problema = p;
+  if (!problemaBase_.isEmpty()) {
+    if (problema) *problema = problemaBase_;
     return std::nullopt;
-  };
-  if (!problemaBase_.isEmpty()) return falla(problemaBase_);
-  PlanEstudio plan;
-  plan.lote.programa = "vadro";
-  const std::string semilla = S(Semilla->text());
-  if (!semilla.empty()) {
-    long long s = 0;
-    if (!TryStrToInt(semilla, s) || s < 0 || s > 4294967295LL)
-      return falla(QStringLiteral("La semilla debe ser un entero de 0 a 4294967295."));
-    plan.lote.semilla = static_cast<uint32_t>(s);
   }
-  plan.lote.repeticiones = Repeticiones->value();
-  if (ConPrecision->isChecked()) {
-    Objetivo o;
-    if (LeeObjetivo(S(FiguraPrecision->currentText()) + "=" + S(SemiAmplitud->text()), o))
-      return falla(QStringLiteral("La semiamplitud debe ser un número mayor que 0."));
-    plan.precisionDada.push_back(o.dado);
-    plan.precision.push_back(o);
-  }
+  PedidoEstudio pedido;
+  pedido.semilla = S(Semilla->text());
+  pedido.repeticiones = Repeticiones->value();
+  if (ConPrecision->isChecked())
+    pedido.precision = S(FiguraPrecision->currentText()) + "=" + S(SemiAmplitud->text());
   for (int i = 0; i < 2; ++i) {
     const std::string campo = S(Campo[i]->currentData().toString());
-    if (campo.empty()) continue;
-    const std::string dado = campo + "=" + S(Valores[i]->text());
-    if (S(Valores[i]->text()).empty())
-      return falla(QStringLiteral("Escriba los valores de %1.").arg(Campo[i]->currentText()));
-    try {
-      plan.campos.push_back(LeeVariacion(dado));
-      Rejilla{plan.campos};
-    } catch (const VariacionInvalida& e) {
-      return falla(Q(e.what()));
-    }
-    plan.variar.push_back(dado);
+    if (!campo.empty()) pedido.campos.push_back({campo, S(Valores[i]->text()), Campo[i]->currentText()});
   }
-  plan.lote.defectos = defectos_;
-  plan.lote.mensajes = mensajes_;
-  plan.lote.configuracion = base_;
-  plan.lote.hilos = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  plan.conJson = ConJson->isChecked();
-  return plan;
+  pedido.defectos = defectos_;
+  pedido.mensajes = mensajes_;
+  pedido.base = base_;
+  pedido.conJson = ConJson->isChecked();
+  return PlanDelPedido(pedido, cfg_, problema);
 }
 
 void TEstudio::AlCambiar() {
@@ -370,6 +356,12 @@ void TEstudio::AlCambiar() {
   const std::optional<PlanEstudio> plan = Plan(&problema);
   Orden->setText(plan ? Q(OrdenDelEstudio(*plan, plan->lote.semilla)) : problema);
   Orden->setCursorPosition(0);
+  // The values field at fault marked at once, the reason in its tooltip.
+  for (int i = 0; i < 2; ++i) {
+    const bool culpable = !plan && Valores[i]->isEnabled() && !S(Valores[i]->text()).empty() &&
+                          problema.startsWith(Campo[i]->currentText());
+    MarcaValores(Valores[i], culpable ? problema : QString());
+  }
   const bool libre = !EnCurso();
   // The chart of a study whose inputs have since changed is not this one's.
   const std::string orden = plan ? OrdenDelEstudio(*plan, plan->lote.semilla) : std::string();
@@ -402,6 +394,7 @@ bool TEstudio::Ejecuta() {
   columnas_.clear();
   filas_.clear();
   estado_ = -1;
+  guardado_ = false;
   Tabla->clear();
   Tabla->setRowCount(0);
   Tabla->setColumnCount(0);
@@ -414,7 +407,8 @@ bool TEstudio::Ejecuta() {
        std::initializer_list<QWidget*>{Campo[0], Campo[1], Valores[0], Valores[1], Repeticiones, ConPrecision,
                                        FiguraPrecision, SemiAmplitud, Semilla, ConJson})
     w->setEnabled(false);
-  corrida_ = std::make_unique<Corrida>(std::move(*plan));
+  corrida_ = std::make_unique<CorridaEstudio>(std::move(*plan));
+  Recuerda();
   enCurso_ = true;
   reloj_->start();
   AlCambiar();
@@ -430,21 +424,10 @@ void TEstudio::Cancela() {
 
 void TEstudio::Mira() {
   if (!corrida_) return;
-  const long hechas = corrida_->hechas_, total = corrida_->total_;
-  if (total > 0) {
-    // The bar counts in thousandths: repetitions may pass what an int holds.
+  if (const std::optional<int> m = corrida_->Milesimas()) {
     Barra->setRange(0, 1000);
-    Barra->setValue(static_cast<int>(1000 * hechas / total));
-    QString texto = QStringLiteral("Diseños %1 de %2, repeticiones %3 de %4")
-                        .arg(corrida_->disenos_.load())
-                        .arg(corrida_->deDisenos_.load())
-                        .arg(hechas)
-                        .arg(total);
-    const double s =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - corrida_->inicio_).count();
-    if (hechas > 0 && total > hechas)
-      texto += QStringLiteral(", quedan ") + Q(Tiempo(s * static_cast<double>(total - hechas) / hechas));
-    Avance->setText(texto);
+    Barra->setValue(*m);
+    Avance->setText(corrida_->TextoAvance());
   }
   if (corrida_->Hecho()) Termina();
 }
@@ -454,11 +437,7 @@ void TEstudio::Termina() {
   const ResultadoEstudio& r = corrida_->Fin();
   estado_ = r.estado;
   enCurso_ = false;
-  // What the study said, but the line of its table, which is the dialog's own.
-  QString dicho;
-  for (const std::string& l : PartirLineas(corrida_->Dicho()))
-    if (l.rfind("Tabla del estudio: ", 0) != 0) dicho += Q(l) + '\n';
-  Mensajes->setPlainText(dicho);
+  Mensajes->setPlainText(DichoDelEstudio(*corrida_));
   variados_.clear();
   for (const Variacion& v : corrida_->Opciones().campos) variados_.push_back(v.campo);
   // No table: the study stopped before its first row; its messages say why.
@@ -474,7 +453,10 @@ void TEstudio::Termina() {
        std::initializer_list<QWidget*>{Campo[0], Campo[1], Repeticiones, ConPrecision, Semilla, ConJson})
     w->setEnabled(true);
   Barra->setRange(0, 1000);
-  Barra->setValue(estado_ == kSalidaCancelada ? Barra->value() : 1000);
+  // A study that never ran shows none of its work done.
+  Barra->setValue(estado_ == kSalidaCancelada                 ? Barra->value()
+                  : filas_.empty() && estado_ == kSalidaError ? 0
+                                                              : 1000);
   Avance->setText(estado_ == kSalidaCancelada
                       ? QStringLiteral("Estudio cancelado: %1 diseños completos").arg(filas_.size())
                   : estado_ == kSalidaError ? QStringLiteral("El estudio no se pudo correr (vea Mensajes)")
@@ -493,15 +475,18 @@ void TEstudio::MuestraResultados() {
   Tabla->setColumnCount(static_cast<int>(columnas_.size()));
   Tabla->setRowCount(static_cast<int>(filas_.size()));
   QStringList titulos;
-  for (const std::string& c : columnas_) titulos << Q(c);
+  for (const std::string& c : columnas_) titulos << TituloColumna(c);
   Tabla->setHorizontalHeaderLabels(titulos);
   for (size_t i = 0; i < filas_.size(); ++i)
     for (size_t j = 0; j < filas_[i].size() && j < columnas_.size(); ++j) {
-      auto* item = new QTableWidgetItem(Q(filas_[i][j]));
-      item->setToolTip(item->text());
+      auto* item = new QTableWidgetItem(TextoCelda(filas_[i][j]));
+      item->setToolTip(Q(filas_[i][j]));
+      if (double x = 0; TryStrToFloat(filas_[i][j], x))
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       Tabla->setItem(static_cast<int>(i), static_cast<int>(j), item);
     }
   Tabla->resizeColumnsToContents();
+  Tabla->resizeRowsToContents();
   // A message may be long: its column stays readable and its cells tell it whole.
   for (int c = 0; c < Tabla->columnCount(); ++c)
     Tabla->setColumnWidth(c, std::min(Tabla->columnWidth(c), 260));
@@ -547,18 +532,46 @@ void TEstudio::Guarda(const QString& formato) {
     ui_.ErrorSimple(e.what());
     return;
   }
+  if (formato == QLatin1String("csv") || formato == QLatin1String("json")) guardado_ = true;
   ui_.Estado("Estudio guardado en " + ruta->toStdString());
 }
 
-// Closing stops a study in progress first; it ends within its pieces of work in hand.
+// Escape, Cerrar and the close box lose no study unasked.
 void TEstudio::reject() {
+  if (!PuedeCerrar()) return;
+  Recuerda();
   Abandona();
   QDialog::reject();
 }
 
 void TEstudio::closeEvent(QCloseEvent* e) {
+  if (!PuedeCerrar()) {
+    e->ignore();
+    return;
+  }
+  Recuerda();
   Abandona();
   QDialog::closeEvent(e);
+}
+
+bool TEstudio::PuedeCerrar() {
+  if (EnCurso()) {
+    const Boton b = ui_.Caja(
+        "Hay un estudio en curso.\n\nSí: detenerlo y conservar los diseños ya terminados.\nNo: detenerlo y "
+        "descartarlo.\nCancelar: seguir con el estudio.",
+        'Q');
+    if (b == Boton::No) return true;
+    if (b == Boton::Si) {
+      // It ends within its pieces of work in hand; the designs done stay shown.
+      corrida_->Cancela();
+      Termina();
+    }
+    return false;
+  }
+  if (filas_.empty() || guardado_) return true;
+  const Boton b = ui_.Caja("El estudio terminado no se ha guardado. ¿Guardar su tabla antes de cerrar?", 'Q');
+  if (b == Boton::Si) Guarda(QStringLiteral("csv"));
+  return b == Boton::No || (b == Boton::Si && guardado_);
 }
 
 void TEstudio::Abandona() {

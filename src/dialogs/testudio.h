@@ -33,6 +33,7 @@ QT_END_NAMESPACE
 
 namespace vadro {
 
+class CorridaEstudio;
 class Interfaz;
 
 class TEstudio : public QDialog {
@@ -95,8 +96,6 @@ class TEstudio : public QDialog {
   void reject() override;
 
  private:
-  class Corrida;
-
   void CreaControles();
   void AlCambiar();
   void Mira();
@@ -108,6 +107,13 @@ class TEstudio : public QDialog {
   void Cancela();
   // A study in progress stopped and waited for, its results dropped.
   void Abandona();
+  // The fields, values and options as the user left them last time, and
+  // kept for the next.
+  void Restaura();
+  void Recuerda() const;
+  // Asks before a study in progress or a finished one not saved is lost:
+  // true when the dialog may close (a study in progress already dropped).
+  bool PuedeCerrar();
 
   const Configuracion& cfg_;
   Interfaz& ui_;
@@ -115,10 +121,11 @@ class TEstudio : public QDialog {
   std::string defectos_, mensajes_;
   std::string base_;      // the configuration file the study starts from
   QString problemaBase_;  // why the configuration in use cannot be the base
-  std::unique_ptr<Corrida> corrida_;
+  std::unique_ptr<CorridaEstudio> corrida_;
   QTimer* reloj_;
   bool enCurso_ = false;
   int estado_ = -1;
+  bool guardado_ = false;  // the last study's table saved somewhere
   // The table of the last study: as a file holds it, its columns and rows,
   // its varied fields; and its JSON.
   std::string tabla_, json_;

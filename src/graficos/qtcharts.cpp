@@ -33,6 +33,12 @@ QValueAxis* Eje(const EjeGrafico& e, const std::vector<const std::vector<double>
   a->setLabelFormat(QStringLiteral("%g"));
   if (e.min && e.max) {
     a->setRange(*e.min, *e.max);
+    // Whole ends a few apart: a tick at each whole number (berths, counts).
+    const double span = *e.max - *e.min;
+    if (std::floor(*e.min) == *e.min && std::floor(span) == span && span >= 1 && span <= 20) {
+      a->setTickCount(static_cast<int>(span) + 1);
+      a->setLabelFormat(QStringLiteral("%.0f"));
+    }
     return a;
   }
   double lo = std::numeric_limits<double>::infinity(), hi = -lo;

@@ -2,6 +2,8 @@
 // run, and a study of the configuration in use.
 #include "common/archivos.h"
 #include "dialogs/dialogos.h"
+#include "results/exportar.h"
+#include "shell/elegirarchivo.h"
 #include "shell/interfazqt.h"
 #include "shell/tform1.h"
 #include "text/codigos.h"
@@ -33,6 +35,35 @@ void TForm1::Estudio1Click() {
         return EligeArchivoDe(padre, formato, inicial);
       },
       RutaLectura("VADRO.DEF"), RutaLectura("VADRO.MSG"));
+}
+
+void TForm1::Sitios1Click() {
+  if (!cfg_.ConfigValida) {
+    ui_->Mensaje(kMsgSinConfigEjecutar, 'E');
+    return;
+  }
+  Estado(QString());
+  AbreSitios(
+      this, cfg_, *ui_,
+      [this](QWidget* padre, const QString& formato, const QString& inicial) {
+        return EligeArchivoDe(padre, formato, inicial);
+      },
+      RutaLectura("VADRO.DEF"), RutaLectura("VADRO.MSG"));
+}
+
+void TForm1::Comparar1Click() {
+  Estado(QString());
+  AbreComparar(
+      this, *ui_,
+      [this](QWidget* padre, const QString& formato, const QString& inicial) -> std::optional<QString> {
+        if (formato != QLatin1String("json")) return EligeArchivoDe(padre, formato, inicial);
+        DialogoArchivo d;
+        d.titulo = QStringLiteral("Abrir resultados para comparar");
+        d.extension = QStringLiteral("json");
+        d.filtros = {QStringLiteral("Resultados JSON (*.json)"), QStringLiteral("Todos los archivos (*)")};
+        return elegir_ ? elegir_(padre, d, inicial) : std::nullopt;
+      },
+      ultimaCorrida_ ? TextoJson(ultimaCorrida_->modelo, ultimaCorrida_->datos) : std::string());
 }
 
 }  // namespace vadro

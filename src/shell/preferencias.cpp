@@ -3,21 +3,12 @@
 #include <QDir>
 #include <QSettings>
 #include <algorithm>
-#include <memory>
+
+#include "dialogs/ajustes.h"
 
 namespace vadro::preferencias {
 
 namespace {
-
-QString& Archivo() {
-  static QString archivo;
-  return archivo;
-}
-
-std::unique_ptr<QSettings> Ajustes() {
-  if (!Archivo().isEmpty()) return std::make_unique<QSettings>(Archivo(), QSettings::IniFormat);
-  return std::make_unique<QSettings>(QStringLiteral("VADRO"), QStringLiteral("vadro"));
-}
 
 const QString kVelocidad = QStringLiteral("animacion/velocidad");
 const QString kRecientes = QStringLiteral("archivos/recientes");
@@ -61,7 +52,7 @@ void QuitaReciente(const QString& ruta) {
 }
 
 void FijaArchivo(const QString& ruta) {
-  Archivo() = ruta;
+  FijaArchivoDeAjustes(ruta);
 }
 
 }  // namespace vadro::preferencias

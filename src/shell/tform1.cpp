@@ -239,6 +239,11 @@ void TForm1::CreaMenus() {
   Estudio1->setStatusTip(
       QStringLiteral("Correr la configuración con uno o dos campos variados y comparar la capacidad y la "
                      "demora de los diseños"));
+  Sitios1 = correr->addAction(QStringLiteral("¿C&uántos sitios?..."));
+  Sitios1->setObjectName(QStringLiteral("Sitios1"));
+  Sitios1->setStatusTip(QStringLiteral(
+      "Correr la configuración con 1 a 6 sitios y ver el menor número que cumple una meta de saturación o de "
+      "demora"));
 
   QMenu* result = menu("&Resultados", "Visualización de resultados de simulación");
   Resultados1 = result->menuAction();
@@ -256,6 +261,10 @@ void TForm1::CreaMenus() {
       "Ver la cola en el tiempo, la capacidad y la demora de cada repetición, los sitios y las demoras de la "
       "última ejecución"));
   Graficos1->setEnabled(false);
+  Comparar1 = result->addAction(QStringLiteral("&Comparar..."));
+  Comparar1->setObjectName(QStringLiteral("Comparar1"));
+  Comparar1->setStatusTip(QStringLiteral(
+      "Poner lado a lado las cifras principales de dos corridas, con sus intervalos y su diferencia"));
 
   QMenu* ayuda = menu("&?", "?");
   N2 = ayuda->menuAction();
@@ -286,6 +295,8 @@ void TForm1::CreaMenus() {
   conecta(Exportar1, &TForm1::Exportar1Click);
   conecta(Graficos1, &TForm1::Graficos1Click);
   conecta(Estudio1, &TForm1::Estudio1Click);
+  conecta(Sitios1, &TForm1::Sitios1Click);
+  conecta(Comparar1, &TForm1::Comparar1Click);
   conecta(AcercadeVADRO1, &TForm1::AcercadeVADRO1Click);
   // `triggered` only: setting the tick from a configuration file runs no command.
   connect(SimAnimM, &QAction::triggered, this, &TForm1::SimAnimMClick);

@@ -12,8 +12,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -88,6 +91,70 @@ class TEstudioTest : public QObject {
     QTRY_VERIFY(v.f->isEnabled());
   }
 
+  // Each value checked as it is typed against its field: marked at once,
+  // the reason naming the dialog's field and its limits, no file line and no
+  // command-line hint; a study that never ran shows 0 %.
+  void valoresRevisadosAlEscribir_data() {
+    QTest::addColumn<QString>("valores");
+    QTest::addColumn<QString>("problema");
+    QTest::newRow("no es un número") << "abc"
+                                     << "Flujo de buses q [bus/h] = abc: no es un número";
+    QTest::newRow("paso no entero") << "60:90:7.5"
+                                    << "Flujo de buses q [bus/h] = 67.5: no es un número entero";
+    QTest::newRow("no cabe") << "60,99999"
+                             << "Flujo de buses q [bus/h] = 99999: no cabe en el campo";
+    QTest::newRow("fuera de límites") << "60,9999"
+                                      << "Flujo de buses q [bus/h] = 9999: fuera de los límites 10..999";
+    QTest::newRow("bien") << "60:90:10"
+                          << "";
+  }
+  void valoresRevisadosAlEscribir() {
+    QFETCH(QString, valores);
+    QFETCH(QString, problema);
+    Ventana v;
+    TEstudio* d = Abre(v);
+    QVERIFY(d);
+    QCOMPARE(d->Barra->text(), QStringLiteral("0%"));
+    d->Valores[0]->setText(valores);
+    QVERIFY2(problema.isEmpty() ? d->Valores[0]->toolTip().isEmpty()
+                                : d->Valores[0]->toolTip().startsWith(problema),
+             qPrintable(d->Valores[0]->toolTip()));
+    QCOMPARE(d->Valores[0]->styleSheet().isEmpty(), problema.isEmpty());
+    QCOMPARE(d->BEjecutar->isEnabled(), problema.isEmpty());
+    if (!problema.isEmpty()) {
+      QCOMPARE(d->Orden->text(), d->Valores[0]->toolTip());
+      QVERIFY2(!d->Orden->text().contains(QStringLiteral("línea")), qPrintable(d->Orden->text()));
+      QVERIFY(!d->Orden->text().contains(QStringLiteral("--ayuda")));
+    }
+  }
+
+  // The dialog opens as it was left, in the settings' file of the test.
+  void recuerdaSusCamposYOpciones() {
+    Ventana v;
+    TEstudio* d = Abre(v);
+    QVERIFY(d);
+    Elige(d->Campo[0], "N");
+    d->Valores[0]->setText(QStringLiteral("1:6:1"));
+    Elige(d->Campo[1], "q");
+    d->Valores[1]->setText(QStringLiteral("60,90"));
+    d->Repeticiones->setValue(7);
+    d->ConPrecision->setChecked(true);
+    d->FiguraPrecision->setCurrentText(QStringLiteral("demora_total"));
+    d->SemiAmplitud->setText(QStringLiteral("3"));
+    d->ConJson->setChecked(true);
+    const QString orden = d->Orden->text();
+    QPointer<TEstudio> vivo(d);
+    QTest::mouseClick(d->BCerrar, Qt::LeftButton);
+    QTRY_VERIFY(!vivo && v.f->isEnabled());
+    d = v.Abre<TEstudio>(v.f->Estudio1);
+    QVERIFY(d);
+    QCOMPARE(d->Orden->text(), orden);
+    QVERIFY2(orden.startsWith(QStringLiteral(
+                 "vadro-estudio -r 7 --precision demora_total=3 --variar N=1:6:1 --variar q=60,90 ")),
+             qPrintable(orden));
+    QVERIFY(d->ConJson->isChecked());
+  }
+
   void laMismaTablaQueVadroEstudio() {
     Ventana v;
     TEstudio* d = Abre(v);
@@ -119,9 +186,20 @@ class TEstudioTest : public QObject {
     QCOMPARE(d->Tabla->rowCount(), 8);
     QVERIFY(d->Mensajes->toPlainText().contains(QStringLiteral("Diseño 7 (q = 300, N = 1):")));
     // The precision asked for more repetitions where the delay varies most.
-    const int repeticiones = Columna(d->Tabla, QStringLiteral("repeticiones"));
+    const int repeticiones = Columna(d->Tabla, QStringLiteral("Repeticiones"));
     QCOMPARE(d->Tabla->item(0, repeticiones)->text(), QStringLiteral("6"));
     QCOMPARE(d->Tabla->item(4, repeticiones)->text(), QStringLiteral("147"));
+    // Titles in Spanish with units; two decimals shown, every digit in the file.
+    const int demora = Columna(d->Tabla, QStringLiteral("Demora total\nmedia [s/bus]"));
+    QVERIFY(demora >= 0);
+    QCOMPARE(Columna(d->Tabla, QStringLiteral("Flujo de buses q [bus/h]")), 1);
+    const QTableWidgetItem* celda = d->Tabla->item(0, demora);
+    QVERIFY2(QRegularExpression(QStringLiteral("^[0-9]+\\.[0-9]{2}$")).match(celda->text()).hasMatch(),
+             qPrintable(celda->text()));
+    QVERIFY(celda->toolTip().size() > celda->text().size());
+    QVERIFY(QByteArray::fromStdString(d->TextoTabla()).contains(celda->toolTip().toUtf8()));
+    QVERIFY(d->Tabla->columnWidth(demora) >=
+            d->Tabla->fontMetrics().horizontalAdvance(QStringLiteral("media [s/bus]")));
 
     // The command line the dialog shows, pasted into a shell as a user would.
     QProcess p;
@@ -199,8 +277,8 @@ class TEstudioTest : public QObject {
     QCOMPARE(d->Estado(), 3);
     QVERIFY2(d->Avance->text().contains(QStringLiteral("menos precisión que las pedidas")),
              qPrintable(d->Avance->text()));
-    const int precision = Columna(d->Tabla, QStringLiteral("precision_alcanzada"));
-    const int mensaje = Columna(d->Tabla, QStringLiteral("mensaje"));
+    const int precision = Columna(d->Tabla, QStringLiteral("Precisión alcanzada"));
+    const int mensaje = Columna(d->Tabla, QStringLiteral("Mensaje"));
     QVERIFY(precision >= 0 && mensaje >= 0);
     for (int r = 0; r < 2; ++r) {
       QCOMPARE(d->Tabla->item(r, precision)->text(), QStringLiteral("0"));
@@ -234,7 +312,7 @@ class TEstudioTest : public QObject {
     QVERIFY(d->Avance->text().startsWith(QStringLiteral("Estudio cancelado")));
     const int filas = d->Tabla->rowCount();
     QVERIFY(filas > 0 && filas < 271 * 6);
-    const int repeticiones = Columna(d->Tabla, QStringLiteral("repeticiones"));
+    const int repeticiones = Columna(d->Tabla, QStringLiteral("Repeticiones"));
     QVERIFY(repeticiones >= 0);
     // Every design listed is whole, or refused before its first repetition.
     for (int i = 0; i < filas; ++i) {
@@ -256,9 +334,49 @@ class TEstudioTest : public QObject {
     QPointer<TEstudio> vivo(d);
     QElapsedTimer reloj;
     reloj.start();
+    v.g.respuestas = {Boton::No};  // stop it and drop it
     QTest::mouseClick(d->BCerrar, Qt::LeftButton);
     QTRY_VERIFY(!vivo);
     QVERIFY(reloj.elapsed() < 2000);
+    QTRY_VERIFY(v.f->isEnabled());
+  }
+
+  // Escape or the close box during a study ask first: Cancelar goes on, Sí
+  // stops it keeping the designs done; a finished study not saved asks again.
+  void noSePierdeUnEstudioSinPreguntar() {
+    Ventana v;
+    TEstudio* d = Abre(v);
+    QVERIFY(d);
+    d->Valores[0]->setText(QStringLiteral("30:300:1"));
+    d->Repeticiones->setValue(999);
+    QVERIFY(d->Ejecuta());
+    QPointer<TEstudio> vivo(d);
+    QTRY_VERIFY_WITH_TIMEOUT(d->Avance->text().startsWith(QStringLiteral("Diseños")) &&
+                                 !d->Avance->text().startsWith(QStringLiteral("Diseños 0 ")),
+                             60000);
+    v.g.respuestas = {Boton::Cancelar};
+    QTest::keyClick(d, Qt::Key_Escape);
+    QVERIFY(vivo && d->EnCurso() && d->isVisible());
+    QVERIFY(QString::fromStdString(v.g.cajas.back()).startsWith(QStringLiteral("Hay un estudio en curso")));
+    v.g.respuestas = {Boton::Si};
+    QVERIFY(!d->close());
+    QVERIFY(vivo && !d->EnCurso());
+    QCOMPARE(d->Estado(), kSalidaCancelada);
+    QVERIFY(d->Tabla->rowCount() > 0);
+    QVERIFY(d->BGuardarTabla->isEnabled());
+    d->Resultados->setCurrentWidget(d->Tabla);
+    QApplication::processEvents();
+    prueba::GuardaCaptura(d, QStringLiteral("testudio-conservado"));
+    // Kept, not saved: Sí offers to save it (cancelled here: it stays), No lets it go.
+    v.g.respuestas = {Boton::Si};
+    QTest::keyClick(d, Qt::Key_Escape);
+    QVERIFY(vivo && d->isVisible());
+    QVERIFY(QString::fromStdString(v.g.cajas.back())
+                .startsWith(QStringLiteral("El estudio terminado no se ha guardado")));
+    QCOMPARE(v.pedidos.back().second, QString::fromStdString(kBase).chopped(4) + "-estudio.csv");
+    v.g.respuestas = {Boton::No};
+    QTest::keyClick(d, Qt::Key_Escape);
+    QTRY_VERIFY(!vivo);
     QTRY_VERIFY(v.f->isEnabled());
   }
 };

@@ -1,0 +1,221 @@
+#include "dialogs/corridaestudio.h"
+
+#include <QStringList>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
+#include "common/archivos.h"
+#include "common/fallo.h"
+#include "common/numeros.h"
+#include "estudio/variar.h"
+#include "model/configfile.h"
+#include "model/formconfig.h"
+#include "model/limites.h"
+#include "model/valores.h"
+#include "text/interfaz.h"
+
+namespace vadro {
+
+namespace {
+
+QString Q(const std::string& s) {
+  return QString::fromStdString(s);
+}
+
+std::string Tiempo(double segundos) {
+  const long s = std::lround(segundos);
+  return FmtEnt(s / 60) + ":" + (s % 60 < 10 ? "0" : "") + FmtEnt(s % 60);
+}
+
+// What a command line would add for its user, of no use in a window.
+QString SinPistaDeOrden(const QString& dicho) {
+  QStringList lineas = dicho.split('\n');
+  lineas.removeIf([](const QString& l) { return l.startsWith(QLatin1String("Use --ayuda")); });
+  return lineas.join('\n').trimmed();
+}
+
+// A value's reading failure, without the file and line it stands on.
+QString PorQue(const FalloLectura& e) {
+  switch (e.Clase()) {
+    case FalloLectura::Tipo::NumeroInvalido:
+      return QStringLiteral("no es un número");
+    case FalloLectura::Tipo::EnteroInvalido:
+      return QStringLiteral("no es un número entero");
+    case FalloLectura::Tipo::FueraDeCampo:
+      return QStringLiteral("no cabe en el campo");
+    default:
+      return Q(e.what());
+  }
+}
+
+}  // namespace
+
+// The repetitions and the animation tick aside, which the study does not
+// take from the window.
+QString ProblemaBase(const Configuracion& cfg, const std::string& defectos) {
+  if (cfg.ArchDat.empty() || !ExisteArchivo(cfg.ArchDat))
+    return QStringLiteral(
+        "La configuración en uso no está en un archivo: guárdela (Datos > Guardar...) para "
+        "estudiarla.");
+  Configuracion leida;
+  InterfazMuda ui;
+  FormularioConfigMemoria f;
+  try {
+    IniciarValores(leida, ui, defectos);
+    LeerConfig(leida, cfg.ArchDat, f, ui);
+  } catch (const FalloEstandar& e) {
+    return QStringLiteral("No se puede leer %1: %2").arg(Q(cfg.ArchDat), Q(e.what()));
+  }
+  Configuracion enUso = cfg;
+  enUso.NRep = leida.NRep;
+  enUso.SimAnim = leida.SimAnim;
+  if (!AceptarDialogoConfig(f, leida, ui) || TextoConfig(leida) != TextoConfig(enUso))
+    return QStringLiteral(
+        "La configuración en uso tiene cambios que su archivo no tiene: guárdela (Datos > "
+        "Guardar...) para estudiarla.");
+  return {};
+}
+
+QString ProblemaValores(const Configuracion& base, const std::string& defectos, const std::string& campo,
+                        const std::string& valores, const QString& titulo) {
+  Variacion v;
+  try {
+    v = LeeVariacion(campo + "=" + valores);
+  } catch (const VariacionInvalida& e) {
+    return QStringLiteral("%1: %2").arg(titulo, Q(e.what()));
+  }
+  InterfazMuda ui;
+  Configuracion inicial;
+  try {
+    IniciarValores(inicial, ui, defectos);
+  } catch (const FalloEstandar&) {
+    return {};  // the study itself says what is wrong with the data files
+  }
+  std::vector<std::string> lineas = PartirLineas(TextoConfig(base));
+  if (v.linea < 1 || static_cast<size_t>(v.linea) > lineas.size()) return {};
+  for (const std::string& valor : v.valores) {
+    lineas[static_cast<size_t>(v.linea - 1)] = valor;
+    Configuracion c = inicial;
+    FormularioConfigMemoria f;
+    const QString dicho = QStringLiteral("%1 = %2: ").arg(titulo, Q(valor));
+    try {
+      LeerConfig(c, base.ArchDat, lineas, f, ui);
+    } catch (const FalloLectura& e) {
+      return dicho + PorQue(e);
+    } catch (const FalloEstandar& e) {
+      // A number too large for the field: the file's own range check.
+      return dicho + QStringLiteral("no cabe en el campo");
+    }
+    for (const FueraDeLimite& x : FueraDeLimites(f, c))
+      if (x.campo == v.campo)
+        return dicho + QStringLiteral("fuera de los límites %1..%2%3")
+                           .arg(x.min)
+                           .arg(x.max)
+                           .arg(x.unidad.empty() ? QString() : QStringLiteral(" ") + Q(x.unidad));
+  }
+  return {};
+}
+
+void MarcaValores(QWidget* campo, const QString& problema) {
+  campo->setStyleSheet(problema.isEmpty() ? QString() : QStringLiteral("background-color: #ffd7d7;"));
+  campo->setToolTip(problema);
+}
+
+std::optional<PlanEstudio> PlanDelPedido(const PedidoEstudio& p, const Configuracion& cfg,
+                                         QString* problema) {
+  auto falla = [&](const QString& por) -> std::optional<PlanEstudio> {
+    if (problema) *problema = por;
+    return std::nullopt;
+  };
+  PlanEstudio plan;
+  plan.lote.programa = "vadro";
+  if (!p.semilla.empty()) {
+    long long s = 0;
+    if (!TryStrToInt(p.semilla, s) || s < 0 || s > 4294967295LL)
+      return falla(QStringLiteral("La semilla debe ser un entero de 0 a 4294967295."));
+    plan.lote.semilla = static_cast<uint32_t>(s);
+  }
+  plan.lote.repeticiones = p.repeticiones;
+  if (!p.precision.empty()) {
+    Objetivo o;
+    if (LeeObjetivo(p.precision, o))
+      return falla(QStringLiteral("La semiamplitud debe ser un número mayor que 0."));
+    plan.precisionDada.push_back(o.dado);
+    plan.precision.push_back(o);
+  }
+  for (const PedidoEstudio::Campo& c : p.campos) {
+    if (!c.titulo.isEmpty()) {
+      if (c.valores.empty()) return falla(QStringLiteral("Escriba los valores de %1.").arg(c.titulo));
+      const QString mal = ProblemaValores(cfg, p.defectos, c.campo, c.valores, c.titulo);
+      if (!mal.isEmpty()) return falla(mal);
+    }
+    const std::string dado = c.campo + "=" + c.valores;
+    try {
+      plan.campos.push_back(LeeVariacion(dado));
+      Rejilla{plan.campos};
+    } catch (const VariacionInvalida& e) {
+      return falla(Q(e.what()));
+    }
+    plan.variar.push_back(dado);
+  }
+  plan.lote.defectos = p.defectos;
+  plan.lote.mensajes = p.mensajes;
+  plan.lote.configuracion = p.base;
+  plan.lote.hilos = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  plan.conJson = p.conJson;
+  return plan;
+}
+
+CorridaEstudio::CorridaEstudio(PlanEstudio plan)
+    : op_(std::move(plan)), hilo_([this] {
+        res_ = CorreEstudio(op_, mensajes_, this);
+        hecho_ = true;
+      }) {}
+
+CorridaEstudio::~CorridaEstudio() {
+  cancelar_ = true;
+  if (hilo_.joinable()) hilo_.join();
+}
+
+void CorridaEstudio::Avance(long hechas, long total, int disenos, int deDisenos) {
+  hechas_ = hechas;
+  total_ = total;
+  disenos_ = disenos;
+  deDisenos_ = deDisenos;
+}
+
+const ResultadoEstudio& CorridaEstudio::Fin() {
+  if (hilo_.joinable()) hilo_.join();
+  return res_;
+}
+
+// Thousandths: repetitions may pass what an int holds.
+std::optional<int> CorridaEstudio::Milesimas() const {
+  const long hechas = hechas_, total = total_;
+  if (total <= 0) return std::nullopt;
+  return static_cast<int>(1000 * hechas / total);
+}
+
+QString CorridaEstudio::TextoAvance() const {
+  const long hechas = hechas_, total = total_;
+  if (total <= 0) return QStringLiteral("Preparando los diseños...");
+  QString texto = QStringLiteral("Diseños %1 de %2, repeticiones %3 de %4")
+                      .arg(disenos_.load())
+                      .arg(deDisenos_.load())
+                      .arg(hechas)
+                      .arg(total);
+  const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio_).count();
+  if (hechas > 0 && total > hechas)
+    texto += QStringLiteral(", quedan ") + Q(Tiempo(s * static_cast<double>(total - hechas) / hechas));
+  return texto;
+}
+
+QString DichoDelEstudio(const CorridaEstudio& c) {
+  QString dicho;
+  for (const std::string& l : PartirLineas(c.Dicho()))
+    if (l.rfind("Tabla del estudio: ", 0) != 0) dicho += Q(l) + '\n';
+  return SinPistaDeOrden(dicho);
+}
+
+}  // namespace vadro
