@@ -44,10 +44,8 @@ QChartView* Vista(QWidget* padre) {
 constexpr int kAlturaSinPlano = 200;
 
 void PonGrafico(QChartView* v, const Grafico& g) {
-  QChart* anterior = v->chart();
   QChart* c = CreaQChart(g);
-  v->setChart(c);
-  delete anterior;
+  CambiaQChart(v, c);
   int alto = 300;
   for (const QAbstractAxis* eje : c->axes(Qt::Vertical))
     alto =

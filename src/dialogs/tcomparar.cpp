@@ -150,9 +150,7 @@ void TComparar::Compara() {
   Tabla->resizeColumnsToContents();
   const Figura fig = GraficoComparacion(filas_, {}, {});
   for (size_t i = 0; i < 6; ++i) {
-    QChart* anterior = Graficos[i]->chart();
-    Graficos[i]->setChart(i < fig.graficos.size() ? CreaQChart(fig.graficos[i]) : new QChart);
-    delete anterior;
+    CambiaQChart(Graficos[i], i < fig.graficos.size() ? CreaQChart(fig.graficos[i]) : new QChart);
   }
   BGuardarCsv->setEnabled(listas);
   BGuardarPng->setEnabled(listas);

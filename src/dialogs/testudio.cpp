@@ -493,9 +493,7 @@ void TEstudio::MuestraResultados() {
   if (filas_.empty() || corrida_->Opciones().campos.empty()) return;
   const Figura f = GraficoEstudio(corrida_->Opciones().campos, columnas_, filas_);
   for (size_t i = 0; i < std::size(Graficos) && i < f.graficos.size(); ++i) {
-    QChart* anterior = Graficos[i]->chart();
-    Graficos[i]->setChart(CreaQChart(f.graficos[i]));
-    delete anterior;
+    CambiaQChart(Graficos[i], CreaQChart(f.graficos[i]));
   }
   const std::optional<PlanEstudio> plan = Plan();
   mostrado_ = plan ? OrdenDelEstudio(*plan, plan->lote.semilla) : std::string();
@@ -506,9 +504,7 @@ void TEstudio::LimpiaGraficos(const std::string& aviso) {
   vacio.aviso = aviso;
   vacio.leyenda = false;
   for (QChartView* c : Graficos) {
-    QChart* anterior = c->chart();
-    c->setChart(aviso.empty() ? new QChart : CreaQChart(vacio));
-    delete anterior;
+    CambiaQChart(c, aviso.empty() ? new QChart : CreaQChart(vacio));
   }
 }
 

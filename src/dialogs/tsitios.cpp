@@ -244,9 +244,7 @@ bool TSitios::Ejecuta() {
   campos_.clear();
   Frase->clear();
   for (QChartView* v : Graficos) {
-    QChart* anterior = v->chart();
-    v->setChart(new QChart);
-    delete anterior;
+    CambiaQChart(v, new QChart);
   }
   corrida_ = std::make_unique<CorridaEstudio>(std::move(*plan));
   terminada_ = false;
@@ -295,9 +293,7 @@ void TSitios::Muestra() {
   if (tabla_.filas.empty() || campos_.empty()) return;
   const Figura f = GraficoSitios(campos_, tabla_.columnas, tabla_.filas, Flujo(), Meta());
   for (size_t i = 0; i < 4 && i < f.graficos.size(); ++i) {
-    QChart* anterior = Graficos[i]->chart();
-    Graficos[i]->setChart(CreaQChart(f.graficos[i]));
-    delete anterior;
+    CambiaQChart(Graficos[i], CreaQChart(f.graficos[i]));
   }
   Frase->setText(Q(
       FraseSitios(campos_, MenoresSitios(campos_, tabla_.columnas, tabla_.filas, Flujo(), Meta()), Meta())));

@@ -408,4 +408,10 @@ QChart* CreaQChart(const Grafico& g) {
   return c;
 }
 
+void CambiaQChart(QChartView* v, QChart* nuevo) {
+  QChart* anterior = v->chart();
+  v->setChart(nuevo);
+  delete anterior;
+}
+
 }  // namespace vadro

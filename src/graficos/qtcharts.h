@@ -2,6 +2,7 @@
 // The chart of a description as a Qt Charts object, for the windows and for
 // the chart writer.
 #include <QtCharts/QChart>
+#include <QtCharts/QChartView>
 
 #include "graficos/grafico.h"
 
@@ -9,5 +10,8 @@ namespace vadro {
 
 // A new chart (the caller owns it) with its axes, series and legend.
 QChart* CreaQChart(const Grafico& g);
+
+// Shows `nuevo` in the view (which takes it) and deletes the chart it showed.
+void CambiaQChart(QChartView* v, QChart* nuevo);
 
 }  // namespace vadro
