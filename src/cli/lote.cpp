@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <optional>
 #include <ostream>
 
 #include "cli/espanol.h"
@@ -10,8 +11,9 @@
 #include "common/archivos.h"
 #include "common/escritura.h"
 #include "common/fallo.h"
+#include "common/motivos.h"
 #include "corrida/consola.h"
-#include "corrida/corrida.h"
+#include "corrida/correr.h"
 #include "corrida/progreso.h"
 #include "corrida/salida.h"
 
@@ -22,11 +24,11 @@ namespace {
 // The progress bar follows the repetitions as the run takes them.
 class ObservadorProgreso : public ObservadorCorrida {
  public:
-  explicit ObservadorProgreso(Progreso& p) : p_(p) {}
-  void Avance(int hechas, int) override { p_.Avanza(hechas); }
+  explicit ObservadorProgreso(std::optional<Progreso>& p) : p_(p) {}
+  void Avance(int hechas, int) override { p_->Avanza(hechas); }
 
  private:
-  Progreso& p_;
+  std::optional<Progreso>& p_;
 };
 
 // Messages the run shows close the progress line first.
@@ -44,7 +46,7 @@ class ConsolaConProgreso : public InterfazConsola {
 // the run with the report of those before it: a script must be able to tell.
 int SalidaSegunCorrida(const DesenlaceCorrida& d, std::ostream& err) {
   if (!CorridaCorta(d)) return kSalidaInforme;
-  if (d.pedidas == 1 && d.fin == FinRepeticion::Interrumpida) {
+  if (UnicaCortada(d)) {
     err << "vadro-lote: la repetición se cortó antes de terminar; el informe cubre lo simulado hasta "
            "entonces (0 de 1 repeticiones completas).\n";
     return kSalidaCorta;
@@ -74,64 +76,58 @@ int EjecutaLote(const OpcionesLote& op, std::ostream& err) {
   if (auto salida = CargaConfiguracion(op, cfg, ui, err)) return *salida;
 
   ControlCorrida ctl;
-  ctl.NRep = op.repeticiones ? static_cast<int16_t>(*op.repeticiones) : cfg.NRep;
-  if (const std::string fuera = RepeticionesFueraDeRango(ctl.NRep); !fuera.empty()) {
-    err << "vadro-lote: " << fuera << ".\n";
+  std::optional<ExportacionCorrida> exportacion;
+  std::optional<Progreso> progreso;
+  ObservadorProgreso observador(progreso);
+  PedidoCorrida p;
+  p.repeticiones = op.repeticiones;
+  p.semilla = op.semilla ? *op.semilla : SemillaNueva();
+  p.hilos = op.hilos;
+  p.archivo = op.salida;
+  p.anexar = op.anexar;
+  p.reloj = op.reloj;
+  p.observador = &observador;
+  p.serieCola = op.exportar.serieCola;
+  p.programa = "vadro-lote";
+  p.alFijar = [&](const ControlCorrida& k) {
+    if (op.detalle && k.NRep > 1)
+      return "el resumen detallado por bus (--detalle) sólo se puede pedir con una repetición; esta corrida "
+             "tiene " +
+             std::to_string(k.NRep);
+    err << "Semilla de la corrida: " << k.semillaCorrida << '\n';
+    return std::string();
+  };
+  p.alPreparar = [&](CorridaPreparada& c, AcumuladorCorridas& ac) {
+    exportacion.emplace(op.exportar, c, ac);
+    progreso.emplace(err, ::isatty(STDERR_FILENO) == 1, c.NRep);
+    ui.progreso = &*progreso;
+  };
+  const CorridaHecha h = CorreCorrida(cfg, ctl, ui, p);
+  ui.progreso = nullptr;
+  if (h.fin == FinCorrida::Rechazada) {
+    // The preparation's refusal has shown its message.
+    if (h.etapa != EtapaCorrida::Comprobacion) return kSalidaRechazo;
+    err << "vadro-lote: " << h.motivo << ".\n";
     return kSalidaError;
   }
-  if (op.detalle && ctl.NRep > 1) {
-    err << "vadro-lote: el resumen detallado por bus (--detalle) sólo se puede pedir con una repetición;"
-           " esta corrida tiene "
-        << ctl.NRep << ".\n";
+  if (h.fin == FinCorrida::Fallo && h.etapa != EtapaCorrida::Informe) {
+    // A failure of the checks or of a repetition: the results file is not
+    // touched, nor named.
+    err << "Error: " << MotivoEnEspanol(h.motivo) << " (corrida de " << op.configuracion << ")\n";
+    return kSalidaRechazo;
+  }
+  progreso->Termina();
+  if (h.fin == FinCorrida::Fallo) {
+    err << "vadro-lote: " << FalloDeArchivo(op.salida, FalloEstandar(h.motivo), true) << '\n';
     return kSalidaError;
   }
-  ctl.SimAnim = false;  // no animation without a window
-  cfg.NRep = ctl.NRep;
-  cfg.SimAnim = false;
-  ctl.semillaCorrida = op.semilla ? *op.semilla : SemillaNueva();
-  ctl.semillaFijada = true;
-  err << "Semilla de la corrida: " << ctl.semillaCorrida << '\n';
-
-  CorridaPreparada c;
-  DesenlaceCorrida d;
-  try {
-    if (!PreparaCorrida(cfg, ctl, ui, c)) return kSalidaRechazo;
-  } catch (const FalloEstandar& fallo) {
-    // A failure of the checks: the results file is not touched, nor named.
-    err << "Error: " << MotivoEnEspanol(fallo, false) << " (corrida de " << op.configuracion << ")\n";
-    return kSalidaRechazo;
-  }
-  AcumuladorCorridas ac(c.NRep, cfg.dp.N);
-  ExportacionCorrida exportacion(op.exportar, c, ac);
-  try {
-    Progreso progreso(err, ::isatty(STDERR_FILENO) == 1, c.NRep);
-    ui.progreso = &progreso;
-    ObservadorProgreso observador(progreso);
-    OpcionesRepeticiones rep;
-    rep.hilos = op.hilos;
-    rep.observador = &observador;
-    rep.serieCola = op.exportar.serieCola;
-    d = CorreRepeticiones(c, ctl, ui, ac, rep);
-    progreso.Termina();
-    ui.progreso = nullptr;
-  } catch (const FalloEstandar& fallo) {
-    err << "Error: " << MotivoEnEspanol(fallo, false) << " (corrida de " << op.configuracion << ")\n";
-    return kSalidaRechazo;
-  }
-  if (!d.informe) {
+  if (h.fin == FinCorrida::SinInforme) {
     err << "vadro-lote: la corrida terminó sin informe; el archivo de resultados no se modificó.\n";
     return kSalidaRechazo;
   }
-  ModeloResultados mod;
-  try {
-    mod = EscribeInforme(c, ac, *d.ultima, ctl, ui, VistaMuda::Una(), op.salida, op.anexar, op.reloj);
-  } catch (const FalloEstandar& fallo) {
-    err << "vadro-lote: " << FalloDeArchivo(op.salida, fallo, true) << '\n';
-    return kSalidaError;
-  }
   err << "Informe escrito en " << NombreSalida(op.salida) << '\n';
-  if (!exportacion.Escribe(mod, DatosDeCorrida(c, d, op.hilos, "vadro-lote"), err)) return kSalidaError;
-  return SalidaSegunCorrida(d, err);
+  if (!exportacion->Escribe(h.modelo, h.datos, err)) return kSalidaError;
+  return SalidaSegunCorrida(h.desenlace, err);
 }
 
 }  // namespace vadro

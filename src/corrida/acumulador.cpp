@@ -1,5 +1,7 @@
 #include "corrida/acumulador.h"
 
+#include "corrida/repeticion.h"
+
 namespace vadro {
 
 AcumuladorCorridas::AcumuladorCorridas(int NRep, int N) : NRep_(NRep), N_(N) {
@@ -10,26 +12,23 @@ AcumuladorCorridas::AcumuladorCorridas(int NRep, int N) : NRep_(NRep), N_(N) {
 bool AcumuladorCorridas::Agrega(FinRepeticion fin, const ResultadoCorrida& res) {
   if (terminado_) return false;
   const int r = siguiente_++;
+  if (CuentaRepeticion(fin, NRep_)) {
+    CierreCorrida(e_, res);
+    if (NRep_ > 1) AcumulaCorrida(e_, N_);
+    ++contadas_;
+    if (alContar_) alContar_(res);
+  }
   switch (fin) {
     case FinRepeticion::Terminada:
     case FinRepeticion::Abortada:
       terminado_ = true;
       break;
     case FinRepeticion::Completa:
-      CierreCorrida(e_, res);
-      if (NRep_ > 1) AcumulaCorrida(e_, N_);
-      ++contadas_;
-      if (alContar_) alContar_(res);
       if (r >= NRep_) terminado_ = informe_ = true;
       break;
     case FinRepeticion::Interrumpida:
-      // One repetition: reported as far as it went. Several: this one is not
-      // counted and the report covers those completed before it.
-      if (NRep_ == 1) {
-        CierreCorrida(e_, res);
-        ++contadas_;
-        if (alContar_) alContar_(res);
-      }
+      // One repetition is reported as far as it went (it counts); of several
+      // the report covers those completed before it.
       terminado_ = true;
       informe_ = NRep_ == 1 || r > 1;
       break;

@@ -81,28 +81,21 @@ DesenlaceCorrida EnEsteHilo(CorridaPreparada& c, ControlCorrida& ctl, Acumulador
     if (op.observador) op.observador->Empieza(r);
     ResultadoCorrida res;
     if (!PreparaRepeticion(m, c.semilla, r)) {
-      d.fin = FinRepeticion::Abortada;
-      ac.Agrega(d.fin, res);
+      AgregaRepeticion(d, ac, FinRepeticion::Abortada, res);
       Termina(op, ac, r, d.fin, res);
       break;
     }
     VistaRepeticion vista(m);
-    d.fin = SimularCorrida(m);
+    const FinRepeticion fin = SimularCorrida(m);
     d.falla = m.falla;
-    if (CuentaRepeticion(d.fin, c.NRep)) CalculaCorrida(m, m.reloj, m.busUlt, res);
-    ac.Agrega(d.fin, res);
+    if (CuentaRepeticion(fin, c.NRep)) CalculaCorrida(m, m.reloj, m.busUlt, res);
+    AgregaRepeticion(d, ac, fin, res);
     // The last simulated time, not the last tick's.
     op.vista.monitor->MuestraTiempo(static_cast<long>(Round(m.reloj)));
     Termina(op, ac, r, d.fin, res);
-    d.tomadas = ac.Tomadas();
-    d.contadas = ac.Contadas();
-    d.informe = ac.HayInforme();
     // Written while the repetition's monitor or window is still up.
     if (d.informe && informe) informe(d);
   }
-  d.tomadas = ac.Tomadas();
-  d.contadas = ac.Contadas();
-  d.informe = ac.HayInforme();
   return d;
 }
 
@@ -119,29 +112,19 @@ DesenlaceCorrida EnTrabajadores(CorridaPreparada& c, ControlCorrida& ctl, Interf
   d.propia->ui = &ui;
   d.propia->vista = op.vista;
   d.ultima = d.propia.get();
-  std::string falla;
-  bool avisoAjuste = false;
+  TomaEnOrden enOrden;
   PanelAbierto panel(*vista.monitor);
   vista.monitor->MuestraCorrida(1);
 
   TrabajoParalelo t;
-  t.cfg = c.cfg;
-  t.prep = &c.prep;
-  t.ctl = ctl;
-  t.ctl.SimAnim = false;
-  t.semilla = c.semilla;
-  t.serieCola = op.serieCola;
+  PreparaTrabajo(t, c, ctl, op.serieCola);
   if (op.observador) op.observador->Empieza(1);
   auto toma = [&](int r, RepeticionHecha& h) {
     // NCorrida is the repetition in progress, as on one thread: the first
     // one not yet taken.
     ctl.NCorrida = static_cast<int16_t>(std::min(r + 1, c.NRep));
-    MuestraAvisos(h, ui, avisoAjuste);
-    if (!h.falla.empty()) falla = h.falla;
     static_cast<EstadoRepeticion&>(*d.propia) = h.estado;
-    d.fin = h.fin;
-    d.falla = h.estado.falla;
-    const bool sigue = ac.Agrega(h.fin, h.res);
+    const bool sigue = TomaRepeticion(h, ui, ac, d, enOrden);
     // The monitor shows the repetition in progress, as on one thread: the
     // first one not yet taken.
     if (sigue) vista.monitor->MuestraCorrida(r + 1);
@@ -164,23 +147,18 @@ DesenlaceCorrida EnTrabajadores(CorridaPreparada& c, ControlCorrida& ctl, Interf
     }
     if (ctl.PidTerminar) {
       ctl.NCorrida = 0;
-      d.fin = FinRepeticion::Terminada;
-      ac.Agrega(d.fin, ResultadoCorrida{});
+      AgregaRepeticion(d, ac, FinRepeticion::Terminada, ResultadoCorrida{});
       return false;
     }
     if (ctl.PidInterrumpir) {
       // The repetition in progress is not counted; those taken are reported.
-      d.fin = FinRepeticion::Interrumpida;
-      ac.Agrega(d.fin, ResultadoCorrida{});
+      AgregaRepeticion(d, ac, FinRepeticion::Interrumpida, ResultadoCorrida{});
       return false;
     }
     return true;
   };
   CorrerEnParalelo(t, op.hilos, toma, atiende);
-  if (!falla.empty()) throw FalloEstandar(falla);
-  d.tomadas = ac.Tomadas();
-  d.contadas = ac.Contadas();
-  d.informe = ac.HayInforme();
+  if (!enOrden.falla.empty()) throw FalloEstandar(enOrden.falla);
   if (d.informe && informe) informe(d);
   return d;
 }
@@ -237,8 +215,40 @@ ModeloResultados EscribeInforme(const CorridaPreparada& c, AcumuladorCorridas& a
   return mod;
 }
 
+bool UnicaCortada(const DesenlaceCorrida& d) {
+  return d.pedidas == 1 && d.fin == FinRepeticion::Interrumpida;
+}
+
 bool CorridaCorta(const DesenlaceCorrida& d) {
-  return d.contadas < d.pedidas || (d.pedidas == 1 && d.fin == FinRepeticion::Interrumpida);
+  return d.contadas < d.pedidas || UnicaCortada(d);
+}
+
+bool AgregaRepeticion(DesenlaceCorrida& d, AcumuladorCorridas& ac, FinRepeticion fin,
+                      const ResultadoCorrida& res) {
+  d.fin = fin;
+  const bool sigue = ac.Agrega(fin, res);
+  d.tomadas = ac.Tomadas();
+  d.contadas = ac.Contadas();
+  d.informe = ac.HayInforme();
+  return sigue;
+}
+
+bool TomaRepeticion(const RepeticionHecha& h, Interfaz& ui, AcumuladorCorridas& ac, DesenlaceCorrida& d,
+                    TomaEnOrden& t) {
+  MuestraAvisos(h, ui, t.avisoAjuste);
+  if (!h.falla.empty()) t.falla = h.falla;
+  d.falla = h.estado.falla;
+  return AgregaRepeticion(d, ac, h.fin, h.res);
+}
+
+void PreparaTrabajo(TrabajoParalelo& t, const CorridaPreparada& c, const ControlCorrida& ctl,
+                    bool serieCola) {
+  t.cfg = c.cfg;
+  t.prep = &c.prep;
+  t.ctl = ctl;
+  t.ctl.SimAnim = false;
+  t.semilla = c.semilla;
+  t.serieCola = serieCola;
 }
 
 std::string RepeticionesFueraDeRango(int n) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "corrida/acumulador.h"
+#include "corrida/paralelo.h"
 #include "engine/bucle.h"
 #include "engine/derivados.h"
 #include "engine/motor.h"
@@ -85,9 +86,33 @@ struct DesenlaceCorrida {
   std::unique_ptr<Motor> propia;                // holds *ultima when a worker ran it
 };
 
+// A run of one repetition that was cut short: its report covers part of it.
+bool UnicaCortada(const DesenlaceCorrida& d);
+
 // A run of fewer repetitions than asked: some did not enter the statistics,
-// or its only repetition was cut short (its report covers part of one).
+// or its only repetition was cut short (UnicaCortada).
 bool CorridaCorta(const DesenlaceCorrida& d);
+
+// Adds the next repetition in order to the statistics and to `d` (how it
+// ended, the counts). Returns whether the run goes on.
+bool AgregaRepeticion(DesenlaceCorrida& d, AcumuladorCorridas& ac, FinRepeticion fin,
+                      const ResultadoCorrida& res);
+
+// What taking the repetitions the workers hand over keeps from one to the next.
+struct TomaEnOrden {
+  bool avisoAjuste = false;  // the generation's unmet-total warning was shown
+  std::string falla;         // the standard wording of a failure that abandoned one
+};
+
+// Takes the next repetition in order as a worker left it: shows its messages,
+// keeps how it ended and a failure's wording, and adds it (AgregaRepeticion).
+// Returns whether the run goes on.
+bool TomaRepeticion(const RepeticionHecha& h, Interfaz& ui, AcumuladorCorridas& ac, DesenlaceCorrida& d,
+                    TomaEnOrden& t);
+
+// Points the pool's job at the prepared run: its configuration, its
+// preparation, a copy of its control without animation, its seed.
+void PreparaTrabajo(TrabajoParalelo& t, const CorridaPreparada& c, const ControlCorrida& ctl, bool serieCola);
 
 // Why `n` repetitions, as a configuration file asks for them, cannot run
 // (outside 1..999, naming --repeticiones); empty when they can.

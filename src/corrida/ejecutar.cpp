@@ -1,6 +1,8 @@
 #include "corrida/ejecutar.h"
 
-#include "common/fallo.h"
+#include <optional>
+
+#include "corrida/correr.h"
 #include "text/interfaz.h"
 
 namespace vadro {
@@ -27,36 +29,42 @@ class CorridaEnCurso {
   MonitorCorrida& vista_;
 };
 
-FinEjecucion Corre(Configuracion& cfg, ControlCorrida& ctl, Interfaz& ui, VistaCorrida vista,
-                   const std::string& archivo, bool anexar, const OpcionesEjecutar& op) {
-  CorridaPreparada c;
-  if (!PreparaCorrida(cfg, ctl, ui, c)) return FinEjecucion::Rechazada;
-  CorridaEnCurso enCurso(ctl, *vista.monitor, c.motor);
-  AcumuladorCorridas ac(c.NRep, cfg.dp.N);
-  OpcionesRepeticiones rep;
-  rep.hilos = ctl.SimAnim ? 1 : op.hilos;
-  rep.vista = vista;
-  rep.observador = op.observador;
-  rep.serieCola = true;  // the window's charts
-  const DesenlaceCorrida d = CorreRepeticiones(c, ctl, ui, ac, rep, [&](DesenlaceCorrida& d) {
-    ModeloResultados mod = EscribeInforme(c, ac, *d.ultima, ctl, ui, vista, archivo, anexar, op.reloj);
-    if (op.exportable) *op.exportable = {std::move(mod), DatosDeCorrida(c, d, rep.hilos, "vadro")};
-  });
-  return d.informe ? FinEjecucion::ConInforme : FinEjecucion::SinInforme;
-}
-
 }  // namespace
 
 FinEjecucion Ejecutar(Configuracion& cfg, ControlCorrida& ctl, Interfaz& ui, VistaCorrida vista,
                       const std::string& archivoResultados, bool anexar, const OpcionesEjecutar& op) {
-  try {
-    return Corre(cfg, ctl, ui, vista, archivoResultados, anexar, op);
-  } catch (const FalloEstandar& f) {
-    // The run is abandoned; the guards have put the menus and windows back
-    // and the results file was not touched.
-    ui.ErrorEstandar(f.what());
-    return FinEjecucion::Fallo;
+  PedidoCorrida p;
+  p.repeticiones = ctl.NRep;
+  p.animada = ctl.SimAnim;
+  p.hilos = op.hilos;
+  p.archivo = archivoResultados;
+  p.anexar = anexar;
+  p.reloj = op.reloj;
+  p.vista = vista;
+  p.observador = op.observador;
+  p.serieCola = true;  // the window's charts
+  std::optional<CorridaEnCurso> enCurso;
+  p.alPreparar = [&](CorridaPreparada& c, AcumuladorCorridas&) {
+    enCurso.emplace(ctl, *vista.monitor, c.motor);
+  };
+  CorridaHecha h = CorreCorrida(cfg, ctl, ui, p);
+  // The menus and windows are back before a failure is shown.
+  enCurso.reset();
+  switch (h.fin) {
+    case FinCorrida::Rechazada:
+      if (h.etapa == EtapaCorrida::Comprobacion) ui.ErrorSimple(h.motivo);
+      return FinEjecucion::Rechazada;
+    case FinCorrida::Fallo:
+      // The results file was not touched.
+      ui.ErrorEstandar(h.motivo);
+      return FinEjecucion::Fallo;
+    case FinCorrida::SinInforme:
+      return FinEjecucion::SinInforme;
+    case FinCorrida::ConInforme:
+      break;
   }
+  if (op.exportable) *op.exportable = {std::move(h.modelo), std::move(h.datos)};
+  return FinEjecucion::ConInforme;
 }
 
 }  // namespace vadro

@@ -73,41 +73,29 @@ bool Diseno::Prepara() {
     estado_ = *s;
     return false;
   }
-  if (pedidas_ == 0) pedidas_ = cfg_.NRep;
-  mensaje_ = RepeticionesFueraDeRango(pedidas_);
-  if (!mensaje_.empty()) {
-    err << base_.op.programa << ": " << mensaje_ << ".\n";
-    estado_ = kSalidaError;
-    return false;
-  }
-  ctl_.NRep = static_cast<int16_t>(pedidas_);
-  ctl_.SimAnim = false;
-  cfg_.NRep = ctl_.NRep;
-  cfg_.SimAnim = false;
+  PedidoCorrida p;
+  p.repeticiones = base_.op.repeticiones;
   // Common random numbers: every design runs with the study's seed.
-  ctl_.semillaCorrida = base_.semilla;
-  ctl_.semillaFijada = true;
-  try {
-    c_ = std::make_unique<CorridaPreparada>();
-    if (!PreparaCorrida(cfg_, ctl_, ui_, *c_)) {
-      estado_ = kSalidaRechazo;
+  p.semilla = base_.semilla;
+  p.hilos = base_.hilos;
+  p.soloModelo = true;
+  p.programa = base_.op.programa;
+  pasos_ = std::make_unique<PasosCorrida>(cfg_, ctl_, ui_, std::move(p));
+  const bool preparada = pasos_->Prepara();
+  const CorridaHecha& h = pasos_->Hecha();
+  pedidas_ = h.desenlace.pedidas;
+  if (!preparada) {
+    if (h.etapa == EtapaCorrida::Comprobacion) {
+      mensaje_ = h.motivo;
+      err << base_.op.programa << ": " << mensaje_ << ".\n";
+      estado_ = kSalidaError;
       return false;
     }
-  } catch (const FalloEstandar& fallo) {
-    ui_.ErrorEstandar(fallo.what());
+    if (h.fin == FinCorrida::Fallo) ui_.ErrorEstandar(h.motivo);
     estado_ = kSalidaRechazo;
     return false;
   }
-  trabajo_.cfg = &cfg_;
-  trabajo_.prep = &c_->prep;
-  trabajo_.ctl = ctl_;
-  trabajo_.semilla = c_->semilla;
-  ac_ = std::make_unique<AcumuladorCorridas>(pedidas_, cfg_.dp.N);
-  ultima_ = std::make_unique<Motor>();
-  ultima_->cfg = &cfg_;
-  ultima_->prep = &c_->prep;
-  ultima_->ctl = &ctl_;
-  ultima_->ui = &ui_;
+  PreparaTrabajo(trabajo_, pasos_->Preparada(), ctl_, false);
   return true;
 }
 
@@ -115,35 +103,26 @@ Diseno::Paso Diseno::Toma(std::unique_ptr<RepeticionHecha>& hecha) {
   ultimaHecha_.swap(hecha);
   ++tomadas_;
   const RepeticionHecha& h = *ultimaHecha_;
-  MuestraAvisos(h, ui_, avisoAjuste_);
-  desenlace_.fin = h.fin;
-  desenlace_.falla = h.estado.falla;
-  if (h.fin == FinRepeticion::Completa) contadas_.push_back(h.res);
-  if (ac_->Agrega(h.fin, h.res)) return Paso::Sigue;
-  desenlace_.pedidas = pedidas_;
-  desenlace_.tomadas = ac_->Tomadas();
-  desenlace_.contadas = ac_->Contadas();
-  desenlace_.informe = ac_->HayInforme();
-  if (!h.falla.empty()) {
+  if (pasos_->Toma(h)) return Paso::Sigue;
+  pasos_->Cierra(h.estado);
+  CorridaHecha& r = pasos_->Hecha();
+  if (r.fin == FinCorrida::Fallo) {
     // A failure abandons the run, as it abandons vadro-lote's.
-    ui_.ErrorEstandar(h.falla);
+    ui_.ErrorEstandar(r.motivo);
     return Final(kSalidaRechazo);
   }
-  if (!ac_->HayInforme()) {
+  if (r.fin == FinCorrida::SinInforme) {
     ui_.Salida() << base_.op.programa << ": la corrida terminó sin informe.\n";
     return Final(kSalidaRechazo);
   }
-  static_cast<EstadoRepeticion&>(*ultima_) = h.estado;
-  modelo_ = ModeloDeCorrida(cfg_, c_->prep, ac_->Estad(), *ultima_, ctl_, FechaHoraActual());
-  if (CorridaCorta(desenlace_)) return Final(kSalidaCorta);
+  modelo_ = std::move(r.modelo);
+  if (CorridaCorta(r.desenlace)) return Final(kSalidaCorta);
   if (Preciso() || pedidas_ >= 999) return Final(kSalidaInforme);
   // The next step: as many again, and the statistics as a run of that many
   // from the start would have them.
   const int paso = base_.op.repeticiones.value_or(cfg_.NRep);
   pedidas_ = std::min(999, pedidas_ + paso);
-  ctl_.NRep = static_cast<int16_t>(pedidas_);
-  ac_ = std::make_unique<AcumuladorCorridas>(pedidas_, cfg_.dp.N);
-  for (const ResultadoCorrida& r : contadas_) ac_->Agrega(FinRepeticion::Completa, r);
+  pasos_->Amplia(pedidas_);
   modelo_.reset();
   return Paso::Amplia;
 }
@@ -214,9 +193,7 @@ std::string Diseno::HazJson() const {
   j["codigo"] = fila_.codigo.empty() ? Json(nullptr) : Json(fila_.codigo);
   j["mensaje"] = fila_.mensaje.empty() ? Json(nullptr) : Json(fila_.mensaje);
   j["precision_alcanzada"] = precision_.empty() ? Json(nullptr) : Json(precision_ == "1");
-  j["resultados"] =
-      modelo_ ? DocumentoJson(*modelo_, DatosDeCorrida(*c_, desenlace_, base_.hilos, base_.op.programa))
-              : Json(nullptr);
+  j["resultados"] = modelo_ ? DocumentoJson(*modelo_, pasos_->Hecha().datos) : Json(nullptr);
   return JsonEnFlujo::Elemento(j);
 }
 

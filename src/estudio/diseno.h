@@ -9,9 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "corrida/acumulador.h"
 #include "corrida/consola.h"
-#include "corrida/corrida.h"
+#include "corrida/correr.h"
 #include "corrida/opcioneslote.h"
 #include "corrida/paralelo.h"
 #include "estudio/plan.h"
@@ -101,15 +100,10 @@ class Diseno {
   TrabajoParalelo trabajo_;
   InterfazDiseno ui_;
   Configuracion cfg_;
-  // Made on the worker that prepares it: large, and of no use before.
-  std::unique_ptr<CorridaPreparada> c_;
   ControlCorrida ctl_;
-  std::unique_ptr<AcumuladorCorridas> ac_;
-  std::vector<ResultadoCorrida> contadas_;        // the complete repetitions, in order
+  // Made on the worker that prepares it: large, and of no use before.
+  std::unique_ptr<PasosCorrida> pasos_;
   std::unique_ptr<RepeticionHecha> ultimaHecha_;  // the last one taken
-  std::unique_ptr<Motor> ultima_;                 // its engine state, for the results
-  DesenlaceCorrida desenlace_;
-  bool avisoAjuste_ = false;
   // Read by the progress line while a worker takes the repetitions.
   std::atomic<int> pedidas_{0};
   std::atomic<int> tomadas_{0};
