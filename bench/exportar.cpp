@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <thread>
 
-#include "corrida/corrida.h"
+#include "corrida/correr.h"
 #include "mayor.h"
 
 namespace vadro {
@@ -22,17 +22,16 @@ const CorridaExportable& Corrida() {
     CorridaExportable r;
     if (!banco::LeeMayor(cfg, ui)) return r;
     ControlCorrida ctl;
-    ctl.NRep = 999;
-    ctl.semillaFijada = true;
-    ctl.semillaCorrida = 1;
-    CorridaPreparada c;
-    if (!PreparaCorrida(cfg, ctl, ui, c)) return r;
-    AcumuladorCorridas ac(c.NRep, cfg.dp.N);
-    OpcionesRepeticiones op;
-    op.hilos = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    const DesenlaceCorrida d = CorreRepeticiones(c, ctl, ui, ac, op);
-    r.modelo = ModeloDeCorrida(cfg, c.prep, ac.Estad(), *d.ultima, ctl, FechaHoraActual());
-    r.datos = DatosDeCorrida(c, d, op.hilos, "vadro-lote");
+    PedidoCorrida p;
+    p.repeticiones = 999;
+    p.semilla = 1;
+    p.hilos = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    p.soloModelo = true;
+    p.programa = "vadro-lote";
+    CorridaHecha hecha = CorreCorrida(cfg, ctl, ui, p);
+    if (hecha.fin != FinCorrida::ConInforme) return r;
+    r.modelo = std::move(hecha.modelo);
+    r.datos = std::move(hecha.datos);
     return r;
   }();
   return corrida;

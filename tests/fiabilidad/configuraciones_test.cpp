@@ -16,7 +16,7 @@
 #include "cli/lote.h"
 #include "common/archivos.h"
 #include "common/fallo.h"
-#include "corrida/corrida.h"
+#include "corrida/correr.h"
 #include "corrida/repeticion.h"
 #include "invariantes.h"
 #include "model/configfile.h"
@@ -56,9 +56,10 @@ class InterfazLote : public InterfazGrabadora {
       if (mensajes[i].tipo == 'E') e.push_back(mensajes[i].codigo);
     return e;
   }
-  std::vector<std::string> CodigosDesde(Marca m) const {
+  std::vector<std::string> CodigosDesde(Marca m) const { return CodigosEntre(m, Ahora()); }
+  std::vector<std::string> CodigosEntre(Marca desde, Marca hasta) const {
     std::vector<std::string> c;
-    for (size_t i = m.mensajes; i < mensajes.size(); ++i) c.push_back(mensajes[i].codigo);
+    for (size_t i = desde.mensajes; i < hasta.mensajes; ++i) c.push_back(mensajes[i].codigo);
     return c;
   }
 };
@@ -138,30 +139,16 @@ class Configuraciones : public ::testing::Test {
 
     const int NRep = cfg.NRep;
     ControlCorrida ctl;
-    ctl.NRep = static_cast<int16_t>(NRep);
-    ctl.semillaCorrida = semilla;
-    ctl.semillaFijada = true;
-    CorridaPreparada c;
-    marca = ui.Ahora();
-    try {
-      const bool preparada = PreparaCorrida(cfg, ctl, ui, c);
-      UnError(preparada, ui, marca, "la preparación", d);
-      if (!preparada) return d;
-    } catch (const FalloEstandar& e) {
-      // A count beyond its field may abandon the run with the standard wording.
-      d.hallazgos.Si(ui.ErroresDesde(marca).size() != 0, "fallo estándar tras otros errores");
-      d.motivo = std::string("fallo estándar: ") + e.what();
-      return d;
-    }
 
     // The engine state is checked after every repetition, on the thread that ran it.
     struct Revisor : ObservadorCorrida {
-      const Motor& m;
+      const Motor* m = nullptr;
       InterfazLote& ui;
       Hallazgos& h;
       int NRep;
       InterfazLote::Marca antes{};
-      Revisor(const Motor& m, InterfazLote& ui, Hallazgos& h, int NRep) : m(m), ui(ui), h(h), NRep(NRep) {}
+      InterfazLote::Marca despues{};  // after the last repetition taken
+      Revisor(InterfazLote& ui, Hallazgos& h, int NRep) : ui(ui), h(h), NRep(NRep) {}
       void Empieza(int) override { antes = ui.Ahora(); }
       void Termina(int r, FinRepeticion fin, const ResultadoCorrida& res) override {
         const bool completa = fin == FinRepeticion::Completa;
@@ -173,34 +160,57 @@ class Configuraciones : public ::testing::Test {
           h.Si(c != std::vector<std::string>{std::string(kMsgSinLlegadasUS)}, "repetición ", r,
                " abandonada con: ", Une(c));
         } else {
-          RevisaBuses(m, completa, h);
-          RevisaConteos(m, h);
+          RevisaBuses(*m, completa, h);
+          RevisaConteos(*m, h);
         }
-        if (completa) RevisaFinal(m, h);
+        if (completa) RevisaFinal(*m, h);
         // Cut short only by the time bound (00650), never by an engine failure.
-        h.Si(!completa && m.falla != Falla::Limite && fin != FinRepeticion::Abortada, "repetición ", r,
-             " cortada por una falla del motor (", static_cast<int>(m.falla), ")");
+        h.Si(!completa && m->falla != Falla::Limite && fin != FinRepeticion::Abortada, "repetición ", r,
+             " cortada por una falla del motor (", static_cast<int>(m->falla), ")");
         if (CuentaRepeticion(fin, NRep)) RevisaResultado(res, h);
         if (!h.Vacia()) h.Si(true, "en la repetición ", r, " de ", NRep);
+        despues = ui.Ahora();
       }
-    } revisor(c.motor, ui, d.hallazgos, NRep);
+    } revisor(ui, d.hallazgos, NRep);
 
-    AcumuladorCorridas ac(NRep, cfg.dp.N);
-    OpcionesRepeticiones rep;
-    rep.observador = &revisor;
+    PedidoCorrida pedido;
+    pedido.semilla = semilla;
+    pedido.archivo = informe;
+    pedido.observador = &revisor;
     marca = ui.Ahora();
-    DesenlaceCorrida des;
-    try {
-      des = CorreRepeticiones(c, ctl, ui, ac, rep);
-    } catch (const FalloEstandar& e) {
-      // The pre-run chain refuses what does not fit the model's fields.
-      d.hallazgos.Si(true, "fallo estándar en una repetición: ", e.what());
+    pedido.alPreparar = [&](CorridaPreparada& c, AcumuladorCorridas&) {
+      UnError(true, ui, marca, "la preparación", d);
+      revisor.m = &c.motor;
+      marca = revisor.despues = ui.Ahora();
+    };
+    const CorridaHecha hecha = CorreCorrida(cfg, ctl, ui, pedido);
+    if (hecha.etapa == EtapaCorrida::Preparacion) {
+      if (hecha.fin == FinCorrida::Fallo) {
+        // A count beyond its field may abandon the run with the standard wording.
+        d.hallazgos.Si(ui.ErroresDesde(marca).size() != 0, "fallo estándar tras otros errores");
+        d.motivo = "fallo estándar: " + hecha.motivo;
+      } else {
+        UnError(false, ui, marca, "la preparación", d);
+      }
       return d;
     }
+    if (hecha.fin == FinCorrida::Rechazada) {
+      // Repetitions outside 1..999, as vadro-lote refuses them.
+      d.motivo = hecha.motivo;
+      return d;
+    }
+    if (hecha.fin == FinCorrida::Fallo) {
+      // The pre-run chain refuses what does not fit the model's fields.
+      d.hallazgos.Si(
+          true, "fallo estándar ",
+          hecha.etapa == EtapaCorrida::Informe ? "en el informe: " : "en una repetición: ", hecha.motivo);
+      return d;
+    }
+    // The repetitions' messages: from the preparation to the last one taken.
     std::vector<std::string> avisos;
-    for (const std::string& x : ui.CodigosDesde(marca))
+    for (const std::string& x : ui.CodigosEntre(marca, revisor.despues))
       if (!AvisoDeGeneracion(x)) avisos.push_back(x);
-    if (!des.informe) {
+    if (hecha.fin == FinCorrida::SinInforme) {
       d.hallazgos.Si(avisos.size() != 1, "la corrida termina sin informe con ", avisos.size(),
                      " mensajes: ", Une(avisos));
       d.motivo = avisos.empty() ? "sin informe" : avisos.front();
@@ -209,8 +219,7 @@ class Configuraciones : public ::testing::Test {
     // With one repetition, one cut short by the time bound is reported as far as it went.
     d.hallazgos.Si(!avisos.empty() && avisos != std::vector<std::string>{std::string(kMsgLimiteTiempo)},
                    "la corrida tiene informe pero mostró: ", Une(avisos));
-    EscribeInforme(c, ac, *des.ultima, ctl, ui, VistaMuda::Una(), informe, false);
-    const Motor& m = c.motor;
+    const Motor& m = *hecha.desenlace.ultima;
     const std::string texto = ExisteArchivo(informe) ? LeeArchivo(informe) : "";
     d.hallazgos.Si(texto.find(cfg.dp.FileId) == std::string::npos,
                    "informe sin la identificación del paradero");
