@@ -3,8 +3,8 @@
 // refusals, the run seed); one runs its repetitions, on the calling thread or
 // on several worker threads, feeding the across-repetition statistics in
 // repetition order and telling an observer of each repetition; one writes the
-// report. The window, vadro-lote and the tests are its callers; a run gives
-// the same report whatever number of threads runs it.
+// report. The one run call (corrida/correr.h) composes them; a run gives the
+// same report whatever number of threads runs it.
 #include <cstdint>
 #include <functional>
 #include <memory>
