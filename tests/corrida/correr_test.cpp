@@ -175,7 +175,7 @@ TEST_F(CorreCorridaTest, LosPasosDesdeElPoolDanElModeloDeLaLlamada) {
     Paralelo pool(3);
     const int id = pool.Agrega(t);
     std::vector<Entrega> lote;
-    while (modelos.size() < 2 && pool.Siguientes(lote, std::chrono::seconds(60))) {
+    while (modelos.size() < 2 && pool.Siguientes(lote, std::chrono::seconds(10))) {
       for (Entrega& e : lote) {
         if (e.r < 1 || pasos.Toma(*e.hecha)) continue;
         pasos.Cierra(e.hecha->estado);
