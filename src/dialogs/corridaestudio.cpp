@@ -96,9 +96,12 @@ void AgregaCamposEstudio(QComboBox* lista, const std::string& salvo) {
   }
 }
 
+// Whole, as the parameters dialog shows the speed.
 std::string ValorEnDialogo(const std::string& campo, const std::string& valor) {
   const UnidadDialogo* u = UnidadDe(campo);
-  return u ? Convertido(valor, u->aDialogo) : valor;
+  double x = 0;
+  if (!u || !TryStrToFloat(valor, x) || !std::isfinite(x) || std::fabs(u->aDialogo(x)) > 1e15) return valor;
+  return FmtEnt(std::llround(u->aDialogo(x)));
 }
 
 std::string ValorEnArchivo(const std::string& campo, const std::string& valor) {

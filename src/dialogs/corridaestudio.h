@@ -39,7 +39,8 @@ void AgregaCamposEstudio(QComboBox* lista, const std::string& salvo = {});
 // A value of a field as the dialogs show and take it, and as its file line
 // holds it: they differ where the file keeps another unit (the bus speed,
 // m/s in the file, km/h in the dialogs). A value that is not a number
-// stays as it is, for the file's reader to refuse.
+// stays as it is, for the file's reader to refuse. The speed is shown in
+// whole km/h, as the parameters dialog shows it.
 std::string ValorEnDialogo(const std::string& campo, const std::string& valor);
 std::string ValorEnArchivo(const std::string& campo, const std::string& valor);
 

@@ -481,8 +481,7 @@ class TEstudioTest : public QObject {
     QVERIFY(d);
     Elige(d->Campo[0], "Vbus");
     QCOMPARE(d->Campo[0]->currentText(), QStringLiteral("Velocidad de los buses Vbus [km/h]"));
-    QVERIFY2(d->EnLaBase[0]->text().startsWith(QStringLiteral("en la base: ")),
-             qPrintable(d->EnLaBase[0]->text()));
+    QCOMPARE(d->EnLaBase[0]->text(), QStringLiteral("en la base: 30"));  // 8.3333 m/s in the file
     d->Valores[0]->setText(QStringLiteral("300"));
     QVERIFY2(d->Valores[0]->toolTip().startsWith(
                  QStringLiteral("Velocidad de los buses Vbus [km/h] = 300: fuera de los límites ")) &&
@@ -494,6 +493,8 @@ class TEstudioTest : public QObject {
     QVERIFY(plan);
     QCOMPARE(plan->campos[0].valores, (std::vector<std::string>{"10", "15"}));
     QVERIFY2(d->Orden->text().contains(QStringLiteral("--variar Vbus=10,15 ")), qPrintable(d->Orden->text()));
+    QApplication::processEvents();
+    prueba::GuardaCaptura(d, QStringLiteral("testudio-kmh"));
   }
 };
 
