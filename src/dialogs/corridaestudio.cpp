@@ -212,8 +212,8 @@ std::optional<PlanEstudio> PlanDelPedido(const PedidoEstudio& p, const Configura
       const std::string dado =
           c.campo + "=" + (c.titulo.isEmpty() ? c.valores : ValoresEnArchivo(c.campo, c.valores));
       plan.campos.push_back(LeeVariacion(dado));
-      Rejilla{plan.campos};
       plan.variar.push_back(dado);
+      Rejilla{plan.campos};
     } catch (const VariacionInvalida& e) {
       return falla(Q(e.what()));
     }
