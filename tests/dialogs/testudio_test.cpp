@@ -25,6 +25,7 @@
 #include <QtCharts/QAbstractSeries>
 #include <QtCharts/QChartView>
 
+#include "dialogs/estudios.h"
 #include "estudio/estudio.h"
 #include "guisupport/capturas.h"
 #include "shell/ventana.h"
@@ -353,16 +354,8 @@ class TEstudioTest : public QObject {
     d->Repeticiones->setValue(999);
     QVERIFY(d->Ejecuta());
     QPointer<TEstudio> vivo(d);
-    QTRY_VERIFY_WITH_TIMEOUT(d->Avance->text().startsWith(QStringLiteral("Diseños")) &&
-                                 !d->Avance->text().startsWith(QStringLiteral("Diseños 0 ")),
-                             60000);
-    v.g.respuestas = {Boton::Cancelar};
-    QTest::keyClick(d, Qt::Key_Escape);
-    QVERIFY(vivo && d->EnCurso() && d->isVisible());
-    QVERIFY(QString::fromStdString(v.g.cajas.back()).startsWith(QStringLiteral("Hay un estudio en curso")));
-    v.g.respuestas = {Boton::Si};
-    QVERIFY(!d->close());
-    QVERIFY(vivo && !d->EnCurso());
+    prueba::ConservaElEstudio(v.g, d);
+    if (QTest::currentTestFailed()) return;
     QCOMPARE(d->Estado(), kSalidaCancelada);
     QVERIFY(d->Tabla->rowCount() > 0);
     QVERIFY(d->BGuardarTabla->isEnabled());

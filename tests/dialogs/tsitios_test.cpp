@@ -21,6 +21,7 @@
 #include <QtCharts/QLegend>
 #include <QtCharts/QLegendMarker>
 
+#include "dialogs/estudios.h"
 #include "dialogs/testudio.h"
 #include "guisupport/capturas.h"
 #include "shell/ventana.h"
@@ -151,16 +152,8 @@ class TSitiosTest : public QObject {
     d->Valores->setText(QStringLiteral("30:300:1"));
     QVERIFY(d->Ejecuta());
     QPointer<TSitios> vivo(d);
-    QTRY_VERIFY_WITH_TIMEOUT(d->Avance->text().startsWith(QStringLiteral("Diseños")) &&
-                                 !d->Avance->text().startsWith(QStringLiteral("Diseños 0 ")),
-                             60000);
-    v.g.respuestas = {Boton::Cancelar};
-    QTest::keyClick(d, Qt::Key_Escape);
-    QVERIFY(vivo && d->EnCurso() && d->isVisible());
-    QVERIFY(QString::fromStdString(v.g.cajas.back()).startsWith(QStringLiteral("Hay un estudio en curso")));
-    v.g.respuestas = {Boton::Si};
-    QVERIFY(!d->close());
-    QVERIFY(vivo && !d->EnCurso());
+    prueba::ConservaElEstudio(v.g, d);
+    if (QTest::currentTestFailed()) return;
     QVERIFY2(d->Avance->text().startsWith(QStringLiteral("Cancelado: ")), qPrintable(d->Avance->text()));
     QVERIFY(d->BGuardarCsv->isEnabled());
     QVERIFY(!d->Respuesta().isEmpty());
