@@ -390,6 +390,12 @@ class TEstudioTest : public QObject {
     d->Semilla->setText(QStringLiteral("5"));
     QVERIFY(d->Ejecuta());
     QTRY_VERIFY_WITH_TIMEOUT(!d->EnCurso(), 120000);
+    // Not saved yet: opening another asks first (Cancelar: nothing opened).
+    v.g.respuestas = {Boton::Cancelar};
+    const size_t pedidos = v.pedidos.size();
+    QTest::mouseClick(d->BAbrir, Qt::LeftButton);
+    QVERIFY(QString::fromStdString(v.g.cajas.back()).endsWith(QStringLiteral("antes de abrir otro?")));
+    QCOMPARE(v.pedidos.size(), pedidos);
     const QString tabla = carpeta_ + "/guardada.csv";
     v.archivos = {tabla};
     QTest::mouseClick(d->BGuardarTabla, Qt::LeftButton);
