@@ -1,13 +1,18 @@
 #include "dialogs/corridaestudio.h"
 
+#include <QComboBox>
 #include <QStringList>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "common/archivos.h"
 #include "common/fallo.h"
 #include "common/numeros.h"
+#include "dialogs/textoqt.h"
+#include "dialogs/unidades.h"
+#include "estudio/grafico.h"
 #include "estudio/variar.h"
 #include "model/configfile.h"
 #include "model/formconfig.h"
@@ -18,10 +23,6 @@
 namespace vadro {
 
 namespace {
-
-QString Q(const std::string& s) {
-  return QString::fromStdString(s);
-}
 
 std::string Tiempo(double segundos) {
   const long s = std::lround(segundos);
@@ -49,7 +50,64 @@ QString PorQue(const FalloLectura& e) {
   }
 }
 
+// The fields whose file line holds another unit than the dialogs.
+struct UnidadDialogo {
+  const char* campo;
+  const char* enArchivo;
+  const char* enDialogo;
+  double (*aArchivo)(double);
+  double (*aDialogo)(double);
+};
+constexpr UnidadDialogo kUnidades[] = {{"Vbus", "[m/s]", "[km/h]", MsDesdeKmh, KmhDesdeMs}};
+
+const UnidadDialogo* UnidadDe(const std::string& campo) {
+  for (const UnidadDialogo& u : kUnidades)
+    if (campo == u.campo) return &u;
+  return nullptr;
+}
+
+std::string Convertido(const std::string& valor, double (*f)(double)) {
+  double x = 0;
+  if (!TryStrToFloat(valor, x) || !std::isfinite(x)) return valor;
+  char b[32];
+  std::snprintf(b, sizeof b, "%.12g", f(x));
+  return b;
+}
+
+// A field's values as its file line holds them: the dialog's list or range
+// read out and each value converted, or the text itself for a field of one unit.
+std::string ValoresEnArchivo(const std::string& campo, const std::string& valores) {
+  if (!UnidadDe(campo)) return valores;
+  std::string lista;
+  for (const std::string& v : LeeVariacion(campo + "=" + valores).valores)
+    lista += (lista.empty() ? "" : ",") + ValorEnArchivo(campo, v);
+  return lista;
+}
+
 }  // namespace
+
+void AgregaCamposEstudio(QComboBox* lista, const std::string& salvo) {
+  for (const CampoEstudio& c : CamposEstudio()) {
+    if (c.campo == salvo) continue;
+    QString titulo = QString::fromUtf8(c.titulo);
+    if (const UnidadDialogo* u = UnidadDe(c.campo))
+      titulo.replace(QLatin1String(u->enArchivo), QLatin1String(u->enDialogo));
+    lista->addItem(titulo, Q(c.campo));
+  }
+}
+
+// Whole, as the parameters dialog shows the speed.
+std::string ValorEnDialogo(const std::string& campo, const std::string& valor) {
+  const UnidadDialogo* u = UnidadDe(campo);
+  double x = 0;
+  if (!u || !TryStrToFloat(valor, x) || !std::isfinite(x) || std::fabs(u->aDialogo(x)) > 1e15) return valor;
+  return FmtEnt(std::llround(u->aDialogo(x)));
+}
+
+std::string ValorEnArchivo(const std::string& campo, const std::string& valor) {
+  const UnidadDialogo* u = UnidadDe(campo);
+  return u ? Convertido(valor, u->aArchivo) : valor;
+}
 
 // The repetitions and the animation tick aside, which the study does not
 // take from the window.
@@ -95,7 +153,7 @@ QString ProblemaValores(const Configuracion& base, const std::string& defectos, 
   std::vector<std::string> lineas = PartirLineas(TextoConfig(base));
   if (v.linea < 1 || static_cast<size_t>(v.linea) > lineas.size()) return {};
   for (const std::string& valor : v.valores) {
-    lineas[static_cast<size_t>(v.linea - 1)] = valor;
+    lineas[static_cast<size_t>(v.linea - 1)] = ValorEnArchivo(v.campo, valor);
     Configuracion c = inicial;
     FormularioConfigMemoria f;
     const QString dicho = QStringLiteral("%1 = %2: ").arg(titulo, Q(valor));
@@ -150,14 +208,15 @@ std::optional<PlanEstudio> PlanDelPedido(const PedidoEstudio& p, const Configura
       const QString mal = ProblemaValores(cfg, p.defectos, c.campo, c.valores, c.titulo);
       if (!mal.isEmpty()) return falla(mal);
     }
-    const std::string dado = c.campo + "=" + c.valores;
     try {
+      const std::string dado =
+          c.campo + "=" + (c.titulo.isEmpty() ? c.valores : ValoresEnArchivo(c.campo, c.valores));
       plan.campos.push_back(LeeVariacion(dado));
+      plan.variar.push_back(dado);
       Rejilla{plan.campos};
     } catch (const VariacionInvalida& e) {
       return falla(Q(e.what()));
     }
-    plan.variar.push_back(dado);
   }
   plan.lote.defectos = p.defectos;
   plan.lote.mensajes = p.mensajes;

@@ -18,18 +18,31 @@
 #include "estudio/plan.h"
 #include "model/datosparadero.h"
 
+class QComboBox;
+
 namespace vadro {
 
 // Why the configuration in use cannot be a study's base, or an empty text:
 // the study reads its file, so the file must give this very configuration.
 QString ProblemaBase(const Configuracion& cfg, const std::string& defectos);
 
-// Why a field's values cannot be studied, naming the field as the dialog
-// titles it (`titulo`), the value and the field's limits; empty when each
-// value is one the configuration dialog takes in that field. Each value is
-// read in the base's file as a design reads it.
+// Why a field's values (as the dialog takes them) cannot be studied, naming
+// the field as the dialog titles it (`titulo`), the value and the field's
+// limits; empty when each value is one the configuration dialog takes in
+// that field. Each value is read in the base's file as a design reads it.
 QString ProblemaValores(const Configuracion& base, const std::string& defectos, const std::string& campo,
                         const std::string& valores, const QString& titulo);
+
+// The fields a study may vary, added to `lista` with their titles as the
+// dialogs give them (their data: the file's name), all but `salvo`.
+void AgregaCamposEstudio(QComboBox* lista, const std::string& salvo = {});
+// A value of a field as the dialogs show and take it, and as its file line
+// holds it: they differ where the file keeps another unit (the bus speed,
+// m/s in the file, km/h in the dialogs). A value that is not a number
+// stays as it is, for the file's reader to refuse. The speed is shown in
+// whole km/h, as the parameters dialog shows it.
+std::string ValorEnDialogo(const std::string& campo, const std::string& valor);
+std::string ValorEnArchivo(const std::string& campo, const std::string& valor);
 
 // Marks a values field as wrong (its tooltip says why) or clears the mark.
 void MarcaValores(QWidget* campo, const QString& problema);
@@ -39,9 +52,10 @@ struct PedidoEstudio {
   std::string semilla;  // empty: a new one
   int repeticiones = 1;
   std::string precision;  // FIGURE=HALF-WIDTH, or empty
-  // A varied field, the first varied first: its values as typed and its
-  // title in the dialog (empty: a field the dialog sets itself, not checked
-  // against its limits).
+  // A varied field, the first varied first: its values as typed (in the
+  // dialog's unit) and its title in the dialog (empty: a field the dialog
+  // sets itself, its values as the file holds them, not checked against its
+  // limits).
   struct Campo {
     std::string campo, valores;
     QString titulo;

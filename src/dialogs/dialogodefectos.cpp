@@ -7,6 +7,7 @@
 #include "common/fallo.h"
 #include "common/numeros.h"
 #include "controls/tnumedit.h"
+#include "dialogs/unidades.h"
 #include "model/numerosdefectos.h"
 #include "model/valores.h"
 #include "text/interfaz.h"
@@ -14,10 +15,6 @@
 namespace vadro {
 
 using Tipo = ComponentesQt::Tipo;
-
-namespace {
-constexpr double kKmh = 3.6;  // km/h in a m/s
-}  // namespace
 
 DialogoDefectos::DialogoDefectos(QWidget* parent, Configuracion& cfg, Interfaz& ui, int digito, QString hnt,
                                  QString cap)
@@ -53,7 +50,7 @@ void DialogoDefectos::LlenaCampos() {
   for (const Asociado& a : campos_) {
     const NumeroDefectos& n = *a.numero;
     const double v = Valor(p, n);
-    a.campo->setText(n.real ? QString::fromStdString(General5(n.kmh ? v * kKmh : v))
+    a.campo->setText(n.real ? QString::fromStdString(General5(n.kmh ? KmhDesdeMs(v) : v))
                             : QString::number(static_cast<long long>(v)));
     double min = 0, max = 0;
     if (n.rango || !RangoDe(p, n, min, max)) continue;
@@ -72,7 +69,7 @@ void DialogoDefectos::Almacenar(Parametros& p) const {
     const TNumEdit* e = a.campo;
     const LugarNumero l = Lugar(p, n);
     if (l.real)
-      *l.real = n.entero ? static_cast<double>(e->Entero()) : n.kmh ? e->Real() / kKmh : e->Real();
+      *l.real = n.entero ? static_cast<double>(e->Entero()) : n.kmh ? MsDesdeKmh(e->Real()) : e->Real();
     else if (l.entero)
       *l.entero = AInt16(e->Entero());
     else

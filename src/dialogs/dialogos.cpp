@@ -133,9 +133,10 @@ QDialog* AbreGraficos(QWidget* principal, const ModeloResultados& mod, Interfaz&
 
 QDialog* AbreEstudio(QWidget* principal, const Configuracion& cfg, Interfaz& ui,
                      std::function<std::optional<QString>(QWidget*, const QString&, const QString&)> elegir,
-                     const std::string& defectos, const std::string& mensajes) {
+                     const std::string& defectos, const std::string& mensajes, bool conTabla) {
   auto* d = new TEstudio(principal, cfg, ui, std::move(elegir), defectos, mensajes);
   Muestra(d, principal);
+  if (conTabla) d->Abre();
   return d;
 }
 

@@ -43,11 +43,13 @@ QDialog* AbreGraficos(QWidget* principal, const ModeloResultados& mod, Interfaz&
                       const QString& base);
 
 // Ejecutar > Estudio...: a study of the configuration in use; `elegir`
-// names the files of its outputs by their format (csv, json, png, svg);
-// `defectos` and `mensajes` are the data files the study reads.
+// names the files of its outputs by their format (csv, json, png, svg) and
+// the study table to open ("abrir"); `defectos` and `mensajes` are the data
+// files the study reads. With `conTabla` (Ejecutar > Abrir estudio...) it
+// first asks for a saved table to show.
 QDialog* AbreEstudio(QWidget* principal, const Configuracion& cfg, Interfaz& ui,
                      std::function<std::optional<QString>(QWidget*, const QString&, const QString&)> elegir,
-                     const std::string& defectos, const std::string& mensajes);
+                     const std::string& defectos, const std::string& mensajes, bool conTabla = false);
 
 // Ejecutar > ¿Cuántos sitios?...: the configuration in use for 1 to 6
 // berths and the smallest that meets a target; `elegir` names its outputs'

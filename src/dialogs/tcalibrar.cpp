@@ -20,6 +20,7 @@
 #include "calibracion/parametros.h"
 #include "common/fallo.h"
 #include "common/numeros.h"
+#include "dialogs/textoqt.h"
 #include "graficos/qtcharts.h"
 #include "model/datosparadero.h"
 #include "text/interfaz.h"
@@ -27,10 +28,6 @@
 namespace vadro {
 
 namespace {
-
-QString Q(const std::string& s) {
-  return QString::fromStdString(s);
-}
 
 QChartView* Vista(QWidget* padre) {
   auto* v = new QChartView(padre);

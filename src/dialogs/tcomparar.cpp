@@ -13,6 +13,7 @@
 
 #include "common/archivos.h"
 #include "common/fallo.h"
+#include "dialogs/textoqt.h"
 #include "graficos/escritor.h"
 #include "graficos/qtcharts.h"
 #include "text/interfaz.h"
@@ -20,10 +21,6 @@
 namespace vadro {
 
 namespace {
-
-QString Q(const std::string& s) {
-  return QString::fromStdString(s);
-}
 
 QString Cifra(const std::optional<CifraLeida>& c) {
   if (!c) return QStringLiteral("—");

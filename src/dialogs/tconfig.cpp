@@ -24,6 +24,7 @@
 #include "common/fallo.h"
 #include "common/numeros.h"
 #include "controls/tnumedit.h"
+#include "dialogs/textoqt.h"
 #include "text/codigos.h"
 #include "text/interfaz.h"
 
@@ -32,13 +33,6 @@ namespace vadro {
 using Tipo = ComponentesQt::Tipo;
 
 namespace {
-
-QString Q(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-std::string S(const QString& s) {
-  return s.toUtf8().toStdString();
-}
 
 void Centrado(QLabel* l) {
   Negrita(l);

@@ -1,9 +1,9 @@
 #include "dialogs/testudio.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,20 +19,22 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QtCharts/QChartView>
 #include <cmath>
 
 #include "common/archivos.h"
 #include "common/fallo.h"
+#include "common/motivos.h"
 #include "common/numeros.h"
 #include "corrida/carga.h"
 #include "dialogs/ajustes.h"
 #include "dialogs/corridaestudio.h"
+#include "dialogs/textoqt.h"
 #include "estudio/estudio.h"
 #include "estudio/figuras.h"
 #include "estudio/grafico.h"
+#include "estudio/tabla.h"
 #include "estudio/variar.h"
 #include "graficos/escritor.h"
 #include "graficos/qtcharts.h"
@@ -45,19 +47,13 @@ namespace vadro {
 
 namespace {
 
-QString Q(const std::string& s) {
-  return QString::fromStdString(s);
-}
-std::string S(const QString& s) {
-  return s.trimmed().toStdString();
-}
-
 // The value a field has in the base, as the file holds it.
 QString ValorEnLaBase(const Configuracion& cfg, const std::string& campo) {
   const int linea = LineaConfig(campo);
   const std::vector<std::string> lineas = PartirLineas(TextoConfig(cfg));
   return linea >= 1 && static_cast<size_t>(linea) <= lineas.size()
-             ? QStringLiteral("en la base: %1").arg(Q(lineas[static_cast<size_t>(linea - 1)]))
+             ? QStringLiteral("en la base: %1")
+                   .arg(Q(ValorEnDialogo(campo, lineas[static_cast<size_t>(linea - 1)])))
              : QString();
 }
 
@@ -122,21 +118,10 @@ QString TextoCelda(const std::string& celda) {
 
 TEstudio::TEstudio(QWidget* parent, const Configuracion& cfg, Interfaz& ui, ElegirArchivo elegir,
                    std::string defectos, std::string mensajes)
-    : QDialog(parent),
-      cfg_(cfg),
-      ui_(ui),
-      elegir_(std::move(elegir)),
-      defectos_(std::move(defectos)),
-      mensajes_(std::move(mensajes)),
-      base_(cfg.ArchDat),
-      problemaBase_(ProblemaBase(cfg, defectos_)) {
+    : DialogoEstudio(parent, cfg, ui, std::move(elegir), std::move(defectos), std::move(mensajes)) {
   setObjectName(QStringLiteral("TEstudio"));
   setWindowTitle(QStringLiteral("Estudio de la configuración"));
   CreaControles();
-  reloj_ = new QTimer(this);
-  reloj_->setInterval(100);
-  connect(reloj_, &QTimer::timeout, this, &TEstudio::Mira);
-  setAttribute(Qt::WA_DeleteOnClose);
   Restaura();
   AlCambiar();
   Campo[0]->setFocus();
@@ -191,7 +176,7 @@ void TEstudio::CreaControles() {
     auto* etiqueta = new QLabel(QStringLiteral("Campo &%1:").arg(i + 1), disenos);
     Campo[i] = new QComboBox(disenos);
     if (i == 1) Campo[i]->addItem(QStringLiteral("(ninguno)"), QString());
-    for (const CampoEstudio& c : CamposEstudio()) Campo[i]->addItem(QString::fromUtf8(c.titulo), Q(c.campo));
+    AgregaCamposEstudio(Campo[i]);
     etiqueta->setBuddy(Campo[i]);
     auto* ev = new QLabel(QStringLiteral("Valores:"), disenos);
     Valores[i] = new QLineEdit(disenos);
@@ -251,14 +236,7 @@ void TEstudio::CreaControles() {
   h->setColumnStretch(2, 1);
   v->addWidget(reps);
 
-  auto* progreso = new QHBoxLayout;
-  Barra = new QProgressBar(this);
-  Barra->setRange(0, 1);
-  Barra->setValue(0);
-  Avance = new QLabel(this);
-  progreso->addWidget(Barra, 1);
-  progreso->addWidget(Avance);
-  v->addLayout(progreso);
+  CreaProgreso(v);
 
   Resultados = new QTabWidget(this);
   auto* graficos = new QWidget(Resultados);
@@ -287,6 +265,7 @@ void TEstudio::CreaControles() {
   auto* botones = new QHBoxLayout;
   BEjecutar = new QPushButton(QStringLiteral("&Ejecutar"), this);
   BCancelar = new QPushButton(QStringLiteral("Ca&ncelar"), this);
+  BAbrir = new QPushButton(QStringLiteral("A&brir estudio..."), this);
   BGuardarTabla = new QPushButton(QStringLiteral("Guardar &CSV..."), this);
   BGuardarJson = new QPushButton(QStringLiteral("Guardar JS&ON..."), this);
   BGuardarPng = new QPushButton(QStringLiteral("Gráfico &PNG..."), this);
@@ -295,18 +274,21 @@ void TEstudio::CreaControles() {
   BCerrar = new QPushButton(QStringLiteral("Cerrar"), this);
   BEjecutar->setStatusTip(QStringLiteral("Correr todos los diseños del estudio"));
   BCancelar->setStatusTip(QStringLiteral("Detener el estudio: se conservan los diseños ya completos"));
+  BAbrir->setStatusTip(QStringLiteral("Ver de nuevo la tabla y el gráfico de un estudio guardado"));
   botones->addWidget(BEjecutar);
   botones->addWidget(BCancelar);
+  botones->addWidget(BAbrir);
   botones->addStretch(1);
   for (QPushButton* b : {BGuardarTabla, BGuardarJson, BGuardarPng, BGuardarSvg, BCerrar})
     botones->addWidget(b);
   for (QPushButton* b :
-       {BEjecutar, BCancelar, BGuardarTabla, BGuardarJson, BGuardarPng, BGuardarSvg, BCerrar})
+       {BEjecutar, BCancelar, BAbrir, BGuardarTabla, BGuardarJson, BGuardarPng, BGuardarSvg, BCerrar})
     b->setAutoDefault(true);
   v->addLayout(botones);
 
   connect(BEjecutar, &QPushButton::clicked, this, &TEstudio::Ejecuta);
   connect(BCancelar, &QPushButton::clicked, this, &TEstudio::Cancela);
+  connect(BAbrir, &QPushButton::clicked, this, &TEstudio::Abre);
   connect(BGuardarTabla, &QPushButton::clicked, this, [this] { Guarda(QStringLiteral("csv")); });
   connect(BGuardarJson, &QPushButton::clicked, this, [this] { Guarda(QStringLiteral("json")); });
   connect(BGuardarPng, &QPushButton::clicked, this, [this] { Guarda(QStringLiteral("png")); });
@@ -328,25 +310,21 @@ std::optional<PlanEstudio> TEstudio::Plan(QString* problema) const {
     if (problema) *problema = problemaBase_;
     return std::nullopt;
   }
-  PedidoEstudio pedido;
-  pedido.semilla = S(Semilla->text());
-  pedido.repeticiones = Repeticiones->value();
+  PedidoEstudio pedido = Pedido(Semilla->text(), Repeticiones->value());
   if (ConPrecision->isChecked())
-    pedido.precision = S(FiguraPrecision->currentText()) + "=" + S(SemiAmplitud->text());
+    pedido.precision = Recortado(FiguraPrecision->currentText()) + "=" + Recortado(SemiAmplitud->text());
   for (int i = 0; i < 2; ++i) {
-    const std::string campo = S(Campo[i]->currentData().toString());
-    if (!campo.empty()) pedido.campos.push_back({campo, S(Valores[i]->text()), Campo[i]->currentText()});
+    const std::string campo = Recortado(Campo[i]->currentData().toString());
+    if (!campo.empty())
+      pedido.campos.push_back({campo, Recortado(Valores[i]->text()), Campo[i]->currentText()});
   }
-  pedido.defectos = defectos_;
-  pedido.mensajes = mensajes_;
-  pedido.base = base_;
   pedido.conJson = ConJson->isChecked();
   return PlanDelPedido(pedido, cfg_, problema);
 }
 
 void TEstudio::AlCambiar() {
   for (int i = 0; i < 2; ++i) {
-    const std::string campo = S(Campo[i]->currentData().toString());
+    const std::string campo = Recortado(Campo[i]->currentData().toString());
     EnLaBase[i]->setText(campo.empty() ? QString() : ValorEnLaBase(cfg_, campo));
     Valores[i]->setEnabled(!campo.empty() && !EnCurso());
   }
@@ -358,26 +336,24 @@ void TEstudio::AlCambiar() {
   Orden->setCursorPosition(0);
   // The values field at fault marked at once, the reason in its tooltip.
   for (int i = 0; i < 2; ++i) {
-    const bool culpable = !plan && Valores[i]->isEnabled() && !S(Valores[i]->text()).empty() &&
+    const bool culpable = !plan && Valores[i]->isEnabled() && !Recortado(Valores[i]->text()).empty() &&
                           problema.startsWith(Campo[i]->currentText());
     MarcaValores(Valores[i], culpable ? problema : QString());
   }
   const bool libre = !EnCurso();
   // The chart of a study whose inputs have since changed is not this one's.
   const std::string orden = plan ? OrdenDelEstudio(*plan, plan->lote.semilla) : std::string();
-  if (libre && !mostrado_.empty() && orden != mostrado_) {
+  if (libre && (abierta_ || (!mostrado_.empty() && orden != mostrado_))) {
     mostrado_.clear();
+    abierta_ = false;
     LimpiaGraficos("Los datos cambiaron: ejecute el estudio para ver su gráfico");
   }
   BEjecutar->setEnabled(libre && plan.has_value());
   BCancelar->setEnabled(!libre);
+  BAbrir->setEnabled(libre);
   const bool hay = libre && !filas_.empty();
   for (QPushButton* b : {BGuardarTabla, BGuardarPng, BGuardarSvg}) b->setEnabled(hay);
   BGuardarJson->setEnabled(hay && !json_.empty());
-}
-
-bool TEstudio::EnCurso() const {
-  return enCurso_;
 }
 
 bool TEstudio::Ejecuta() {
@@ -401,45 +377,23 @@ bool TEstudio::Ejecuta() {
   Mensajes->clear();
   LimpiaGraficos({});
   mostrado_.clear();
-  Barra->setRange(0, 0);  // busy until the first count
-  Avance->setText(QStringLiteral("Preparando los diseños..."));
   for (QWidget* w :
        std::initializer_list<QWidget*>{Campo[0], Campo[1], Valores[0], Valores[1], Repeticiones, ConPrecision,
                                        FiguraPrecision, SemiAmplitud, Semilla, ConJson})
     w->setEnabled(false);
-  corrida_ = std::make_unique<CorridaEstudio>(std::move(*plan));
+  abierta_ = false;
+  Empieza(std::move(*plan));
   Recuerda();
-  enCurso_ = true;
-  reloj_->start();
   AlCambiar();
   BCancelar->setFocus();
   return true;
 }
 
-void TEstudio::Cancela() {
-  if (!EnCurso()) return;
-  corrida_->Cancela();
-  Avance->setText(QStringLiteral("Cancelando..."));
-}
-
-void TEstudio::Mira() {
-  if (!corrida_) return;
-  if (const std::optional<int> m = corrida_->Milesimas()) {
-    Barra->setRange(0, 1000);
-    Barra->setValue(*m);
-    Avance->setText(corrida_->TextoAvance());
-  }
-  if (corrida_->Hecho()) Termina();
-}
-
 void TEstudio::Termina() {
-  reloj_->stop();
   const ResultadoEstudio& r = corrida_->Fin();
   estado_ = r.estado;
-  enCurso_ = false;
   Mensajes->setPlainText(DichoDelEstudio(*corrida_));
-  variados_.clear();
-  for (const Variacion& v : corrida_->Opciones().campos) variados_.push_back(v.campo);
+  campos_ = corrida_->Opciones().campos;
   // No table: the study stopped before its first row; its messages say why.
   tabla_ = r.tabla;
   json_ = r.json;
@@ -490,8 +444,8 @@ void TEstudio::MuestraResultados() {
   // A message may be long: its column stays readable and its cells tell it whole.
   for (int c = 0; c < Tabla->columnCount(); ++c)
     Tabla->setColumnWidth(c, std::min(Tabla->columnWidth(c), 260));
-  if (filas_.empty() || corrida_->Opciones().campos.empty()) return;
-  const Figura f = GraficoEstudio(corrida_->Opciones().campos, columnas_, filas_);
+  if (filas_.empty() || campos_.empty()) return;
+  const Figura f = GraficoEstudio(campos_, columnas_, filas_);
   for (size_t i = 0; i < std::size(Graficos) && i < f.graficos.size(); ++i) {
     CambiaQChart(Graficos[i], CreaQChart(f.graficos[i]));
   }
@@ -510,15 +464,13 @@ void TEstudio::LimpiaGraficos(const std::string& aviso) {
 
 void TEstudio::Guarda(const QString& formato) {
   if (!elegir_ || filas_.empty()) return;
-  QString inicial = Q(base_);
-  if (inicial.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive)) inicial.chop(4);
-  inicial += QStringLiteral("-estudio.") + formato;
-  const std::optional<QString> ruta = elegir_(this, formato, inicial);
+  const std::optional<QString> ruta =
+      elegir_(this, formato, ArchivoInicial(QStringLiteral("-estudio"), formato));
   if (!ruta) return;
   const std::string destino = QFile::encodeName(*ruta).toStdString();
   try {
     if (formato == QLatin1String("png") || formato == QLatin1String("svg"))
-      EscribeFigura(GraficoEstudio(corrida_->Opciones().campos, columnas_, filas_), destino);
+      EscribeFigura(GraficoEstudio(campos_, columnas_, filas_), destino);
     else
       EscribeArchivo(destino, formato == QLatin1String("csv") ? tabla_ : json_);
   } catch (const FalloEstandar& e) {
@@ -532,48 +484,68 @@ void TEstudio::Guarda(const QString& formato) {
   ui_.Estado("Estudio guardado en " + ruta->toStdString());
 }
 
-// Escape, Cerrar and the close box lose no study unasked.
-void TEstudio::reject() {
-  if (!PuedeCerrar()) return;
-  Recuerda();
-  Abandona();
-  QDialog::reject();
+void TEstudio::Abre() {
+  if (!elegir_ || EnCurso() || !PuedeSoltar("abrir otro")) return;
+  if (const std::optional<QString> ruta = elegir_(
+          this, QStringLiteral("abrir"), ArchivoInicial(QStringLiteral("-estudio"), QStringLiteral("csv"))))
+    AbreTabla(*ruta);
 }
 
-void TEstudio::closeEvent(QCloseEvent* e) {
-  if (!PuedeCerrar()) {
-    e->ignore();
-    return;
-  }
-  Recuerda();
-  Abandona();
-  QDialog::closeEvent(e);
-}
-
-bool TEstudio::PuedeCerrar() {
-  if (EnCurso()) {
-    const Boton b = ui_.Caja(
-        "Hay un estudio en curso.\n\nSí: detenerlo y conservar los diseños ya terminados.\nNo: detenerlo y "
-        "descartarlo.\nCancelar: seguir con el estudio.",
-        'Q');
-    if (b == Boton::No) return true;
-    if (b == Boton::Si) {
-      // It ends within its pieces of work in hand; the designs done stay shown.
-      corrida_->Cancela();
-      Termina();
+bool TEstudio::AbreTabla(const QString& ruta) {
+  if (EnCurso()) return false;
+  const std::string archivo = QFile::encodeName(ruta).toStdString();
+  TablaLeida t;
+  std::vector<std::string> columnas;
+  std::vector<Variacion> campos;
+  std::vector<std::vector<std::string>> filas;
+  try {
+    t = LeeTabla(archivo);
+    if (t.vacia)
+      throw FalloEstandar(archivo + ": no es la tabla de un estudio (no tiene filas ni una cabecera entera)");
+    for (const auto& [clave, valor] : ItemsCabecera(t.cabecera)) {
+      if (clave == "columnas") CeldasCsv(valor, columnas);
+      if (clave == "variar") campos.push_back(LeeVariacion(valor));
     }
+    for (const auto& [d, linea] : t.filas) {
+      std::string l = linea;
+      while (!l.empty() && (l.back() == '\n' || l.back() == '\r')) l.pop_back();
+      filas.emplace_back();
+      CeldasCsv(l, filas.back());
+    }
+  } catch (const std::exception& e) {
+    ui_.ErrorSimple("No se puede abrir el estudio: " + FalloDeArchivo(archivo, e, false));
     return false;
   }
-  if (filas_.empty() || guardado_) return true;
-  const Boton b = ui_.Caja("El estudio terminado no se ha guardado. ¿Guardar su tabla antes de cerrar?", 'Q');
-  if (b == Boton::Si) Guarda(QStringLiteral("csv"));
-  return b == Boton::No || (b == Boton::Si && guardado_);
-}
-
-void TEstudio::Abandona() {
-  reloj_->stop();
-  corrida_.reset();  // cancels and waits
-  enCurso_ = false;
+  tabla_ = t.cabecera;
+  for (const auto& [d, linea] : t.filas) tabla_ += linea;
+  json_.clear();
+  columnas_ = std::move(columnas);
+  filas_ = std::move(filas);
+  campos_ = std::move(campos);
+  estado_ = -1;
+  guardado_ = true;  // it is in its file
+  QString dicho = QStringLiteral("Tabla del estudio leída de '%1': %2 de sus %3 diseños.")
+                      .arg(ruta)
+                      .arg(filas_.size())
+                      .arg(t.disenos);
+  if (t.parcial) dicho += QStringLiteral("\nSe descartó su última línea, incompleta.");
+  for (const auto& [clave, valor] : ItemsCabecera(t.cabecera))
+    if (clave == "orden") dicho += QStringLiteral("\nOrden del estudio: %1").arg(Q(valor));
+  Mensajes->setPlainText(dicho);
+  Barra->setRange(0, 1000);
+  Barra->setValue(t.disenos > 0 ? static_cast<int>(1000 * filas_.size() / static_cast<size_t>(t.disenos))
+                                : 0);
+  Avance->setText(
+      QStringLiteral("Estudio abierto: %1 diseños de %2").arg(filas_.size()).arg(QFileInfo(ruta).fileName()));
+  Tabla->clear();
+  MuestraResultados();
+  if (campos_.empty() || filas_.empty()) LimpiaGraficos("La tabla no tiene diseños que mostrar");
+  Resultados->setCurrentIndex(0);
+  AlCambiar();
+  // Its chart is not the dialog's inputs': any change clears it.
+  mostrado_.clear();
+  abierta_ = true;
+  return true;
 }
 
 }  // namespace vadro

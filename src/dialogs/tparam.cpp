@@ -11,6 +11,7 @@
 #include "common/numeros.h"
 #include "controls/tnumedit.h"
 #include "dialogs/simbolos.h"
+#include "dialogs/unidades.h"
 #include "model/datosparadero.h"
 #include "model/valores.h"
 #include "text/codigos.h"
@@ -296,7 +297,7 @@ void TParam::LlenarTemporales() {
   tres("AlfaS", p.AlfaS);
   tres("AlfaB", p.AlfaB);
   const Limites lv = LimitesVbus(p.Vbus.min, p.Vbus.max);
-  entero("Vbus", Round(p.Vbus.actual * 3.6), lv.min, lv.max);
+  entero("Vbus", Round(KmhDesdeMs(p.Vbus.actual)), lv.min, lv.max);
   entero("MaxPax", p.MaxPax.actual, p.MaxPax.min, p.MaxPax.max);
   entero("Lbus", p.Lbus, 6, 25);
   entero("NPuertas", p.NPuertas, 1, 2);
@@ -384,7 +385,7 @@ void TParam::AceptarTemporales() {
   p.Ebn.actual = r("Ebn");
   p.fo.actual = r("fo");
   p.fb.actual = r("fb");
-  p.Vbus.actual = r("Vbus") / 3.6;
+  p.Vbus.actual = MsDesdeKmh(r("Vbus"));
   p.f_bus.actual = r("f_bus");
   if (p.f_bus.actual == 0) p.f_bus.actual = 1.0;
   p.MaxPax.actual = AByte(Entero(Campo("MaxPax")));

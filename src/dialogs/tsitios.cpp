@@ -14,14 +14,16 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QSettings>
 #include <QSpinBox>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QtCharts/QChartView>
 
 #include "common/archivos.h"
 #include "common/fallo.h"
 #include "common/numeros.h"
+#include "dialogs/ajustes.h"
+#include "dialogs/textoqt.h"
 #include "estudio/grafico.h"
 #include "estudio/variar.h"
 #include "graficos/qtcharts.h"
@@ -29,36 +31,40 @@
 
 namespace vadro {
 
-namespace {
-
-QString Q(const std::string& s) {
-  return QString::fromStdString(s);
-}
-std::string S(const QString& s) {
-  return s.trimmed().toStdString();
-}
-
-}  // namespace
-
 TSitios::TSitios(QWidget* parent, const Configuracion& cfg, Interfaz& ui, ElegirArchivo elegir,
                  std::string defectos, std::string mensajes)
-    : QDialog(parent),
-      cfg_(cfg),
-      ui_(ui),
-      elegir_(std::move(elegir)),
-      defectos_(std::move(defectos)),
-      mensajes_(std::move(mensajes)),
-      base_(cfg.ArchDat),
-      problemaBase_(ProblemaBase(cfg, defectos_)) {
+    : DialogoEstudio(parent, cfg, ui, std::move(elegir), std::move(defectos), std::move(mensajes)) {
   setObjectName(QStringLiteral("TSitios"));
   setWindowTitle(QStringLiteral("¿Cuántos sitios?"));
   CreaControles();
-  reloj_ = new QTimer(this);
-  reloj_->setInterval(100);
-  connect(reloj_, &QTimer::timeout, this, &TSitios::Mira);
-  setAttribute(Qt::WA_DeleteOnClose);
+  Restaura();
   AlCambiar();
   BEjecutar->setFocus();
+}
+
+void TSitios::Restaura() {
+  const std::unique_ptr<QSettings> a = Ajustes();
+  a->beginGroup(QStringLiteral("sitios"));
+  if (const int c = Campo->findData(a->value(QStringLiteral("campo")).toString()); c >= 0)
+    Campo->setCurrentIndex(c);
+  Valores->setText(a->value(QStringLiteral("valores")).toString());
+  if (const int r = a->value(QStringLiteral("repeticiones")).toInt(); r >= 1 && r <= 999)
+    Repeticiones->setValue(r);
+  // The target's kind first: choosing it sets its usual value.
+  if (const int m = a->value(QStringLiteral("meta"), -1).toInt(); m >= 0 && m < FiguraMeta->count())
+    FiguraMeta->setCurrentIndex(m);
+  if (a->contains(QStringLiteral("valor_meta")))
+    ValorMeta->setValue(a->value(QStringLiteral("valor_meta")).toDouble());
+}
+
+void TSitios::Recuerda() const {
+  const std::unique_ptr<QSettings> a = Ajustes();
+  a->beginGroup(QStringLiteral("sitios"));
+  a->setValue(QStringLiteral("campo"), Campo->currentData().toString());
+  a->setValue(QStringLiteral("valores"), Valores->text());
+  a->setValue(QStringLiteral("repeticiones"), Repeticiones->value());
+  a->setValue(QStringLiteral("meta"), FiguraMeta->currentIndex());
+  a->setValue(QStringLiteral("valor_meta"), ValorMeta->value());
 }
 
 TSitios::~TSitios() = default;
@@ -81,8 +87,7 @@ void TSitios::CreaControles() {
   auto* ec = new QLabel(QStringLiteral("&Otro campo que varía:"), pedido);
   Campo = new QComboBox(pedido);
   Campo->addItem(QStringLiteral("(ninguno)"), QString());
-  for (const CampoEstudio& c : CamposEstudio())
-    if (std::string(c.campo) != "N") Campo->addItem(QString::fromUtf8(c.titulo), Q(c.campo));
+  AgregaCamposEstudio(Campo, "N");
   ec->setBuddy(Campo);
   auto* ev = new QLabel(QStringLiteral("&Valores:"), pedido);
   Valores = new QLineEdit(pedido);
@@ -122,14 +127,7 @@ void TSitios::CreaControles() {
   g->setColumnStretch(3, 1);
   v->addWidget(pedido);
 
-  auto* progreso = new QHBoxLayout;
-  Barra = new QProgressBar(this);
-  Barra->setRange(0, 1000);
-  Barra->setValue(0);
-  Avance = new QLabel(this);
-  progreso->addWidget(Barra, 1);
-  progreso->addWidget(Avance);
-  v->addLayout(progreso);
+  CreaProgreso(v);
 
   // The answer above its panels: what is shown is what is saved.
   Paneles = new QWidget(this);
@@ -143,6 +141,14 @@ void TSitios::CreaControles() {
   Frase->setFont(f);
   Frase->setTextInteractionFlags(Qt::TextSelectableByMouse);
   vp->addWidget(Frase);
+  // The key of the hollow points, the same on every panel: once, whole, where
+  // a panel's legend would cut it short.
+  Clave =
+      new QLabel(QStringLiteral("<span style=\"color:#606060\">○</span> Hueco: medido en menos de ½ de las "
+                                "repeticiones"),
+                 Paneles);
+  Clave->hide();
+  vp->addWidget(Clave);
   auto* rejilla = new QGridLayout;
   for (int i = 0; i < 4; ++i) {
     Graficos[i] = new QChartView(Paneles);
@@ -169,9 +175,7 @@ void TSitios::CreaControles() {
   v->addLayout(botones);
 
   connect(BEjecutar, &QPushButton::clicked, this, &TSitios::Ejecuta);
-  connect(BCancelar, &QPushButton::clicked, this, [this] {
-    if (EnCurso()) corrida_->Cancela(), Avance->setText(QStringLiteral("Cancelando..."));
-  });
+  connect(BCancelar, &QPushButton::clicked, this, &TSitios::Cancela);
   connect(BGuardarCsv, &QPushButton::clicked, this, [this] { Guarda(QStringLiteral("csv")); });
   connect(BGuardarPng, &QPushButton::clicked, this, [this] { Guarda(QStringLiteral("png")); });
   connect(BGuardarPdf, &QPushButton::clicked, this, [this] { Guarda(QStringLiteral("pdf")); });
@@ -193,15 +197,10 @@ std::optional<PlanEstudio> TSitios::Plan(QString* problema) const {
     if (problema) *problema = problemaBase_;
     return std::nullopt;
   }
-  PedidoEstudio p;
-  p.semilla = S(Semilla->text());
-  p.repeticiones = Repeticiones->value();
+  PedidoEstudio p = Pedido(Semilla->text(), Repeticiones->value());
   p.campos.push_back({"N", FmtEnt(kDesde) + ":" + FmtEnt(kHasta) + ":1", QString()});
-  const std::string campo = S(Campo->currentData().toString());
-  if (!campo.empty()) p.campos.push_back({campo, S(Valores->text()), Campo->currentText()});
-  p.defectos = defectos_;
-  p.mensajes = mensajes_;
-  p.base = base_;
+  const std::string campo = Recortado(Campo->currentData().toString());
+  if (!campo.empty()) p.campos.push_back({campo, Recortado(Valores->text()), Campo->currentText()});
   return PlanDelPedido(p, cfg_, problema);
 }
 
@@ -209,11 +208,11 @@ void TSitios::AlCambiar() {
   const bool libre = !EnCurso();
   QString problema;
   const std::optional<PlanEstudio> plan = Plan(&problema);
-  Valores->setEnabled(libre && !S(Campo->currentData().toString()).empty());
+  Valores->setEnabled(libre && !Recortado(Campo->currentData().toString()).empty());
   for (QWidget* w : std::initializer_list<QWidget*>{Campo, Repeticiones, Semilla}) w->setEnabled(libre);
   BEjecutar->setEnabled(libre && plan.has_value());
   BEjecutar->setToolTip(plan ? Q(OrdenDelEstudio(*plan, plan->lote.semilla)) : problema);
-  MarcaValores(Valores, Valores->isEnabled() && !S(Valores->text()).empty() ? problema : QString());
+  MarcaValores(Valores, Valores->isEnabled() && !Recortado(Valores->text()).empty() ? problema : QString());
   BCancelar->setEnabled(!libre);
   const bool hay = libre && !tabla_.filas.empty();
   for (QPushButton* b : {BGuardarCsv, BGuardarPng, BGuardarPdf}) b->setEnabled(hay);
@@ -243,34 +242,21 @@ bool TSitios::Ejecuta() {
   tabla_ = {};
   campos_.clear();
   Frase->clear();
+  Clave->hide();
   for (QChartView* v : Graficos) {
     CambiaQChart(v, new QChart);
   }
-  corrida_ = std::make_unique<CorridaEstudio>(std::move(*plan));
-  terminada_ = false;
-  Barra->setRange(0, 0);  // busy until the first count
-  Avance->setText(corrida_->TextoAvance());
-  reloj_->start();
+  guardado_ = false;
+  Empieza(std::move(*plan));
+  Recuerda();
   AlCambiar();
   BCancelar->setFocus();
   return true;
 }
 
-void TSitios::Mira() {
-  if (!corrida_ || terminada_) return;
-  if (const std::optional<int> m = corrida_->Milesimas()) {
-    Barra->setRange(0, 1000);
-    Barra->setValue(*m);
-  }
-  Avance->setText(corrida_->TextoAvance());
-  if (corrida_->Hecho()) Termina();
-}
-
 void TSitios::Termina() {
-  reloj_->stop();
   tabla_ = corrida_->Fin();
   const int estado = tabla_.estado;
-  terminada_ = true;
   campos_ = corrida_->Opciones().campos;
   if (!tabla_.tabla.empty()) {
     const QSignalBlocker quieto(Semilla);
@@ -291,7 +277,15 @@ void TSitios::Termina() {
 
 void TSitios::Muestra() {
   if (tabla_.filas.empty() || campos_.empty()) return;
-  const Figura f = GraficoSitios(campos_, tabla_.columnas, tabla_.filas, Flujo(), Meta());
+  Figura f = GraficoSitios(campos_, tabla_.columnas, tabla_.filas, Flujo(), Meta());
+  bool debiles = false;
+  for (Grafico& g : f.graficos)
+    for (SerieGrafico& s : g.series)
+      if (s.huecos && s.x.empty() && s.enLeyenda) {
+        s.enLeyenda = false;  // a key without points: Clave says it
+        debiles = true;
+      }
+  Clave->setVisible(debiles);
   for (size_t i = 0; i < 4 && i < f.graficos.size(); ++i) {
     CambiaQChart(Graficos[i], CreaQChart(f.graficos[i]));
   }
@@ -301,10 +295,8 @@ void TSitios::Muestra() {
 
 void TSitios::Guarda(const QString& formato) {
   if (!elegir_ || tabla_.filas.empty()) return;
-  QString inicial = Q(base_);
-  if (inicial.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive)) inicial.chop(4);
-  inicial += QStringLiteral("-sitios.") + formato;
-  const std::optional<QString> ruta = elegir_(this, formato, inicial);
+  const std::optional<QString> ruta =
+      elegir_(this, formato, ArchivoInicial(QStringLiteral("-sitios"), formato));
   if (!ruta) return;
   const std::string destino = QFile::encodeName(*ruta).toStdString();
   try {
@@ -339,20 +331,8 @@ void TSitios::Guarda(const QString& formato) {
     ui_.ErrorEstandar(e.what());
     return;
   }
+  if (formato == QLatin1String("csv")) guardado_ = true;
   ui_.Estado("Guardado en " + ruta->toStdString());
-}
-
-// Closing stops a study in progress; it ends within its pieces of work in hand.
-void TSitios::reject() {
-  reloj_->stop();
-  corrida_.reset();
-  QDialog::reject();
-}
-
-void TSitios::closeEvent(QCloseEvent* e) {
-  reloj_->stop();
-  corrida_.reset();
-  QDialog::closeEvent(e);
 }
 
 }  // namespace vadro

@@ -3,7 +3,6 @@
 // at its own demand (and, if asked, over the values of one more field),
 // charted against N, and the smallest N that meets the user's target said
 // in one sentence; saved as CSV, PNG or PDF with that sentence.
-#include <QDialog>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -11,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/corridaestudio.h"
+#include "dialogs/dialogoestudio.h"
 #include "estudio/sitios.h"
 #include "model/datosparadero.h"
 
@@ -19,10 +18,8 @@ class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
 class QSpinBox;
-class QTimer;
 QT_BEGIN_NAMESPACE
 class QChartView;
 QT_END_NAMESPACE
@@ -31,15 +28,12 @@ namespace vadro {
 
 class Interfaz;
 
-class TSitios : public QDialog {
+class TSitios : public DialogoEstudio {
   Q_OBJECT
 
  public:
-  // As the study window's: names the file of an output by its format
-  // ("csv", "png" or "pdf"; nothing: cancelled).
-  using ElegirArchivo =
-      std::function<std::optional<QString>(QWidget* padre, const QString& formato, const QString& inicial)>;
-
+  // `elegir` names the file of an output by its format ("csv", "png" or
+  // "pdf"; nothing: cancelled).
   TSitios(QWidget* parent, const Configuracion& cfg, Interfaz& ui, ElegirArchivo elegir, std::string defectos,
           std::string mensajes);
   ~TSitios() override;
@@ -48,7 +42,6 @@ class TSitios : public QDialog {
   // it describes none).
   std::optional<PlanEstudio> Plan(QString* problema = nullptr) const;
   bool Ejecuta();
-  bool EnCurso() const { return corrida_ && !terminada_; }
   // The target as the dialog sets it; the answer's sentence (empty before a study).
   MetaSitios Meta() const;
   QString Respuesta() const;
@@ -64,9 +57,8 @@ class TSitios : public QDialog {
   QLineEdit* Semilla;
   QComboBox* FiguraMeta;
   QDoubleSpinBox* ValorMeta;
-  QProgressBar* Barra;
-  QLabel* Avance;
   QLabel* Frase;
+  QLabel* Clave;  // what a hollow point means, when a panel has one
   QWidget* Paneles;
   QChartView* Graficos[4];
   QPushButton* BEjecutar;
@@ -77,29 +69,24 @@ class TSitios : public QDialog {
   QPushButton* BCerrar;
 
  protected:
-  void closeEvent(QCloseEvent* e) override;
-  void reject() override;
+  void Termina() override;
+  bool SinGuardar() const override { return !tabla_.filas.empty() && !guardado_; }
+  void GuardaTabla() override { Guarda(QStringLiteral("csv")); }
+  // The target, the second field and its values, the repetitions, kept
+  // for the next time.
+  void Recuerda() const override;
 
  private:
   void CreaControles();
+  void Restaura();
   void AlCambiar();
-  void Mira();
-  void Termina();
   void Muestra();
   void Guarda(const QString& formato);
-  std::vector<Variacion> Campos() const;
   std::optional<double> Flujo() const;
 
-  const Configuracion& cfg_;
-  Interfaz& ui_;
-  ElegirArchivo elegir_;
-  std::string defectos_, mensajes_, base_;
-  QString problemaBase_;
-  std::unique_ptr<CorridaEstudio> corrida_;
-  bool terminada_ = false;
-  QTimer* reloj_;
   std::vector<Variacion> campos_;  // of the last study
   ResultadoEstudio tabla_;         // of the last study
+  bool guardado_ = false;          // its table saved
 };
 
 }  // namespace vadro

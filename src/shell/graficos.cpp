@@ -1,5 +1,5 @@
 // Resultados > Gráficos... and Ejecutar > Estudio...: the charts of the last
-// run, and a study of the configuration in use.
+// run, and a study of the configuration in use or one saved before.
 #include "common/archivos.h"
 #include "dialogs/dialogos.h"
 #include "results/exportar.h"
@@ -49,6 +49,18 @@ void TForm1::Sitios1Click() {
         return EligeArchivoDe(padre, formato, inicial);
       },
       RutaLectura("VADRO.DEF"), RutaLectura("VADRO.MSG"));
+}
+
+// A saved table needs no configuration in use: the study window shows it as
+// it is.
+void TForm1::AbrirEstudio1Click() {
+  Estado(QString());
+  AbreEstudio(
+      this, cfg_, *ui_,
+      [this](QWidget* padre, const QString& formato, const QString& inicial) {
+        return EligeArchivoDe(padre, formato, inicial);
+      },
+      RutaLectura("VADRO.DEF"), RutaLectura("VADRO.MSG"), true);
 }
 
 void TForm1::Comparar1Click() {

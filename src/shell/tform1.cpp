@@ -244,6 +244,10 @@ void TForm1::CreaMenus() {
   Sitios1->setStatusTip(QStringLiteral(
       "Correr la configuración con 1 a 6 sitios y ver el menor número que cumple una meta de saturación o de "
       "demora"));
+  AbrirEstudio1 = correr->addAction(QStringLiteral("A&brir estudio..."));
+  AbrirEstudio1->setObjectName(QStringLiteral("AbrirEstudio1"));
+  AbrirEstudio1->setStatusTip(
+      QStringLiteral("Ver de nuevo la tabla y el gráfico de un estudio guardado (su tabla CSV)"));
 
   QMenu* result = menu("&Resultados", "Visualización de resultados de simulación");
   Resultados1 = result->menuAction();
@@ -296,6 +300,7 @@ void TForm1::CreaMenus() {
   conecta(Graficos1, &TForm1::Graficos1Click);
   conecta(Estudio1, &TForm1::Estudio1Click);
   conecta(Sitios1, &TForm1::Sitios1Click);
+  conecta(AbrirEstudio1, &TForm1::AbrirEstudio1Click);
   conecta(Comparar1, &TForm1::Comparar1Click);
   conecta(AcercadeVADRO1, &TForm1::AcercadeVADRO1Click);
   // `triggered` only: setting the tick from a configuration file runs no command.
@@ -505,6 +510,13 @@ std::optional<QString> TForm1::EligeArchivoDe(QWidget* padre, const QString& for
       {"csv", "Guardar la tabla del estudio", "Tablas CSV"},
       {"json", "Guardar los resultados del estudio", "Resultados JSON"},
   };
+  if (formato == QLatin1String("abrir")) {
+    DialogoArchivo d;
+    d.titulo = QStringLiteral("Abrir la tabla de un estudio");
+    d.extension = QStringLiteral("csv");
+    d.filtros = {QStringLiteral("Tablas CSV (*.csv)"), QStringLiteral("Todos los archivos (*)")};
+    return elegir_ ? elegir_(padre, d, inicial) : std::nullopt;
+  }
   for (const Clase& c : kClases)
     if (formato == QLatin1String(c.formato))
       return EligeParaGuardar(

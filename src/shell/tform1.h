@@ -80,8 +80,9 @@ class TForm1 : public QMainWindow {
   QAction *Parmetros1, *Temporales1, *N3, *Pordefecto1, *Minmax;
   QAction *Correr1, *Abrirsalida1, *SimAnimM, *Repeticiones1, *Correr2;
   QAction* Semilla1;
-  QAction* Estudio1 = nullptr;   // not in the hint and caption files' list either
-  QAction* Sitios1 = nullptr;    // nor this
+  QAction* Estudio1 = nullptr;  // not in the hint and caption files' list either
+  QAction* Sitios1 = nullptr;   // nor this
+  QAction* AbrirEstudio1 = nullptr;
   QAction* Comparar1 = nullptr;  // nor this
   QAction *Resultados1, *Leersalida1, *ltimaejecucin1;
   QAction* Exportar1;
@@ -135,6 +136,7 @@ class TForm1 : public QMainWindow {
   void Graficos1Click();
   void Estudio1Click();
   void Sitios1Click();
+  void AbrirEstudio1Click();
   void Comparar1Click();
   void AcercadeVADRO1Click();
 

@@ -1,12 +1,14 @@
 // Ejecutar > Estudio... driven on a real main window: the study the dialog
 // describes gives vadro-estudio's table for the same options, Cancelar
-// stops it promptly with the designs complete so far, the outputs saved, and
-// a configuration that is not its file's refused as a base.
+// stops it promptly with the designs complete so far, the outputs saved, a
+// saved table opened again, the bus speed in km/h, and a configuration that
+// is not its file's refused as a base.
 #include "dialogs/testudio.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -23,6 +25,7 @@
 #include <QtCharts/QAbstractSeries>
 #include <QtCharts/QChartView>
 
+#include "dialogs/estudios.h"
 #include "estudio/estudio.h"
 #include "guisupport/capturas.h"
 #include "shell/ventana.h"
@@ -351,16 +354,8 @@ class TEstudioTest : public QObject {
     d->Repeticiones->setValue(999);
     QVERIFY(d->Ejecuta());
     QPointer<TEstudio> vivo(d);
-    QTRY_VERIFY_WITH_TIMEOUT(d->Avance->text().startsWith(QStringLiteral("Diseños")) &&
-                                 !d->Avance->text().startsWith(QStringLiteral("Diseños 0 ")),
-                             60000);
-    v.g.respuestas = {Boton::Cancelar};
-    QTest::keyClick(d, Qt::Key_Escape);
-    QVERIFY(vivo && d->EnCurso() && d->isVisible());
-    QVERIFY(QString::fromStdString(v.g.cajas.back()).startsWith(QStringLiteral("Hay un estudio en curso")));
-    v.g.respuestas = {Boton::Si};
-    QVERIFY(!d->close());
-    QVERIFY(vivo && !d->EnCurso());
+    prueba::ConservaElEstudio(v.g, d);
+    if (QTest::currentTestFailed()) return;
     QCOMPARE(d->Estado(), kSalidaCancelada);
     QVERIFY(d->Tabla->rowCount() > 0);
     QVERIFY(d->BGuardarTabla->isEnabled());
@@ -378,6 +373,127 @@ class TEstudioTest : public QObject {
     QTest::keyClick(d, Qt::Key_Escape);
     QTRY_VERIFY(!vivo);
     QTRY_VERIFY(v.f->isEnabled());
+  }
+
+  // Ejecutar > Abrir estudio... shows a table a study saved with the rows
+  // and the chart that study showed; a damaged table, or a file that is no
+  // study table, is refused naming the file and what is wrong, and what
+  // was shown stays.
+  void abreUnaTablaGuardada() {
+    Ventana v;
+    TEstudio* d = Abre(v);
+    QVERIFY(d);
+    d->Valores[0]->setText(QStringLiteral("60,160"));
+    Elige(d->Campo[1], "N");
+    d->Valores[1]->setText(QStringLiteral("1,2"));
+    d->Repeticiones->setValue(4);
+    d->Semilla->setText(QStringLiteral("5"));
+    QVERIFY(d->Ejecuta());
+    QTRY_VERIFY_WITH_TIMEOUT(!d->EnCurso(), 120000);
+    // Not saved yet: opening another asks first (Cancelar: nothing opened).
+    v.g.respuestas = {Boton::Cancelar};
+    const size_t pedidos = v.pedidos.size();
+    QTest::mouseClick(d->BAbrir, Qt::LeftButton);
+    QVERIFY(QString::fromStdString(v.g.cajas.back()).endsWith(QStringLiteral("antes de abrir otro?")));
+    QCOMPARE(v.pedidos.size(), pedidos);
+    const QString tabla = carpeta_ + "/guardada.csv";
+    v.archivos = {tabla};
+    QTest::mouseClick(d->BGuardarTabla, Qt::LeftButton);
+    auto celdas = [](const QTableWidget* t) {
+      QStringList c;
+      for (int j = 0; j < t->columnCount(); ++j) c << t->horizontalHeaderItem(j)->text();
+      for (int i = 0; i < t->rowCount(); ++i)
+        for (int j = 0; j < t->columnCount(); ++j)
+          c << (t->item(i, j) ? t->item(i, j)->toolTip() : QString());
+      return c;
+    };
+    auto puntos = [](const TEstudio* e) {
+      QStringList p;
+      for (QChartView* g : e->Graficos) {
+        p << g->chart()->title();
+        for (QAbstractSeries* s : g->chart()->series())
+          p << s->name() << s->property("notas").toStringList().join(QLatin1Char('|'));
+      }
+      return p;
+    };
+    const QStringList corrida = celdas(d->Tabla), grafico = puntos(d);
+    QCOMPARE(d->Tabla->rowCount(), 4);
+    QVERIFY(grafico.size() > 6);
+    QPointer<TEstudio> vivo(d);
+    QTest::mouseClick(d->BCerrar, Qt::LeftButton);  // saved: nothing asked
+    QTRY_VERIFY(!vivo && v.f->isEnabled());
+
+    // A new session's window, without a configuration in use.
+    Ventana otra;
+    otra.archivos = {tabla};
+    d = otra.Abre<TEstudio>(otra.f->AbrirEstudio1);
+    QVERIFY(d);
+    QCOMPARE(otra.pedidos.back().first.titulo, QStringLiteral("Abrir la tabla de un estudio"));
+    QCOMPARE(celdas(d->Tabla), corrida);
+    QCOMPARE(puntos(d), grafico);
+    QCOMPARE(QByteArray::fromStdString(d->TextoTabla()), prueba::LeeBytes(tabla));
+    QVERIFY2(d->Avance->text().contains(QStringLiteral("guardada.csv")), qPrintable(d->Avance->text()));
+    QVERIFY(
+        d->Mensajes->toPlainText().contains(QStringLiteral("Orden del estudio: vadro-estudio -s 5 -r 4 ")));
+    QCOMPARE(d->Barra->value(), 1000);
+    QVERIFY(d->BGuardarPng->isEnabled());
+    QApplication::processEvents();
+    prueba::GuardaCaptura(d, QStringLiteral("testudio-abierto"));
+
+    // Damaged: a figure edited by hand; a file that is not a table at all.
+    QByteArray bytes = prueba::LeeBytes(tabla);
+    const int fila = bytes.lastIndexOf("\r\n", bytes.size() - 3) + 2;
+    const int cifra = bytes.lastIndexOf(',') + 1;
+    QVERIFY(fila > 2 && cifra > fila);
+    bytes.replace(cifra, bytes.size() - 2 - cifra, "abc");
+    const QString danada = carpeta_ + "/danada.csv";
+    QFile f(danada);
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+    f.close();
+    struct Caso {
+      QString ruta, dice;
+    };
+    for (const Caso& c :
+         {Caso{danada, QStringLiteral("danada.csv, línea 16: la cifra 'abc' no es un número")},
+          Caso{QString::fromStdString(kBase),
+               QStringLiteral("paradero-aislado.dat, línea 1: no es la tabla de un estudio")},
+          Caso{carpeta_ + "/no-existe.csv", QStringLiteral("no-existe.csv")}}) {
+      otra.archivos = {c.ruta};
+      const size_t errores = otra.g.errores.size();
+      QTest::mouseClick(d->BAbrir, Qt::LeftButton);
+      QCOMPARE(otra.g.errores.size(), errores + 1);
+      const QString dicho = QString::fromStdString(otra.g.errores.back());
+      QVERIFY2(dicho.startsWith(QStringLiteral("No se puede abrir el estudio: ")) && dicho.contains(c.dice),
+               qPrintable(dicho));
+      QCOMPARE(celdas(d->Tabla), corrida);
+    }
+    // Other inputs: the chart of the table opened goes.
+    d->Repeticiones->setValue(5);
+    for (QChartView* g : d->Graficos) QVERIFY(g->chart()->series().isEmpty());
+  }
+
+  // The bus speed in km/h, as the other dialogs take it: checked against its
+  // limits in km/h, in m/s in the plan and on the command line.
+  void velocidadEnKmPorHora() {
+    Ventana v;
+    TEstudio* d = Abre(v);
+    QVERIFY(d);
+    Elige(d->Campo[0], "Vbus");
+    QCOMPARE(d->Campo[0]->currentText(), QStringLiteral("Velocidad de los buses Vbus [km/h]"));
+    QCOMPARE(d->EnLaBase[0]->text(), QStringLiteral("en la base: 30"));  // 8.3333 m/s in the file
+    d->Valores[0]->setText(QStringLiteral("300"));
+    QVERIFY2(d->Valores[0]->toolTip().startsWith(
+                 QStringLiteral("Velocidad de los buses Vbus [km/h] = 300: fuera de los límites ")) &&
+                 d->Valores[0]->toolTip().endsWith(QStringLiteral(" km/h")),
+             qPrintable(d->Valores[0]->toolTip()));
+    d->Valores[0]->setText(QStringLiteral("36:54:18"));
+    QVERIFY2(d->Valores[0]->toolTip().isEmpty(), qPrintable(d->Valores[0]->toolTip()));
+    const std::optional<PlanEstudio> plan = d->Plan();
+    QVERIFY(plan);
+    QCOMPARE(plan->campos[0].valores, (std::vector<std::string>{"10", "15"}));
+    QVERIFY2(d->Orden->text().contains(QStringLiteral("--variar Vbus=10,15 ")), qPrintable(d->Orden->text()));
+    QApplication::processEvents();
+    prueba::GuardaCaptura(d, QStringLiteral("testudio-kmh"));
   }
 };
 

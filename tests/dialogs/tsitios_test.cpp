@@ -2,7 +2,7 @@
 // example for 1 to 6 berths, the answer to the target in one sentence that
 // follows the target as it changes, the same sentence in its CSV, PNG and
 // PDF; a second field gives an answer per value; bad values are refused
-// before a run and a run stops when the dialog closes.
+// before a run; no study is lost unasked; the settings kept.
 #include "dialogs/tsitios.h"
 
 #include <QComboBox>
@@ -11,12 +11,18 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QtCharts/QChartView>
+#include <QtCharts/QLegend>
+#include <QtCharts/QLegendMarker>
 
+#include "dialogs/estudios.h"
+#include "dialogs/testudio.h"
 #include "guisupport/capturas.h"
 #include "shell/ventana.h"
 
@@ -71,6 +77,12 @@ class TSitiosTest : public QObject {
              qPrintable(d->Respuesta()));
     d->ValorMeta->setValue(30);
     QCOMPARE(d->Graficos[1]->chart()->title(), QStringLiteral("Demora total"));
+    // What a hollow point means said once, whole, above the panels; no
+    // panel's legend left to cut it short.
+    QVERIFY(d->Clave->isVisible());
+    for (QChartView* g : d->Graficos)
+      for (QLegendMarker* m : g->chart()->legend()->markers())
+        QVERIFY2(!m->isVisible() || !m->label().startsWith(QStringLiteral("Hueco")), qPrintable(m->label()));
     QApplication::processEvents();
     prueba::GuardaCaptura(d, QStringLiteral("tsitios"));
 
@@ -92,6 +104,11 @@ class TSitiosTest : public QObject {
     QVERIFY(prueba::LeeBytes(carpeta_ + "/s.pdf").startsWith("%PDF"));
     QTest::keyClick(d, Qt::Key_Escape);
     QTRY_VERIFY(v.f->isEnabled());
+    // Its CSV is a study table: Abrir estudio... shows its six designs.
+    v.archivos = {carpeta_ + "/s.csv"};
+    auto* e = v.Abre<TEstudio>(v.f->AbrirEstudio1);
+    QVERIFY(e);
+    QCOMPARE(e->Tabla->rowCount(), 6);
   }
 
   void unaRespuestaPorFlujo() {
@@ -123,8 +140,10 @@ class TSitiosTest : public QObject {
     prueba::GuardaCaptura(d, QStringLiteral("tsitios-flujo"));
   }
 
-  // Closing during a long run stops it within a moment.
-  void cerrarDetieneElEstudio() {
+  // A long run: Escape, the close box and Cerrar ask first. Cancelar goes
+  // on, Sí stops it keeping the designs done, then the table not saved
+  // asks again; No during a run stops it within a moment.
+  void noSePierdeUnEstudioSinPreguntar() {
     Ventana v;
     TSitios* d = Abre(v);
     QVERIFY(d);
@@ -132,12 +151,59 @@ class TSitiosTest : public QObject {
     d->Campo->setCurrentIndex(d->Campo->findData(QStringLiteral("q")));
     d->Valores->setText(QStringLiteral("30:300:1"));
     QVERIFY(d->Ejecuta());
-    QVERIFY(d->EnCurso());
+    QPointer<TSitios> vivo(d);
+    prueba::ConservaElEstudio(v.g, d);
+    if (QTest::currentTestFailed()) return;
+    QVERIFY2(d->Avance->text().startsWith(QStringLiteral("Cancelado: ")), qPrintable(d->Avance->text()));
+    QVERIFY(d->BGuardarCsv->isEnabled());
+    QVERIFY(!d->Respuesta().isEmpty());
+    // Kept, not saved: Sí offers to save it (cancelled here: it stays), No lets it go.
+    v.g.respuestas = {Boton::Si};
+    QTest::mouseClick(d->BCerrar, Qt::LeftButton);
+    QVERIFY(vivo && d->isVisible());
+    QVERIFY(QString::fromStdString(v.g.cajas.back())
+                .startsWith(QStringLiteral("El estudio terminado no se ha guardado")));
+    QCOMPARE(v.pedidos.back().second, QString::fromStdString(kBase).chopped(4) + "-sitios.csv");
+    v.g.respuestas = {Boton::No};
+    QTest::keyClick(d, Qt::Key_Escape);
+    QTRY_VERIFY(!vivo);
+    QTRY_VERIFY(v.f->isEnabled());
+
+    // No while it runs: stopped and dropped within a moment.
+    d = v.Abre<TSitios>(v.f->Sitios1);
+    QVERIFY(d);
+    QVERIFY(d->Ejecuta());
+    vivo = d;
     QElapsedTimer t;
     t.start();
+    v.g.respuestas = {Boton::No};
     QTest::mouseClick(d->BCerrar, Qt::LeftButton);
-    QTRY_VERIFY(v.f->isEnabled());
+    QTRY_VERIFY(!vivo && v.f->isEnabled());
     QVERIFY2(t.elapsed() < 5000, qPrintable(QString::number(t.elapsed())));
+  }
+
+  // The dialog opens as it was left: the target, the second field and its
+  // values, the repetitions.
+  void recuerdaSusAjustes() {
+    Ventana v;
+    TSitios* d = Abre(v);
+    QVERIFY(d);
+    d->Campo->setCurrentIndex(d->Campo->findData(QStringLiteral("q")));
+    d->Valores->setText(QStringLiteral("60,160"));
+    d->Repeticiones->setValue(12);
+    d->FiguraMeta->setCurrentIndex(1);
+    d->ValorMeta->setValue(25);
+    const QString orden = d->BEjecutar->toolTip();
+    QPointer<TSitios> vivo(d);
+    QTest::keyClick(d, Qt::Key_Escape);
+    QTRY_VERIFY(!vivo && v.f->isEnabled());
+    d = v.Abre<TSitios>(v.f->Sitios1);
+    QVERIFY(d);
+    QCOMPARE(d->BEjecutar->toolTip(), orden);
+    QVERIFY2(orden.startsWith(QStringLiteral("vadro-estudio -r 12 --variar N=1:6:1 --variar q=60,160 ")),
+             qPrintable(orden));
+    QCOMPARE(d->Meta().figura, FiguraMeta::Demora);
+    QCOMPARE(d->ValorMeta->value(), 25.0);
   }
 };
 
