@@ -36,7 +36,10 @@ export XDG_CONFIG_HOME="$SALIDA/ajustes"
 PID_XVFB="" PID_WM="" PID_VADRO=""
 termina() {
   for p in "$PID_VADRO" "$PID_WM" "$PID_XVFB"; do
-    [ -n "$p" ] && kill "$p" 2>/dev/null && wait "$p" 2>/dev/null
+    if [ -n "$p" ]; then
+      kill "$p" 2>/dev/null || true
+      wait "$p" 2>/dev/null || true
+    fi
   done
   return 0
 }
