@@ -13,11 +13,13 @@ VADRO_PAQUETES=(
 # Only for the tests: the formatting check, the checks of the outputs, the
 # cluster recipes (a local Slurm, GNU parallel over ssh) and the Debian package
 # (its checker, the desktop and AppStream validators, the manual pages'
-# renderer, dpkg-shlibdeps).
+# renderer, dpkg-shlibdeps) and the exit on an X display (Xvfb, xdotool, and
+# Xlib for the stand-in clipboard manager).
 VADRO_PAQUETES_PRUEBAS=(
   clang-format clang-tidy python3 python3-jsonschema poppler-utils parallel locales
   slurm-wlm munge openssh-server openssh-client rsync
   lintian desktop-file-utils appstream dpkg-dev man-db groff-base
+  xvfb xdotool libx11-dev
 )
 
 vadro_instalar_dependencias() {

@@ -113,8 +113,10 @@ void TComparar::UsaUltima(int lado) {
   Compara();
 }
 
-// The file's name without its folder, or "última ejecución".
+// The file's name without its folder, "última ejecución", or "(ninguna)"
+// before the side is chosen.
 QString TComparar::Nombre(int lado) const {
+  if (json_[lado].empty()) return QStringLiteral("(ninguna)");
   return nombre_[lado].isEmpty() ? QStringLiteral("última ejecución") : QFileInfo(nombre_[lado]).fileName();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 
 #include "shell/tform1.h"
@@ -43,6 +44,40 @@ QWidget* Duena(QWidget* principal) {
   return principal;
 }
 
+// A button's letter, with Alt or without, answers the box at once. Qt's own
+// handling holds the button down for 100 ms first, which Datos > Salir then
+// adds to the program's exit.
+class LetraInmediata : public QObject {
+ public:
+  explicit LetraInmediata(QMessageBox* box) : QObject(box), box_(box) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    int tecla = 0;
+    if (e->type() == QEvent::KeyPress) {
+      const auto* k = static_cast<QKeyEvent*>(e);
+      if (k->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) return false;
+      tecla = k->key();
+    } else if (e->type() == QEvent::Shortcut) {
+      const auto* s = static_cast<QShortcutEvent*>(e);
+      if (s->isAmbiguous() || s->key().isEmpty()) return false;
+      tecla = s->key()[0].key();
+    } else {
+      return false;
+    }
+    for (QAbstractButton* b : box_->buttons()) {
+      const QKeySequence letra = b->shortcut();
+      if (letra.isEmpty() || letra[0].key() != tecla || !b->isEnabled()) continue;
+      b->click();
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  QMessageBox* box_;
+};
+
 }  // namespace
 
 std::unique_ptr<QMessageBox> CajaDeMensaje(QWidget* duena, const QString& texto, char tipo) {
@@ -60,6 +95,11 @@ std::unique_ptr<QMessageBox> CajaDeMensaje(QWidget* duena, const QString& texto,
   for (const auto& [b, t] : textos) {
     if (QAbstractButton* w = box->button(b)) w->setText(QString::fromUtf8(t));
   }
+  // Keys reach the box from the button with the focus; Alt and a letter reach
+  // the button as a shortcut.
+  auto* letra = new LetraInmediata(box.get());
+  box->installEventFilter(letra);
+  for (QAbstractButton* b : box->buttons()) b->installEventFilter(letra);
   if (duena && !box->parentWidget()) {
     box->adjustSize();
     box->move(duena->frameGeometry().center() - box->rect().center());

@@ -1,6 +1,7 @@
 // The desktop program: the main window, which creates the animation window,
 // and the event loop until the main window closes.
 #include <QApplication>
+#include <QClipboard>
 #include <QCommandLineParser>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -46,5 +47,10 @@ int main(int argc, char** argv) {
   // Ask for the focus as well: the About box opens at the window's first
   // activation, and a desktop without a window manager never activates it.
   principal.activateWindow();
-  return app.exec();
+  const int fin = app.exec();
+  // Text selected in a field is X11's primary selection. Owning it at exit
+  // makes Qt offer it to a clipboard manager and wait for the answer, up to
+  // 5 s; managers keep only what was copied, which is still offered.
+  if (QClipboard* c = QGuiApplication::clipboard(); c->ownsSelection()) c->clear(QClipboard::Selection);
+  return fin;
 }

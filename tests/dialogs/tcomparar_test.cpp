@@ -64,7 +64,14 @@ class TCompararTest : public QObject {
     QVERIFY(d);
     QVERIFY(!d->BGuardarCsv->isEnabled());
     QVERIFY(d->BUltima[0]->isEnabled());
+    // A column names its run only once the run is chosen.
+    auto titulo = [d](int columna) {
+      return d->Tabla->horizontalHeaderItem(columna)->text().section('\n', 0, 0);
+    };
+    QCOMPARE(titulo(1), QStringLiteral("1: (ninguna)"));
     QTest::mouseClick(d->BUltima[0], Qt::LeftButton);
+    QCOMPARE(titulo(1), QStringLiteral("1: última ejecución"));
+    QCOMPARE(titulo(2), QStringLiteral("2: (ninguna)"));
     v.archivos = {igual};
     QTest::mouseClick(d->BArchivo[1], Qt::LeftButton);
     QCOMPARE(d->Filas().size(), 11u);

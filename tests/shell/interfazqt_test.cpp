@@ -96,21 +96,26 @@ class InterfazQtTest : public QObject {
     QCOMPARE(visto.botones.join(','), botones);
   }
 
-  // Every question answers by its letters, with no Alt: s, n, c; the
-  // default button shows its focus frame as the box opens.
+  // Every question answers by its letters, with Alt or without: s, n, c; the
+  // default button shows its focus frame as the box opens. The answer is
+  // given as the key is handled, not a moment later (Salir waited for it).
   void letrasDeLasCajas_data() {
     QTest::addColumn<char>("tipo");
     QTest::addColumn<char>("tecla");
+    QTest::addColumn<bool>("alt");
     QTest::addColumn<int>("respuesta");
-    QTest::newRow("C s") << 'C' << 's' << int(QMessageBox::Yes);
-    QTest::newRow("C n") << 'C' << 'n' << int(QMessageBox::No);
-    QTest::newRow("Q s") << 'Q' << 's' << int(QMessageBox::Yes);
-    QTest::newRow("Q n") << 'Q' << 'n' << int(QMessageBox::No);
-    QTest::newRow("Q c") << 'Q' << 'c' << int(QMessageBox::Cancel);
+    QTest::newRow("C s") << 'C' << 's' << false << int(QMessageBox::Yes);
+    QTest::newRow("C n") << 'C' << 'n' << false << int(QMessageBox::No);
+    QTest::newRow("C alt+s") << 'C' << 's' << true << int(QMessageBox::Yes);
+    QTest::newRow("Q s") << 'Q' << 's' << false << int(QMessageBox::Yes);
+    QTest::newRow("Q n") << 'Q' << 'n' << false << int(QMessageBox::No);
+    QTest::newRow("Q c") << 'Q' << 'c' << false << int(QMessageBox::Cancel);
+    QTest::newRow("Q alt+c") << 'Q' << 'c' << true << int(QMessageBox::Cancel);
   }
   void letrasDeLasCajas() {
     QFETCH(char, tipo);
     QFETCH(char, tecla);
+    QFETCH(bool, alt);
     QFETCH(int, respuesta);
     Configuracion cfg;
     TForm1 f(cfg);
@@ -125,8 +130,8 @@ class InterfazQtTest : public QObject {
     QVERIFY(enfocado && box->buttons().contains(enfocado));
     QTRY_VERIFY(box->testAttribute(Qt::WA_KeyboardFocusChange));
     if (tipo == 'Q' && tecla == 's') prueba::GuardaCaptura(box.get(), QStringLiteral("caja-letras"));
-    QTest::keyClick(box.get(), tecla);
-    QTRY_VERIFY(!box->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), tecla, alt ? Qt::AltModifier : Qt::NoModifier);
+    QVERIFY(!box->isVisible());
     QCOMPARE(int(box->standardButton(box->clickedButton())), respuesta);
   }
 
