@@ -20,7 +20,7 @@ struct Mejor {
 // equal time the bus nearer the exit goes first (a berth-0 event neither
 // takes over nor is displaced); one bus's events must sit with the higher
 // berth in the lower slot. False on that wrong order.
-bool Compara(Mejor& b, int i, const Evento& e) {
+[[gnu::always_inline]] inline bool Compara(Mejor& b, int i, const Evento& e) {
   if (e.tiempo < b.tiempo) {
     b = {i, e.tiempo, e.sitio, e.bus};
   } else if (e.tiempo == b.tiempo && e.bus != b.bus) {

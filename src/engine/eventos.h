@@ -5,6 +5,7 @@
 // then any of the reserve. Taking and freeing a slot happen at every event,
 // so their common path is inline.
 #include <cstdint>
+#include <cstring>
 
 #include "common/numeros.h"
 #include "engine/motor.h"
@@ -84,12 +85,29 @@ bool AlgunaRanura(const Motor& m, int desde, F&& f) {
   return false;
 }
 
+namespace interno {
+// An event's bus, berth and type as one word: a look-up compares one word a
+// slot. Only a type, berth and bus an event can hold match an event.
+inline uint64_t Clave(const Evento& e) {
+  uint64_t c;
+  std::memcpy(&c, &e.bus, sizeof c);
+  return c;
+}
+inline uint64_t Clave(int tipo, int sitio, int bus) {
+  Evento e;
+  e.bus = bus;
+  e.sitio = static_cast<int16_t>(sitio);
+  e.tipo = static_cast<int16_t>(tipo);
+  return Clave(e);
+}
+}  // namespace interno
+
 // Whether an event of that type, berth and bus is pending.
 inline bool HayEvento(const Motor& m, int tipo, int sitio, int bus) {
-  return AlgunaRanura(m, 1, [&](int i) {
-    const Evento& e = m.Eventos[i];
-    return e.tipo == tipo && e.sitio == sitio && e.bus == bus;
-  });
+  // A type or berth beyond 16 bits matches no event.
+  if (tipo != static_cast<int16_t>(tipo) || sitio != static_cast<int16_t>(sitio)) return false;
+  const uint64_t c = interno::Clave(tipo, sitio, bus);
+  return AlgunaRanura(m, 1, [&](int i) { return interno::Clave(m.Eventos[i]) == c; });
 }
 
 }  // namespace vadro

@@ -5,6 +5,7 @@
 // A run keeps one Motor per worker; every table is sized before the first
 // repetition, so nothing is allocated while a repetition runs.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -72,12 +73,15 @@ inline int TipoParadaDe(const Bus& p, int k) {
 // Bus numbers are 32-bit: arrivals go on beyond the bus table until its last
 // bus has left, and a long repetition numbers more than 32767 of them.
 // 16 bytes, the time first: the choice reads the times of the slots in turn.
+// The bus, berth and type fill the last 8 bytes, read as one word by the look-ups.
 struct Evento {
   double tiempo = kTInfinito;
   int32_t bus = 0;
   int16_t sitio = 0;
   int16_t tipo = evLibre;
 };
+static_assert(sizeof(Evento) == 16 && offsetof(Evento, bus) == 8 && offsetof(Evento, tipo) == 14,
+              "an event's bus, berth and type must fill its last 8 bytes");
 
 // One record of the downstream list.
 struct RegistroDS {
