@@ -83,6 +83,9 @@ TEST(ProgramarEvento, TomaLaRanuraLibreMasBajaYLlenaAvisa00540) {
   EXPECT_EQ(e.m.Eventos[2].sitio, 3);
   EXPECT_TRUE(HayEvento(e.m, evEnSitio, 3, 7));
   EXPECT_FALSE(HayEvento(e.m, evEnSitio, 2, 7));
+  // A type or berth whose low 16 bits are the event's is not the event's.
+  EXPECT_FALSE(HayEvento(e.m, evEnSitio + 65536, 3, 7));
+  EXPECT_FALSE(HayEvento(e.m, evEnSitio, 3 - 65536, 7));
 
   for (int i = 4; i <= kMaxEventos; ++i) EXPECT_FALSE(ProgramarEvento(e.m, evLlegada, 0, i, i));
   EXPECT_EQ(e.m.ultimoSlot, kMaxEventos);
