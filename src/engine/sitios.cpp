@@ -19,9 +19,7 @@ bool ParadaAdelante(const Motor& m, int b, int k) {
   if (!p) return false;
   // At berth 1 there is nothing ahead, whatever the bus still has to do.
   if (m.cfg->dp.ProxSal) return k > 1 && p->yaDetuvo == 0;
-  for (int j = 1; j < k; ++j)
-    if (p->nSuben[j] + p->nBajan[j] > 0) return true;
-  return false;
+  return TransfiereAntesDe(*p, k);
 }
 
 bool Ocupado(const Motor& m, int k) {
