@@ -102,12 +102,30 @@ inline uint64_t Clave(int tipo, int sitio, int bus) {
 }
 }  // namespace interno
 
+namespace interno {
+// A type or berth beyond 16 bits matches no event.
+inline bool EnRango(int tipo, int sitio) {
+  return tipo == static_cast<int16_t>(tipo) && sitio == static_cast<int16_t>(sitio);
+}
+}  // namespace interno
+
 // Whether an event of that type, berth and bus is pending.
 inline bool HayEvento(const Motor& m, int tipo, int sitio, int bus) {
-  // A type or berth beyond 16 bits matches no event.
-  if (tipo != static_cast<int16_t>(tipo) || sitio != static_cast<int16_t>(sitio)) return false;
+  if (!interno::EnRango(tipo, sitio)) return false;
   const uint64_t c = interno::Clave(tipo, sitio, bus);
   return AlgunaRanura(m, 1, [&](int i) { return interno::Clave(m.Eventos[i]) == c; });
+}
+
+// Whether an event of bus `bus` of either type and berth is pending, in one scan.
+inline bool HayEventoDe(const Motor& m, int bus, int tipo1, int sitio1, int tipo2, int sitio2) {
+  if (!interno::EnRango(tipo1, sitio1)) return HayEvento(m, tipo2, sitio2, bus);
+  if (!interno::EnRango(tipo2, sitio2)) return HayEvento(m, tipo1, sitio1, bus);
+  const uint64_t c1 = interno::Clave(tipo1, sitio1, bus);
+  const uint64_t c2 = interno::Clave(tipo2, sitio2, bus);
+  return AlgunaRanura(m, 1, [&](int i) {
+    const uint64_t c = interno::Clave(m.Eventos[i]);
+    return c == c1 || c == c2;
+  });
 }
 
 }  // namespace vadro

@@ -164,8 +164,7 @@ void Despertar(Motor& m, int b, double t, int k) {
     if ((m.EstSitio[k + 1] == kSitioListo || m.EstSitio[k + 1] == kSitioBloqueadoDS) &&
         !HayEvento(m, evAvance, k + 1, detras))
       ProgramarEvento(m, evAvance, k + 1, t + tSat, detras);
-  } else if (m.LCola > 0 && m.BusSitio[N] != b + 1 && !HayEvento(m, evAvance, 0, b + 1) &&
-             !HayEvento(m, evEnSitio, N, b + 1)) {
+  } else if (m.LCola > 0 && m.BusSitio[N] != b + 1 && !HayEventoDe(m, b + 1, evAvance, 0, evEnSitio, N)) {
     ProgramarEvento(m, evAvance, 0, t + tSat, m.ColaPrim);
   }
 }
