@@ -74,11 +74,10 @@ void BajarUltimo(Motor& m) {
 
 }  // namespace interno
 
-namespace {
-
-// The running minimum over the taken slots only, for a slot 1 whose time is
-// beyond kTInfinito, which a free slot's time would beat.
-int PorRanurasTomadas(Motor& m) {
+// Most choices involve no equal times: a running minimum finds them. At the
+// first slot whose time equals the best time met before it the tie rules
+// take over from that slot on.
+int ProximoEvento(Motor& m) {
   const Evento* ev = m.Eventos;
   double t = ev[1].tiempo;
   int mejor = 1;
@@ -95,38 +94,6 @@ int PorRanurasTomadas(Motor& m) {
     return false;
   });
   return empate != 0 ? ConEmpates(m, empate, mejor) : mejor;
-}
-
-}  // namespace
-
-// Most choices involve no equal times: a running minimum finds them. At the
-// first slot whose time equals the best time met before it the tie rules
-// take over from that slot on. Over the 20 the free slots are visited too,
-// which saves finding the taken ones: a free slot holds kTInfinito, which
-// never beats the best time (slot 1's or less), and equal to it hands over to
-// the rules, which skip free slots.
-int ProximoEvento(Motor& m) {
-  const Evento* ev = m.Eventos;
-  double t = ev[1].tiempo;
-  if (!(t <= kTInfinito)) return PorRanurasTomadas(m);
-  int mejor = 1;
-  const int hasta = m.ultimoSlot < kMaxEventos ? m.ultimoSlot : kMaxEventos;
-  for (int i = 2; i <= hasta; ++i) {
-    const double ti = ev[i].tiempo;
-    if (ti == t) return ConEmpates(m, i, mejor);
-    const bool menor = ti < t;
-    mejor = menor ? i : mejor;
-    t = menor ? ti : t;
-  }
-  for (int i = kMaxEventos + 1; i <= m.ultimoSlot; ++i) {
-    if (ev[i].tipo == evLibre) continue;
-    const double ti = ev[i].tiempo;
-    if (ti == t) return ConEmpates(m, i, mejor);
-    const bool menor = ti < t;
-    mejor = menor ? i : mejor;
-    t = menor ? ti : t;
-  }
-  return mejor;
 }
 
 void LiberarEventos(Motor& m) {

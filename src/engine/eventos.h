@@ -44,13 +44,9 @@ inline bool ProgramarEvento(Motor& m, int tipo, int sitio, double tiempo, int bu
   const uint32_t libres = ~m.ocupadas & interno::kRanuras20;
   if (libres == 0) return interno::ProgramarEnReserva(m, t, k, tiempo, bus);
   const int i = __builtin_ctz(libres);
-  // An event of type 0 leaves its slot free, written only in slot 1, which
-  // the choice reads even when free: every other free slot keeps kTInfinito.
-  if (t == evLibre) {
-    if (i == 1) interno::Escribe(m.Eventos[i], t, k, tiempo, bus);
-    return false;
-  }
   interno::Escribe(m.Eventos[i], t, k, tiempo, bus);
+  // An event of type 0 leaves its slot free.
+  if (t == evLibre) return false;
   m.ocupadas |= 1u << i;
   if (i > m.ultimoSlot) m.ultimoSlot = i;
   return false;
