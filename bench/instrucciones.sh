@@ -3,6 +3,8 @@
 # calls), counted with callgrind on one case of bench_motor: a figure that,
 # unlike the events a second, does not depend on the machine's load.
 #
+# It counts one repetition, the first, however fast the build runs, so that
+# two builds compare on the same work.
 # Usage: bench/instrucciones.sh BENCH_MOTOR [CASO]   (CASO: mayor by default,
 # or any other case of bench_motor, such as un_sitio_saturado)
 set -euo pipefail
@@ -11,7 +13,7 @@ CASO="${2:-mayor}"
 T="$(mktemp -d)"
 trap 'rm -rf "$T"' EXIT
 valgrind --tool=callgrind --callgrind-out-file="$T/cg" --toggle-collect='vadro::SimularCorrida*' \
-  "$BANCO" --benchmark_filter="^BM_Repeticion/$CASO\$" --benchmark_min_time=0.05 >/dev/null 2>"$T/err"
+  "$BANCO" --benchmark_filter="^BM_Repeticion/$CASO\$" --benchmark_min_time=0.0001 >/dev/null 2>"$T/err"
 # Every instruction counted, and the events: one choice (ProximoEvento) each.
 python3 - "$T/cg" "$CASO" <<'PY'
 import re, sys

@@ -1,5 +1,9 @@
 #include "engine/eventos.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "common/numeros.h"
 #include "text/codigos.h"
 #include "text/interfaz.h"
@@ -20,7 +24,7 @@ struct Mejor {
 // equal time the bus nearer the exit goes first (a berth-0 event neither
 // takes over nor is displaced); one bus's events must sit with the higher
 // berth in the lower slot. False on that wrong order.
-bool Compara(Mejor& b, int i, const Evento& e) {
+[[gnu::always_inline]] inline bool Compara(Mejor& b, int i, const Evento& e) {
   if (e.tiempo < b.tiempo) {
     b = {i, e.tiempo, e.sitio, e.bus};
   } else if (e.tiempo == b.tiempo && e.bus != b.bus) {
@@ -79,6 +83,26 @@ void BajarUltimo(Motor& m) {
 // take over from that slot on.
 int ProximoEvento(Motor& m) {
   const Evento* ev = m.Eventos;
+#if defined(__SSE2__)
+  // The best time stays in a floating-point register from slot to slot, the
+  // processor's minimum taking ti when below it and keeping it otherwise
+  // (also when either is NaN), as the comparison does.
+  __m128d t = _mm_load_sd(&ev[1].tiempo);
+  int mejor = 1;
+  int empate = 0;
+  AlgunaRanura(m, 2, [&](int i) {
+    const __m128d ti = _mm_load_sd(&ev[i].tiempo);
+    const double a = _mm_cvtsd_f64(ti);
+    const double b = _mm_cvtsd_f64(t);
+    if (a == b) {
+      empate = i;
+      return true;
+    }
+    mejor = a < b ? i : mejor;
+    t = _mm_min_sd(ti, t);
+    return false;
+  });
+#else
   double t = ev[1].tiempo;
   int mejor = 1;
   int empate = 0;
@@ -88,11 +112,11 @@ int ProximoEvento(Motor& m) {
       empate = i;
       return true;
     }
-    const bool menor = ti < t;
-    mejor = menor ? i : mejor;
-    t = menor ? ti : t;
+    mejor = ti < t ? i : mejor;
+    t = ti < t ? ti : t;
     return false;
   });
+#endif
   return empate != 0 ? ConEmpates(m, empate, mejor) : mejor;
 }
 

@@ -5,6 +5,7 @@
 // then any of the reserve. Taking and freeing a slot happen at every event,
 // so their common path is inline.
 #include <cstdint>
+#include <cstring>
 
 #include "common/numeros.h"
 #include "engine/motor.h"
@@ -84,11 +85,46 @@ bool AlgunaRanura(const Motor& m, int desde, F&& f) {
   return false;
 }
 
+namespace interno {
+// An event's bus, berth and type as one word: a look-up compares one word a
+// slot. Only a type, berth and bus an event can hold match an event.
+inline uint64_t Clave(const Evento& e) {
+  uint64_t c;
+  std::memcpy(&c, &e.bus, sizeof c);
+  return c;
+}
+inline uint64_t Clave(int tipo, int sitio, int bus) {
+  Evento e;
+  e.bus = bus;
+  e.sitio = static_cast<int16_t>(sitio);
+  e.tipo = static_cast<int16_t>(tipo);
+  return Clave(e);
+}
+}  // namespace interno
+
+namespace interno {
+// A type or berth beyond 16 bits matches no event.
+inline bool EnRango(int tipo, int sitio) {
+  return tipo == static_cast<int16_t>(tipo) && sitio == static_cast<int16_t>(sitio);
+}
+}  // namespace interno
+
 // Whether an event of that type, berth and bus is pending.
 inline bool HayEvento(const Motor& m, int tipo, int sitio, int bus) {
+  if (!interno::EnRango(tipo, sitio)) return false;
+  const uint64_t c = interno::Clave(tipo, sitio, bus);
+  return AlgunaRanura(m, 1, [&](int i) { return interno::Clave(m.Eventos[i]) == c; });
+}
+
+// Whether an event of bus `bus` of either type and berth is pending, in one scan.
+inline bool HayEventoDe(const Motor& m, int bus, int tipo1, int sitio1, int tipo2, int sitio2) {
+  if (!interno::EnRango(tipo1, sitio1)) return HayEvento(m, tipo2, sitio2, bus);
+  if (!interno::EnRango(tipo2, sitio2)) return HayEvento(m, tipo1, sitio1, bus);
+  const uint64_t c1 = interno::Clave(tipo1, sitio1, bus);
+  const uint64_t c2 = interno::Clave(tipo2, sitio2, bus);
   return AlgunaRanura(m, 1, [&](int i) {
-    const Evento& e = m.Eventos[i];
-    return e.tipo == tipo && e.sitio == sitio && e.bus == bus;
+    const uint64_t c = interno::Clave(m.Eventos[i]);
+    return c == c1 || c == c2;
   });
 }
 

@@ -5,7 +5,9 @@
 // A run keeps one Motor per worker; every table is sized before the first
 // repetition, so nothing is allocated while a repetition runs.
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -69,15 +71,38 @@ inline int TipoParadaDe(const Bus& p, int k) {
   return TipoParadaPorConteos(p.nSuben[k], p.nBajan[k]);
 }
 
+// Whether the bus transfers at any of berths 1..k-1, those nearer the exit
+// than berth k. The counts of those berths are read as two words.
+inline bool TransfiereAntesDe(const Bus& p, int k) {
+  if (k <= 1) return false;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  static_assert(offsetof(Bus, nBajan) + sizeof(uint64_t) <= sizeof(Bus), "the words lie within the bus");
+  const unsigned char* base = reinterpret_cast<const unsigned char*>(&p);
+  uint64_t suben, bajan;
+  std::memcpy(&suben, base + offsetof(Bus, nSuben), sizeof suben);
+  std::memcpy(&bajan, base + offsetof(Bus, nBajan), sizeof bajan);
+  // Bytes 1..k-1 of each word.
+  const uint64_t berths = ((uint64_t{1} << (8 * k)) - 1) & ~uint64_t{0xFF};
+  return ((suben | bajan) & berths) != 0;
+#else
+  for (int j = 1; j < k; ++j)
+    if (p.nSuben[j] != 0 || p.nBajan[j] != 0) return true;
+  return false;
+#endif
+}
+
 // Bus numbers are 32-bit: arrivals go on beyond the bus table until its last
 // bus has left, and a long repetition numbers more than 32767 of them.
 // 16 bytes, the time first: the choice reads the times of the slots in turn.
+// The bus, berth and type fill the last 8 bytes, read as one word by the look-ups.
 struct Evento {
   double tiempo = kTInfinito;
   int32_t bus = 0;
   int16_t sitio = 0;
   int16_t tipo = evLibre;
 };
+static_assert(sizeof(Evento) == 16 && offsetof(Evento, bus) == 8 && offsetof(Evento, tipo) == 14,
+              "an event's bus, berth and type must fill its last 8 bytes");
 
 // One record of the downstream list.
 struct RegistroDS {

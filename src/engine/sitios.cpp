@@ -19,9 +19,7 @@ bool ParadaAdelante(const Motor& m, int b, int k) {
   if (!p) return false;
   // At berth 1 there is nothing ahead, whatever the bus still has to do.
   if (m.cfg->dp.ProxSal) return k > 1 && p->yaDetuvo == 0;
-  for (int j = 1; j < k; ++j)
-    if (p->nSuben[j] + p->nBajan[j] > 0) return true;
-  return false;
+  return TransfiereAntesDe(*p, k);
 }
 
 bool Ocupado(const Motor& m, int k) {
@@ -166,8 +164,7 @@ void Despertar(Motor& m, int b, double t, int k) {
     if ((m.EstSitio[k + 1] == kSitioListo || m.EstSitio[k + 1] == kSitioBloqueadoDS) &&
         !HayEvento(m, evAvance, k + 1, detras))
       ProgramarEvento(m, evAvance, k + 1, t + tSat, detras);
-  } else if (m.LCola > 0 && m.BusSitio[N] != b + 1 && !HayEvento(m, evAvance, 0, b + 1) &&
-             !HayEvento(m, evEnSitio, N, b + 1)) {
+  } else if (m.LCola > 0 && m.BusSitio[N] != b + 1 && !HayEventoDe(m, b + 1, evAvance, 0, evEnSitio, N)) {
     ProgramarEvento(m, evAvance, 0, t + tSat, m.ColaPrim);
   }
 }

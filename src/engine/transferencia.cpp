@@ -79,8 +79,7 @@ double TiempoPerdido(const Motor& m, const PerdidaTasa& c, int k, int b) {
   // The berth nearest the entrance where the bus transferred or halted.
   int j = dp.N;
   while (j > k && !Transfiere(p, j) && !(p.tLleg[j] < p.tSal[j])) --j;
-  bool paradaAdelante = false;
-  for (int i = 1; i < k; ++i) paradaAdelante = paradaAdelante || Transfiere(p, i);
+  const bool paradaAdelante = TransfiereAntesDe(p, k);
 
   const double raizL = m.cte.raizTramo[j - k];
   const double Tb = j == k ? c.frenaSolo : c.A * raizL / c.raizD;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -67,6 +68,11 @@ INSTANTIATE_TEST_SUITE_P(
                      {4, evDecide, 3, 5, 3},
                      {5, evEnSitio, 1, 5, 4}},
                     5},
+        // Slot 1 beyond a free slot's time: the free slot 2 does not take over.
+        CasoProximo{
+            "RanuraLibreNoSuperaUnaPrimeraMasAllaDelInfinito",
+            {{1, evEnSitio, 2, std::numeric_limits<double>::infinity(), 1}, {3, evAvance, 1, 1e31, 2}},
+            3},
         CasoProximo{"MalOrdenAUnTiempoQueLuegoSeSupera",
                     {{1, evEnSitio, 2, 7, 1}, {2, evSitioLibre, 3, 7, 1}, {3, evDecide, 1, 5, 3}},
                     0}),
@@ -83,6 +89,9 @@ TEST(ProgramarEvento, TomaLaRanuraLibreMasBajaYLlenaAvisa00540) {
   EXPECT_EQ(e.m.Eventos[2].sitio, 3);
   EXPECT_TRUE(HayEvento(e.m, evEnSitio, 3, 7));
   EXPECT_FALSE(HayEvento(e.m, evEnSitio, 2, 7));
+  // A type or berth whose low 16 bits are the event's is not the event's.
+  EXPECT_FALSE(HayEvento(e.m, evEnSitio + 65536, 3, 7));
+  EXPECT_FALSE(HayEvento(e.m, evEnSitio, 3 - 65536, 7));
 
   for (int i = 4; i <= kMaxEventos; ++i) EXPECT_FALSE(ProgramarEvento(e.m, evLlegada, 0, i, i));
   EXPECT_EQ(e.m.ultimoSlot, kMaxEventos);
@@ -161,6 +170,9 @@ TEST(TablaDeEventos, ConcuerdaConElEscaneoSimpleEnSecuenciasAlAzar) {
                            evAvance,  evDecide,    evSalidaDS,   evCruceDS};
   // Equal times come from a few values near the clock; -0.0 equals 0.0.
   const double cercanos[] = {0.0, -0.0, 0.5, 1, 1, 2.25};
+  // Now and then a time at or beyond a free slot's, or none.
+  const double extremos[] = {kTInfinito, 2 * kTInfinito, std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN()};
 
   int tomadas = 0, objetivo = 5;
   double reloj = 0;
@@ -179,11 +191,15 @@ TEST(TablaDeEventos, ConcuerdaConElEscaneoSimpleEnSecuenciasAlAzar) {
       const int16_t tipo = tipos[entre(0, 8)];
       const int sitio = tipo == evLlegada || tipo == evReloj ? 0 : entre(0, 6);
       const int bus = tipo == evReloj ? 0 : entre(1, 6);
-      const double t = entre(0, 2) == 0 ? reloj + entre(0, 4000) / 100.0 : reloj + cercanos[entre(0, 5)];
+      const int forma = entre(0, 59);
+      const double t = forma == 0   ? extremos[entre(0, 3)]
+                       : forma < 20 ? reloj + entre(0, 4000) / 100.0
+                                    : reloj + cercanos[entre(0, 5)];
       const int libre = PrimeraLibre(m);
       ASSERT_FALSE(ProgramarEvento(m, tipo, sitio, t, bus));
       ASSERT_EQ(m.Eventos[libre].tipo, tipo) << "paso " << paso;
-      ASSERT_EQ(m.Eventos[libre].tiempo, t);
+      ASSERT_TRUE(m.Eventos[libre].tiempo == t ||
+                  (t != t && m.Eventos[libre].tiempo != m.Eventos[libre].tiempo));
       ++tomadas;
     } else if (accion == 8) {
       if (tomadas == 0) continue;
@@ -221,7 +237,8 @@ TEST(TablaDeEventos, ConcuerdaConElEscaneoSimpleEnSecuenciasAlAzar) {
       ASSERT_EQ(e.ui.mensajes.size(), avisos);
       ++(esperada.empate ? porReglas : sinEmpate);
       if (m.Eventos[esperada.slot].tipo == evLibre) continue;
-      reloj = std::max(reloj, m.Eventos[esperada.slot].tiempo);
+      if (m.Eventos[esperada.slot].tiempo < kTInfinito)
+        reloj = std::max(reloj, m.Eventos[esperada.slot].tiempo);
       LiberarEvento(m, esperada.slot);
       --tomadas;
     }
