@@ -68,6 +68,8 @@ class Escritura {
   std::string temporal_;    // Temporal, EnSitio
   int fdDestino_ = -1;      // EnSitio: the target, written at Confirma
   long long tamAntes_ = 0;  // Anexo: the size to cut back to
+  off_t escritos_ = 0;      // Temporal, EnSitio: the bytes written ...
+  off_t enviados_ = 0;      // ... and those already sent to the disk
   int ranura_ = -1;         // where a signal handler finds what to undo
   bool confirmada_ = false;
 };
