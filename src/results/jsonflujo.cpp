@@ -1,11 +1,19 @@
 #include "results/jsonflujo.h"
 
-#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "common/escritura.h"
 #include "common/fallo.h"
 
 namespace vadro {
+
+namespace {
+
+// What the writing thread gathers before it hands it to the file.
+constexpr size_t kBloque = 1u << 20;
+
+}  // namespace
 
 JsonEnFlujo::JsonEnFlujo(const std::string& ruta, const Json& cabecera, const std::string& lista) {
   Json doc = cabecera;
@@ -17,20 +25,20 @@ JsonEnFlujo::JsonEnFlujo(const std::string& ruta, const Json& cabecera, const st
     throw FalloEstandar("la lista '" + lista + "' no es la última clave del documento");
   w_ = std::make_unique<Escritura>(ruta, false);
   bloque_ = texto.substr(0, texto.size() - vacia.size()) + "[";
+  bloque_.reserve(kBloque + kBloque / 4);
+  hilo_ = std::thread([this] { Escribe(); });
 }
 
-JsonEnFlujo::~JsonEnFlujo() = default;
+JsonEnFlujo::~JsonEnFlujo() {
+  Para();
+}
 
-std::string JsonEnFlujo::Elemento(const Json& objeto) {
-  // Invalid bytes in a text the user typed become U+FFFD rather than a failure.
-  const std::string texto = objeto.dump(2, ' ', false, Json::error_handler_t::replace);
+std::string JsonEnFlujo::Elemento(const std::function<void(EscritorJson&)>& escribe) {
   std::string e;
-  e.reserve(texto.size() + texto.size() / 4);
-  for (size_t ini = 0; ini < texto.size();) {
-    const size_t fin = std::min(texto.find('\n', ini), texto.size() - 1) + 1;
-    e.append("    ").append(texto, ini, fin - ini);
-    ini = fin;
-  }
+  e.reserve(16384);  // a design's object, without growing it step by step
+  e = "    ";
+  EscritorJson w(e, 2, 4);
+  escribe(w);
   return e;
 }
 
@@ -38,26 +46,59 @@ void JsonEnFlujo::Sale(const std::string& elemento) {
   bloque_ += primero_ ? "\n" : ",\n";
   primero_ = false;
   bloque_ += elemento;
-  if (bloque_.size() >= (1u << 20)) {
+  if (bloque_.size() >= kBloque) {
     w_->Escribe(bloque_);
     bloque_.clear();
   }
 }
 
 void JsonEnFlujo::Agrega(size_t orden, std::string elemento) {
-  if (orden != siguiente_) {
+  bool turno = false;
+  {
+    std::lock_guard<std::mutex> l(m_);
+    turno = orden == siguiente_;
     antes_.emplace(orden, std::move(elemento));
-    return;
   }
-  Sale(elemento);
-  ++siguiente_;
-  for (auto it = antes_.begin(); it != antes_.end() && it->first == siguiente_; it = antes_.erase(it)) {
-    Sale(it->second);
-    ++siguiente_;
+  if (turno) cv_.notify_one();
+}
+
+void JsonEnFlujo::Escribe() {
+  std::vector<std::string> tanda;
+  std::unique_lock<std::mutex> l(m_);
+  for (;;) {
+    cv_.wait(l, [&] { return parar_ || (!antes_.empty() && antes_.begin()->first == siguiente_); });
+    // Those in turn are taken out at once, and written with the lock free.
+    for (auto it = antes_.begin(); it != antes_.end() && it->first == siguiente_; it = antes_.erase(it)) {
+      tanda.push_back(std::move(it->second));
+      ++siguiente_;
+    }
+    if (tanda.empty() && parar_) return;
+    l.unlock();
+    try {
+      if (!error_)
+        for (const std::string& e : tanda) Sale(e);
+    } catch (...) {
+      // Said at the end; what follows is let go, unwritten.
+      error_ = std::current_exception();
+    }
+    tanda.clear();
+    l.lock();
   }
 }
 
+void JsonEnFlujo::Para() {
+  if (!hilo_.joinable()) return;
+  {
+    std::lock_guard<std::mutex> l(m_);
+    parar_ = true;
+  }
+  cv_.notify_one();
+  hilo_.join();
+}
+
 void JsonEnFlujo::Termina() {
+  Para();
+  if (error_) std::rethrow_exception(error_);
   for (const auto& [n, o] : antes_) Sale(o);
   antes_.clear();
   bloque_ += primero_ ? "]\n}\n" : "\n  ]\n}\n";

@@ -37,7 +37,8 @@ TEST(JsonEnFlujo, ComoElDocumentoEnteroEnCualquierOrden) {
     std::vector<size_t> hechos = c.llegan;
     std::sort(hechos.begin(), hechos.end());
     for (size_t k : hechos) entero["disenos"].push_back(disenos[k]);
-    for (size_t k : c.llegan) j.Agrega(k, JsonEnFlujo::Elemento(disenos[k]));
+    for (size_t k : c.llegan)
+      j.Agrega(k, JsonEnFlujo::Elemento([&](EscritorJson& e) { e.Valor(disenos[k]); }));
     j.Termina();
     EXPECT_EQ(LeeArchivo(ruta), entero.dump(2) + "\n");
   }
