@@ -9,8 +9,10 @@ namespace {
 // A key written as it is: printable ASCII without a quote or a backslash,
 // which the serializer would write unchanged.
 bool ClaveLlana(std::string_view k) {
-  for (const char c : k)
-    if (c < 0x20 || c > 0x7e || c == '"' || c == '\\') return false;
+  for (const char c : k) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u > 0x7e || c == '"' || c == '\\') return false;
+  }
   return true;
 }
 
