@@ -260,15 +260,10 @@ void Escritura::Cierra() {
 
 void Escritura::Escribe(std::string_view datos) {
   EscribeTodo(fd_, datos.data(), datos.size());
-  if (modo_ != Modo::Temporal && modo_ != Modo::EnSitio) return;
-  // A long content is sent to the disk as it comes, so that Confirma waits
-  // only for its last part; a hint whose failure Confirma's flush reports.
-  escritos_ += static_cast<off_t>(datos.size());
-  constexpr off_t kTramo = 2 << 20;
-  if (escritos_ - enviados_ >= kTramo) {
-    ::sync_file_range(fd_, enviados_, escritos_ - enviados_, SYNC_FILE_RANGE_WRITE);
-    enviados_ = escritos_;
-  }
+}
+
+void Escritura::Adelanta() {
+  AlDisco(fd_);
 }
 
 void Escritura::CopiaEnSitio() {

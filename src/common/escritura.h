@@ -51,6 +51,10 @@ class Escritura {
   Escritura& operator=(const Escritura&) = delete;
 
   void Escribe(std::string_view datos);
+  // Flushes what is written so far to the disk, so that Confirma has only
+  // the rest to flush: a long content written on a thread of its own pays
+  // for the disk as it goes, not all at the end.
+  void Adelanta();
   // Flushes the content to the disk and puts it in place.
   void Confirma();
 
@@ -68,8 +72,6 @@ class Escritura {
   std::string temporal_;    // Temporal, EnSitio
   int fdDestino_ = -1;      // EnSitio: the target, written at Confirma
   long long tamAntes_ = 0;  // Anexo: the size to cut back to
-  off_t escritos_ = 0;      // Temporal, EnSitio: the bytes written ...
-  off_t enviados_ = 0;      // ... and those already sent to the disk
   int ranura_ = -1;         // where a signal handler finds what to undo
   bool confirmada_ = false;
 };

@@ -1,5 +1,6 @@
 #include "results/jsonflujo.h"
 
+#include <chrono>
 #include <utility>
 #include <vector>
 
@@ -10,8 +11,12 @@ namespace vadro {
 
 namespace {
 
-// What the writing thread gathers before it hands it to the file.
+// What the writing thread gathers before it hands it to the file, and how
+// much it hands over before the file is flushed to the disk: a study
+// outruns the disk's flush, which is paid as the file grows, beside the
+// writing, rather than all at the end.
 constexpr size_t kBloque = 1u << 20;
+constexpr size_t kTramoAlDisco = 8u << 20;
 
 }  // namespace
 
@@ -48,7 +53,15 @@ void JsonEnFlujo::Sale(const std::string& elemento) {
   bloque_ += elemento;
   if (bloque_.size() >= kBloque) {
     w_->Escribe(bloque_);
+    sinVolcar_ += bloque_.size();
     bloque_.clear();
+    // One flush at a time, on a thread of its own; the next once it is over.
+    if (sinVolcar_ >= kTramoAlDisco &&
+        (!volcado_.valid() || volcado_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)) {
+      if (volcado_.valid()) volcado_.get();  // its failure, if it failed
+      volcado_ = std::async(std::launch::async, [w = w_.get()] { w->Adelanta(); });
+      sinVolcar_ = 0;
+    }
   }
 }
 
@@ -99,6 +112,7 @@ void JsonEnFlujo::Para() {
 void JsonEnFlujo::Termina() {
   Para();
   if (error_) std::rethrow_exception(error_);
+  if (volcado_.valid()) volcado_.get();
   for (const auto& [n, o] : antes_) Sale(o);
   antes_.clear();
   bloque_ += primero_ ? "]\n}\n" : "\n  ]\n}\n";

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <exception>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -51,6 +52,8 @@ class JsonEnFlujo {
 
   std::unique_ptr<Escritura> w_;
   std::string bloque_;
+  size_t sinVolcar_ = 0;       // written since the last flush to the disk began
+  std::future<void> volcado_;  // the flush under way (after w_: it ends first)
   bool primero_ = true;
 
   std::mutex m_;
