@@ -1,19 +1,27 @@
 #include "results/escritorjson.h"
 
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace vadro {
 
 namespace {
 
-// A key written as it is: printable ASCII without a quote or a backslash,
-// which the serializer would write unchanged.
+// The bytes of a key written as they are: printable ASCII but a quote and a
+// backslash, which the serializer would write unchanged.
+constexpr std::array<bool, 256> kLlanos = [] {
+  std::array<bool, 256> a{};
+  for (int c = 0x20; c < 0x7f; ++c) a[static_cast<size_t>(c)] = c != '"' && c != '\\';
+  return a;
+}();
+
 bool ClaveLlana(std::string_view k) {
-  for (const char c : k) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u < 0x20 || u > 0x7e || c == '"' || c == '\\') return false;
-  }
-  return true;
+  bool llana = true;
+  for (const char c : k) llana &= kLlanos[static_cast<unsigned char>(c)];
+  return llana;
 }
 
 }  // namespace
@@ -28,8 +36,8 @@ EscritorJson::EscritorJson(std::string& texto, int sangria, int margen)
 
 EscritorJson::~EscritorJson() = default;
 
-void EscritorJson::Margen(size_t nivel) {
-  t_.append(static_cast<size_t>(margen_) + nivel * static_cast<size_t>(sangria_), ' ');
+size_t EscritorJson::Sangria() const {
+  return static_cast<size_t>(margen_) + niveles_.size() * static_cast<size_t>(sangria_);
 }
 
 void EscritorJson::AntesDeValor() {
@@ -43,7 +51,7 @@ void EscritorJson::AntesDeValor() {
     if (!n.vacio) t_ += ',';
   } else {
     t_.append(n.vacio ? "\n" : ",\n");
-    Margen(niveles_.size());
+    t_.append(Sangria(), ' ');
   }
   n.vacio = false;
 }
@@ -72,33 +80,99 @@ void EscritorJson::Cierra() {
   niveles_.pop_back();
   if (sangria_ >= 0 && !n.vacio) {
     t_ += '\n';
-    Margen(niveles_.size());
+    t_.append(Sangria(), ' ');
   }
   t_ += n.objeto ? '}' : ']';
   DespuesDeValor();
 }
 
 void EscritorJson::Clave(std::string_view clave) {
-  AntesDeValor();
-  if (ClaveLlana(clave)) {
-    t_ += '"';
-    t_.append(clave);
-    t_ += '"';
-  } else {
+  if (!ClaveLlana(clave)) {
+    AntesDeValor();
     ser_.dump(Json(std::string(clave)), false, false, 0);
+    t_.append(sangria_ < 0 ? ":" : ": ");
+    trasClave_ = true;
+    return;
   }
-  t_.append(sangria_ < 0 ? ":" : ": ");
+  // The separator, the indentation, the key and the colon at once: a
+  // document is mostly these.
+  Nivel& n = niveles_.back();
+  const size_t margen = sangria_ < 0 ? 0 : Sangria();
+  const size_t antes = t_.size();
+  t_.resize(antes + margen + clave.size() + 6);
+  char* p = t_.data() + antes;
+  if (!n.vacio) *p++ = ',';
+  if (sangria_ >= 0) {
+    *p++ = '\n';
+    std::memset(p, ' ', margen);
+    p += margen;
+  }
+  *p++ = '"';
+  std::memcpy(p, clave.data(), clave.size());
+  p += clave.size();
+  *p++ = '"';
+  *p++ = ':';
+  if (sangria_ >= 0) *p++ = ' ';
+  t_.resize(static_cast<size_t>(p - t_.data()));
+  n.vacio = false;
   trasClave_ = true;
 }
 
 void EscritorJson::Valor(const Json& v) {
+  switch (v.type()) {
+    case Json::value_t::null:
+      AntesDeValor();
+      t_.append("null");
+      DespuesDeValor();
+      return;
+    case Json::value_t::boolean:
+      return Logico(v.get<bool>());
+    case Json::value_t::number_integer:
+      return Entero(v.get<int64_t>());
+    case Json::value_t::number_unsigned:
+      return Natural(v.get<uint64_t>());
+    case Json::value_t::number_float:
+      return Real(v.get<double>());
+    default:
+      break;
+  }
   AntesDeValor();
   if (sangria_ < 0)
     ser_.dump(v, false, false, 0);
   else
-    ser_.dump(v, true, false, static_cast<unsigned>(sangria_),
-              static_cast<unsigned>(margen_) +
-                  static_cast<unsigned>(niveles_.size()) * static_cast<unsigned>(sangria_));
+    ser_.dump(v, true, false, static_cast<unsigned>(sangria_), static_cast<unsigned>(Sangria()));
+  DespuesDeValor();
+}
+
+void EscritorJson::Logico(bool b) {
+  AntesDeValor();
+  t_.append(b ? "true" : "false");
+  DespuesDeValor();
+}
+
+void EscritorJson::Entero(int64_t x) {
+  AntesDeValor();
+  char b[24];
+  t_.append(b, std::to_chars(b, b + sizeof b, x).ptr);
+  DespuesDeValor();
+}
+
+void EscritorJson::Natural(uint64_t x) {
+  AntesDeValor();
+  char b[24];
+  t_.append(b, std::to_chars(b, b + sizeof b, x).ptr);
+  DespuesDeValor();
+}
+
+void EscritorJson::Real(double x) {
+  AntesDeValor();
+  if (std::isfinite(x)) {
+    // The serializer's own conversion: the shortest text that reads back as x.
+    char b[64];
+    t_.append(b, nlohmann::detail::to_chars(b, b + sizeof b, x));
+  } else {
+    t_.append("null");  // as dump writes NaN and the infinities
+  }
   DespuesDeValor();
 }
 

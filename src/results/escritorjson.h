@@ -1,14 +1,16 @@
 #pragma once
 // A JSON text written as it goes, a piece at a time, that reads byte for
 // byte as nlohmann's dump of the same tree: the structure (braces, commas,
-// line ends and indentation) is written here, each value (a number, a text,
-// null, or a small tree) by nlohmann's own serializer. No tree of the whole
-// is ever made.
+// line ends and indentation) is written here, each value by nlohmann's own
+// means (a real by its shortest round-trip form, a text or a small tree by
+// its serializer). No tree of the whole is ever made.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace vadro {
@@ -34,9 +36,14 @@ class EscritorJson {
   void Cierra();
   // The key of the next value, in an object.
   void Clave(std::string_view clave);
-  // The next value, as dump writes it where it stands.
+  // The next value, as dump writes it where it stands: a tree, or a value of
+  // any type a tree takes (a bool, a number by its C++ type, a text, null),
+  // written as the tree made of it would be.
   void Valor(const Json& v);
-  void Campo(std::string_view clave, const Json& v) {
+  template <class T>
+  void Valor(const T& v);
+  template <class T>
+  void Campo(std::string_view clave, const T& v) {
     Clave(clave);
     Valor(v);
   }
@@ -48,8 +55,12 @@ class EscritorJson {
 
  private:
   void AntesDeValor();  // the separator and the indentation before a value
-  void Margen(size_t nivel);
   void DespuesDeValor();
+  size_t Sangria() const;  // the indentation of the innermost level's members
+  void Logico(bool b);
+  void Entero(int64_t x);
+  void Natural(uint64_t x);
+  void Real(double x);
 
   struct Nivel {
     bool objeto;
@@ -64,5 +75,21 @@ class EscritorJson {
   size_t tope_ = 0;
   std::function<void(std::string&)> vacia_;
 };
+
+template <class T>
+void EscritorJson::Valor(const T& v) {
+  // The types a tree keeps as a bool or a number, each as it keeps it.
+  if constexpr (std::is_same_v<T, bool>) {
+    Logico(v);
+  } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
+    Entero(v);
+  } else if constexpr (std::is_integral_v<T>) {
+    Natural(v);
+  } else if constexpr (std::is_floating_point_v<T>) {
+    Real(static_cast<double>(v));
+  } else {
+    Valor(Json(v));
+  }
+}
 
 }  // namespace vadro

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/archivos.h"
@@ -83,6 +84,38 @@ TEST(EscritorJson, ComoElVolcadoDeNlohmann) {
       EXPECT_EQ(texto, "previo" + esperado);
     }
   }
+}
+
+// A value of a C++ type, written as the tree made of it would be.
+template <class T>
+std::string Escrito(const T& v) {
+  std::string texto;
+  EscritorJson e(texto);
+  e.Valor(v);
+  return texto;
+}
+
+TEST(EscritorJson, CadaTipoComoSuArbol) {
+  const std::pair<std::string, std::string> casos[] = {
+      {Escrito(true), Json(true).dump()},
+      {Escrito(0.1), Json(0.1).dump()},
+      {Escrito(-0.0), Json(-0.0).dump()},
+      {Escrito(60.0), Json(60.0).dump()},
+      {Escrito(0.1f), Json(0.1f).dump()},
+      {Escrito(kNaN), Json(kNaN).dump()},
+      {Escrito(-kInf), Json(-kInf).dump()},
+      {Escrito(std::numeric_limits<double>::denorm_min()),
+       Json(std::numeric_limits<double>::denorm_min()).dump()},
+      {Escrito(static_cast<uint8_t>(200)), Json(static_cast<uint8_t>(200)).dump()},
+      {Escrito(std::numeric_limits<int64_t>::min()), Json(std::numeric_limits<int64_t>::min()).dump()},
+      {Escrito(std::numeric_limits<uint64_t>::max()), Json(std::numeric_limits<uint64_t>::max()).dump()},
+      {Escrito(static_cast<size_t>(7)), Json(static_cast<size_t>(7)).dump()},
+      {Escrito(-3), Json(-3).dump()},
+      {Escrito("ñandú"), Json("ñandú").dump()},
+      {Escrito(std::string("a\"b")), Json(std::string("a\"b")).dump()},
+      {Escrito(nullptr), Json(nullptr).dump()},
+  };
+  for (const auto& [escrito, arbol] : casos) EXPECT_EQ(escrito, arbol);
 }
 
 TEST(EscritorJson, EntregaElTextoEnTrozosQueSumanElEntero) {
