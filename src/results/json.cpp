@@ -308,10 +308,12 @@ std::string TextoJson(const ModeloResultados& mod, const DatosCorrida& datos) {
 void EscribeArchivoJson(const std::string& ruta, const ModeloResultados& mod, const DatosCorrida& datos,
                         bool serieCola) {
   // Handed to the file a piece at a time, put in place only once whole.
+  constexpr size_t kTrozo = 256u << 10;
   Escritura w(ruta, false);
   std::string texto;
+  texto.reserve(kTrozo + kTrozo / 4);
   EscritorJson e(texto);
-  e.AlLlenarse(1u << 20, [&w](std::string& t) { w.Escribe(t); });
+  e.AlLlenarse(kTrozo, [&w](std::string& t) { w.Escribe(t); });
   EscribeResultados(e, mod, datos, serieCola);
   texto += '\n';
   w.Escribe(texto);
