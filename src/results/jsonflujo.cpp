@@ -112,12 +112,13 @@ void JsonEnFlujo::Para() {
 void JsonEnFlujo::Termina() {
   Para();
   if (error_) std::rethrow_exception(error_);
-  if (volcado_.valid()) volcado_.get();
   for (const auto& [n, o] : antes_) Sale(o);
   antes_.clear();
   bloque_ += primero_ ? "]\n}\n" : "\n  ]\n}\n";
   w_->Escribe(bloque_);
   bloque_.clear();
+  // The flush under way ends (and says if it failed) before the file is closed.
+  if (volcado_.valid()) volcado_.get();
   w_->Confirma();
 }
 
