@@ -17,6 +17,7 @@ namespace {
 // writing, rather than all at the end.
 constexpr size_t kBloque = 1u << 20;
 constexpr size_t kTramoAlDisco = 8u << 20;
+constexpr size_t kPorAviso = 32;  // objects handed over for each wake-up
 
 }  // namespace
 
@@ -66,13 +67,16 @@ void JsonEnFlujo::Sale(const std::string& elemento) {
 }
 
 void JsonEnFlujo::Agrega(size_t orden, std::string elemento) {
-  bool turno = false;
+  // The writing thread is woken for several at a time: waking it costs the
+  // calling thread more than handing an object over.
+  bool avisa = false;
   {
     std::lock_guard<std::mutex> l(m_);
-    turno = orden == siguiente_;
+    avisa = ++sinAviso_ >= kPorAviso;
+    if (avisa) sinAviso_ = 0;
     antes_.emplace(orden, std::move(elemento));
   }
-  if (turno) cv_.notify_one();
+  if (avisa) cv_.notify_one();
 }
 
 void JsonEnFlujo::Escribe() {

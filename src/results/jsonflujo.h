@@ -60,6 +60,7 @@ class JsonEnFlujo {
   std::condition_variable cv_;
   std::map<size_t, std::string> antes_;  // those handed over and not written yet
   size_t siguiente_ = 0;                 // the place of the next to write
+  size_t sinAviso_ = 0;                  // handed over since the writing thread was woken
   bool parar_ = false;
   std::exception_ptr error_;  // the writing's failure, for Termina
   std::thread hilo_;          // last: it starts once everything it uses is there
