@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Peak memory of the batch runner on the largest valid configuration: one
 # repetition against 999 on one thread (the second within 1.3 times the
-# first), and 999 with --serie-cola, which keeps every repetition's queue
-# series. Usage: bench/memoria.sh [BUILD]
+# first), 999 with --json (written as it is made: within 1.3 times as well),
+# and 999 with --serie-cola, which keeps every repetition's queue series.
+# Usage: bench/memoria.sh [BUILD]
 set -euo pipefail
 RAIZ="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${1:-$RAIZ/build}"
@@ -21,8 +22,11 @@ pico() {
 
 p1=$(pico 1)
 p999=$(pico 999)
+pjson=$(pico 999 --json "$SALIDA/j.json")
 pserie=$(pico 999 --serie-cola --json "$SALIDA/r.json")
 printf '1 repetición, 1 hilo                 : %7d KiB\n' "$p1"
 printf '999 repeticiones, 1 hilo             : %7d KiB (%.2f veces; objetivo <= 1.3)\n' "$p999" \
   "$(awk -v a="$p999" -v b="$p1" 'BEGIN { print a / b }')"
+printf '999 repeticiones con --json          : %7d KiB (%.2f veces; objetivo <= 1.3)\n' "$pjson" \
+  "$(awk -v a="$pjson" -v b="$p1" 'BEGIN { print a / b }')"
 printf '999 repeticiones con --serie-cola    : %7d KiB\n' "$pserie"

@@ -66,7 +66,9 @@ std::optional<int> CompruebaExportaciones(const OpcionesLote& op, std::ostream& 
 ExportacionCorrida::ExportacionCorrida(const Exportaciones& ex, const CorridaPreparada& c,
                                        AcumuladorCorridas& ac)
     : ex_(ex) {
-  if (ex.json.empty() && ex.csv.empty()) return;
+  // The JSON writes each record as it goes; the CSV table's are made as the
+  // repetitions are counted.
+  if (ex.csv.empty()) return;
   ContextoFiguras contexto = ContextoDe(*c.cfg, c.prep);
   contexto.serieCola = ex.serieCola;
   hechas_ = std::make_unique<RepeticionesExportadas>(contexto);
@@ -75,15 +77,15 @@ ExportacionCorrida::ExportacionCorrida(const Exportaciones& ex, const CorridaPre
 
 bool ExportacionCorrida::Escribe(const ModeloResultados& mod, const DatosCorrida& datos, std::ostream& err) {
   RepeticionesExportadas* hechas = hechas_.get();
-  const std::pair<const std::string&, std::function<std::string()>> salidas[] = {
-      {ex_.json, [&] { return TextoJson(mod, datos, hechas); }},
-      {ex_.csv, [&] { return TextoCsvRepeticiones(mod, hechas); }},
-      {ex_.csvBuses, [&] { return TextoCsvBuses(mod); }},
+  const std::pair<const std::string&, std::function<void(const std::string&)>> salidas[] = {
+      {ex_.json, [&](const std::string& r) { EscribeArchivoJson(r, mod, datos, ex_.serieCola); }},
+      {ex_.csv, [&](const std::string& r) { EscribeArchivo(r, TextoCsvRepeticiones(mod, hechas)); }},
+      {ex_.csvBuses, [&](const std::string& r) { EscribeArchivo(r, TextoCsvBuses(mod)); }},
   };
-  for (const auto& [ruta, texto] : salidas) {
+  for (const auto& [ruta, escribe] : salidas) {
     if (ruta.empty()) continue;
     try {
-      EscribeArchivo(ruta, texto());
+      escribe(ruta);
     } catch (const FalloEstandar& f) {
       err << datos.programa << ": " << FalloDeArchivo(ruta, f, true) << '\n';
       return false;

@@ -262,6 +262,10 @@ void Escritura::Escribe(std::string_view datos) {
   EscribeTodo(fd_, datos.data(), datos.size());
 }
 
+void Escritura::Adelanta() {
+  AlDisco(fd_);
+}
+
 void Escritura::CopiaEnSitio() {
   struct stat st {};
   if (::fstat(fd_, &st) != 0) Falla(errno);

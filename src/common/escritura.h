@@ -51,6 +51,10 @@ class Escritura {
   Escritura& operator=(const Escritura&) = delete;
 
   void Escribe(std::string_view datos);
+  // Flushes what is written so far to the disk, so that Confirma has only
+  // the rest to flush: a long content written on a thread of its own pays
+  // for the disk as it goes, not all at the end.
+  void Adelanta();
   // Flushes the content to the disk and puts it in place.
   void Confirma();
 

@@ -180,21 +180,27 @@ FilaEstudio Diseno::HazFila() const {
 }
 
 std::string Diseno::HazJson() const {
-  Json j;
-  j["diseno"] = numero_;
-  Json valores = Json::object();
-  for (size_t i = 0; i < base_.rejilla.Campos().size(); ++i) {
-    // A number as a number; a text (an identification) as it is.
-    Json v = Json::parse(fila_.valores[i], nullptr, false);
-    valores[base_.rejilla.Campos()[i].campo] = v.is_number() ? v : Json(fila_.valores[i]);
-  }
-  j["valores"] = valores;
-  j["estado"] = fila_.estado;
-  j["codigo"] = fila_.codigo.empty() ? Json(nullptr) : Json(fila_.codigo);
-  j["mensaje"] = fila_.mensaje.empty() ? Json(nullptr) : Json(fila_.mensaje);
-  j["precision_alcanzada"] = precision_.empty() ? Json(nullptr) : Json(precision_ == "1");
-  j["resultados"] = modelo_ ? DocumentoJson(*modelo_, pasos_->Hecha().datos) : Json(nullptr);
-  return JsonEnFlujo::Elemento(j);
+  return JsonEnFlujo::Elemento([this](EscritorJson& e) {
+    e.Objeto();
+    e.Campo("diseno", numero_);
+    Json valores = Json::object();
+    for (size_t i = 0; i < base_.rejilla.Campos().size(); ++i) {
+      // A number as a number; a text (an identification) as it is.
+      Json v = Json::parse(fila_.valores[i], nullptr, false);
+      valores[base_.rejilla.Campos()[i].campo] = v.is_number() ? v : Json(fila_.valores[i]);
+    }
+    e.Campo("valores", valores);
+    e.Campo("estado", fila_.estado);
+    e.Campo("codigo", fila_.codigo.empty() ? Json(nullptr) : Json(fila_.codigo));
+    e.Campo("mensaje", fila_.mensaje.empty() ? Json(nullptr) : Json(fila_.mensaje));
+    e.Campo("precision_alcanzada", precision_.empty() ? Json(nullptr) : Json(precision_ == "1"));
+    e.Clave("resultados");
+    if (modelo_)
+      EscribeResultados(e, *modelo_, pasos_->Hecha().datos, false);
+    else
+      e.Valor(nullptr);
+    e.Cierra();
+  });
 }
 
 }  // namespace vadro

@@ -7,6 +7,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "corrida/consola.h"
@@ -82,6 +83,7 @@ class Diseno {
   const FilaEstudio& Fila() const { return fila_; }
   const std::string& Linea() const { return linea_; }
   const std::string& TextoJson() const { return json_; }
+  std::string SacaJson() { return std::move(json_); }  // handed over, not copied
   bool ConResultados() const { return modelo_.has_value(); }
   // What it printed, as vadro-lote would have (messages, warnings).
   std::string Mensajes() const { return ui_.Texto(); }

@@ -147,7 +147,7 @@ class Estudio {
   std::optional<int> Prepara();
   std::optional<int> Corre();
   int Termina();
-  void Completa(const Diseno& d);
+  void Completa(Diseno& d);
   void Avanza(bool siempre);
   void CuentaFila(const std::string& fila);
   Json CabeceraJson() const;  // the study's JSON document but for its designs
@@ -359,7 +359,7 @@ std::optional<int> Estudio::Corre() {
   return std::nullopt;
 }
 
-void Estudio::Completa(const Diseno& d) {
+void Estudio::Completa(Diseno& d) {
   if (!d.Mensajes().empty()) {
     // A message many designs give is shown once, and summed up at the end.
     const std::vector<std::string> nuevos = avisos_.Nuevos(d.Numero(), PartirLineas(d.Mensajes()));
@@ -369,8 +369,8 @@ void Estudio::Completa(const Diseno& d) {
       for (const std::string& l : nuevos) err_ << "  " << l << '\n';
     }
   }
-  if (json_) json_->Agrega(ordenJson_[static_cast<size_t>(d.Numero())], d.TextoJson());
   if (op_.conJson) jsonMemoria_[d.Numero()] = d.TextoJson();
+  if (json_) json_->Agrega(ordenJson_[static_cast<size_t>(d.Numero())], d.SacaJson());
   deDisenosHechos_ += d.Tomadas();
   ++disenosHechos_;
   conResultados_ += d.ConResultados() ? 1 : 0;

@@ -51,11 +51,15 @@ class RepeticionesExportadas {
   std::unique_ptr<Registros> r_;
 };
 
-// {"formato": "vadro-resultados", "version": 1, ...}, UTF-8, ended by a line
-// end. `hechas`, when it holds every repetition of the model, gives their
-// records (lent: they are used in place and left as they were).
-std::string TextoJson(const ModeloResultados& mod, const DatosCorrida& datos,
-                      RepeticionesExportadas* hechas = nullptr);
+// {"formato": "vadro-resultados", "version": 1, ...}, UTF-8, compact, ended
+// by a line end.
+std::string TextoJson(const ModeloResultados& mod, const DatosCorrida& datos);
+// The same text written to `ruta` as it is made (never whole in memory) and
+// put in place once complete, each repetition's queue series in it when
+// `serieCola` or the model's context asks for it. Throws FalloEstandar and
+// leaves the file as it was.
+void EscribeArchivoJson(const std::string& ruta, const ModeloResultados& mod, const DatosCorrida& datos,
+                        bool serieCola);
 // RFC 4180: a header row, then one row per repetition averaged; CR LF line
 // ends, the full stop as decimal separator, an empty cell for a missing value.
 std::string TextoCsvRepeticiones(const ModeloResultados& mod, RepeticionesExportadas* hechas = nullptr);

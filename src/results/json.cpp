@@ -1,6 +1,8 @@
 // The whole results of a run as one JSON object.
 #include "common/codificacion.h"
+#include "common/escritura.h"
 #include "engine/bucle.h"
+#include "results/escritorjson.h"
 #include "results/exportar.h"
 #include "results/registros.h"
 
@@ -8,82 +10,85 @@ namespace vadro {
 
 namespace {
 
-Json Programa(const DatosCorrida& d) {
-  return Json{{"nombre", d.programa}, {"version", VADRO_VERSION}};
+void Programa(EscritorJson& e, const DatosCorrida& d) {
+  e.Objeto();
+  e.Campo("nombre", d.programa);
+  e.Campo("version", VADRO_VERSION);
+  e.Cierra();
 }
 
-Json Corrida(const ModeloResultados& mod, const DatosCorrida& d) {
-  Json j;
-  j["semilla"] = d.semilla;
-  j["repeticiones_pedidas"] = d.pedidas;
-  j["repeticiones_completadas"] = d.completadas;
-  j["hilos"] = d.hilos;
-  j["fecha"] = mod.cuando.iso;
-  j["completa"] = d.Completa();
-  j["fin"] = d.fin;
-  j["con_detalle"] = mod.conDetalle;
-  return j;
+void Corrida(EscritorJson& e, const ModeloResultados& mod, const DatosCorrida& d) {
+  e.Objeto();
+  e.Campo("semilla", d.semilla);
+  e.Campo("repeticiones_pedidas", d.pedidas);
+  e.Campo("repeticiones_completadas", d.completadas);
+  e.Campo("hilos", d.hilos);
+  e.Campo("fecha", mod.cuando.iso);
+  e.Campo("completa", d.Completa());
+  e.Campo("fin", d.fin);
+  e.Campo("con_detalle", mod.conDetalle);
+  e.Cierra();
 }
 
 // The stop as the configuration file holds it, each field by its name: tsim
 // in minutes; the per-bus demand only when the demand is given per bus.
-Json Parada(const Configuracion& cfg) {
+void Parada(EscritorJson& e, const Configuracion& cfg) {
   const DatosParadero& d = cfg.dp;
-  Json j;
-  j["FileId"] = TextoArchivoAUtf8(d.FileId);
-  j["q"] = d.q;
-  j["RGPax"] = d.RGPax;
-  j["DdaS"] = d.DdaS;
-  j["DdaB"] = d.DdaB;
-  j["DdaSbus"] = d.RGPax ? Json(d.DdaSbus) : Json(nullptr);
-  j["DdaBbus"] = d.RGPax ? Json(d.DdaBbus) : Json(nullptr);
-  j["PPara"] = d.PPara;
-  j["PBLL"] = d.PBLL;
-  j["Detxb"] = d.Detxb;
-  j["Linic"] = d.Linic;
-  j["Long"] = d.Long;
-  j["Lcrit"] = d.Lcrit;
-  j["tsim"] = d.tsim * 60;
-  j["ed_sb1"] = d.ed_sb1;
-  j["ed_bs1"] = d.ed_bs1;
-  j["p2_sb1"] = d.p2_sb1;
-  j["p2_bs1"] = d.p2_bs1;
-  j["N"] = d.N;
-  j["uniforme"] = d.uniforme;
-  j["Pasan"] = d.Pasan;
-  j["modelo"] = d.modelo;
-  j["Det_Unica"] = d.Det_Unica;
-  j["ProxSal"] = d.ProxSal;
-  j["hay2Pistas"] = d.hay2Pistas;
-  j["SimAnim"] = cfg.SimAnim;
-  j["D_BETA"] = d.D_BETA;
-  j["AltaFormalidad"] = d.AltaFormalidad;
-  j["Segregado"] = d.Segregado;
-  j["HaySemUS"] = d.HaySemUS;
-  j["tc"] = d.tc;
-  j["tv"] = d.tv;
-  j["dpar"] = d.dpar;
-  j["qa"] = d.qa;
-  j["pctv"] = d.pctv;
-  j["d_prom"] = d.d_prom;
-  j["f_vira"] = d.f_vira;
-  j["Uf_bus"] = d.Uf_bus;
-  j["HaySemDS"] = d.HaySemDS;
-  j["tc2"] = d.tc2;
-  j["tv2"] = d.tv2;
-  j["D_DS"] = d.D_DS;
-  j["Lpi"] = d.Lpi;
-  j["D_PA"] = d.D_PA;
-  j["Df_bus"] = d.Df_bus;
-  j["fsbus"] = d.fsbus;
-  j["Ufsbas"] = d.Ufsbas;
-  j["Dfsbas"] = d.Dfsbas;
-  j["NRep"] = cfg.NRep;
-  return j;
+  e.Objeto();
+  e.Campo("FileId", TextoArchivoAUtf8(d.FileId));
+  e.Campo("q", d.q);
+  e.Campo("RGPax", d.RGPax);
+  e.Campo("DdaS", d.DdaS);
+  e.Campo("DdaB", d.DdaB);
+  e.Campo("DdaSbus", d.RGPax ? Json(d.DdaSbus) : Json(nullptr));
+  e.Campo("DdaBbus", d.RGPax ? Json(d.DdaBbus) : Json(nullptr));
+  e.Campo("PPara", d.PPara);
+  e.Campo("PBLL", d.PBLL);
+  e.Campo("Detxb", d.Detxb);
+  e.Campo("Linic", d.Linic);
+  e.Campo("Long", d.Long);
+  e.Campo("Lcrit", d.Lcrit);
+  e.Campo("tsim", d.tsim * 60);
+  e.Campo("ed_sb1", d.ed_sb1);
+  e.Campo("ed_bs1", d.ed_bs1);
+  e.Campo("p2_sb1", d.p2_sb1);
+  e.Campo("p2_bs1", d.p2_bs1);
+  e.Campo("N", d.N);
+  e.Campo("uniforme", d.uniforme);
+  e.Campo("Pasan", d.Pasan);
+  e.Campo("modelo", d.modelo);
+  e.Campo("Det_Unica", d.Det_Unica);
+  e.Campo("ProxSal", d.ProxSal);
+  e.Campo("hay2Pistas", d.hay2Pistas);
+  e.Campo("SimAnim", cfg.SimAnim);
+  e.Campo("D_BETA", d.D_BETA);
+  e.Campo("AltaFormalidad", d.AltaFormalidad);
+  e.Campo("Segregado", d.Segregado);
+  e.Campo("HaySemUS", d.HaySemUS);
+  e.Campo("tc", d.tc);
+  e.Campo("tv", d.tv);
+  e.Campo("dpar", d.dpar);
+  e.Campo("qa", d.qa);
+  e.Campo("pctv", d.pctv);
+  e.Campo("d_prom", d.d_prom);
+  e.Campo("f_vira", d.f_vira);
+  e.Campo("Uf_bus", d.Uf_bus);
+  e.Campo("HaySemDS", d.HaySemDS);
+  e.Campo("tc2", d.tc2);
+  e.Campo("tv2", d.tv2);
+  e.Campo("D_DS", d.D_DS);
+  e.Campo("Lpi", d.Lpi);
+  e.Campo("D_PA", d.D_PA);
+  e.Campo("Df_bus", d.Df_bus);
+  e.Campo("fsbus", d.fsbus);
+  e.Campo("Ufsbas", d.Ufsbas);
+  e.Campo("Dfsbas", d.Dfsbas);
+  e.Campo("NRep", cfg.NRep);
+  e.Cierra();
 }
 
 // The current model parameters as the file holds them, in its order (Vbus in m/s).
-Json Actuales(const Parametros& p) {
+void Actuales(EscritorJson& e, const Parametros& p) {
   const std::pair<const char*, double> reales[] = {
       {"BETA0", p.BETA0.actual},   {"BETA0P", p.BETA0P.actual},   {"BETA1", p.BETA1.actual},
       {"BETA1P", p.BETA1P.actual}, {"BETA1PP", p.BETA1PP.actual}, {"BETA2", p.BETA2.actual},
@@ -92,165 +97,227 @@ Json Actuales(const Parametros& p) {
       {"Wb", p.Wb.actual},         {"Es1", p.Es1.actual},         {"Esn", p.Esn.actual},
       {"Eb1", p.Eb1.actual},       {"Ebn", p.Ebn.actual},         {"fo", p.fo.actual},
       {"fb", p.fb.actual},         {"Vbus", p.Vbus.actual},       {"f_bus", p.f_bus.actual}};
-  Json j;
-  for (const auto& [nombre, v] : reales) j[nombre] = v;
-  j["MaxPax"] = p.MaxPax.actual;
-  j["Lbus"] = p.Lbus;
-  j["NPuertas"] = p.NPuertas;
-  j["C1"] = p.C1.actual;
-  j["C2"] = p.C2.actual;
-  j["C3"] = p.C3.actual;
-  j["C4"] = p.C4.actual;
-  j["ValorExplicito"] = p.ValorExplicito;
-  j["AlfaS"] = p.AlfaS.actual;
-  j["AlfaB"] = p.AlfaB.actual;
-  j["PDSS"] = p.PDSS;
-  j["PDBB"] = p.PDBB;
-  j["PDSS2"] = p.PDSS2.actual;
-  j["PDBB2"] = p.PDBB2.actual;
-  return j;
+  e.Objeto();
+  for (const auto& [nombre, v] : reales) e.Campo(nombre, v);
+  e.Campo("MaxPax", p.MaxPax.actual);
+  e.Campo("Lbus", p.Lbus);
+  e.Campo("NPuertas", p.NPuertas);
+  e.Campo("C1", p.C1.actual);
+  e.Campo("C2", p.C2.actual);
+  e.Campo("C3", p.C3.actual);
+  e.Campo("C4", p.C4.actual);
+  e.Campo("ValorExplicito", p.ValorExplicito);
+  e.Campo("AlfaS", p.AlfaS.actual);
+  e.Campo("AlfaB", p.AlfaB.actual);
+  e.Campo("PDSS", p.PDSS);
+  e.Campo("PDBB", p.PDBB);
+  e.Campo("PDSS2", p.PDSS2.actual);
+  e.Campo("PDBB2", p.PDBB2.actual);
+  e.Cierra();
 }
 
-Json ParametrosJson(const ModeloResultados& mod) {
-  Json modificados = Json::array();
-  for (const FilaParametro& f : mod.parametros)
-    if (f.Modificado())
-      modificados.push_back(Json{{"parametro", f.nombre}, {"valor", f.valor}, {"defecto", f.defecto}});
-  Json j;
-  j["actuales"] = Actuales(mod.cfg.par);
-  j["derivados"] = Json{{"PDSB", mod.cfg.par.PDSB}, {"PDSB2", mod.cfg.par.PDSB2}};
-  j["hay_modificados"] = mod.HayModificados();
-  j["modificados"] = std::move(modificados);
-  return j;
+void ParametrosJson(EscritorJson& e, const ModeloResultados& mod) {
+  e.Objeto();
+  e.Clave("actuales");
+  Actuales(e, mod.cfg.par);
+  e.Clave("derivados");
+  e.Objeto();
+  e.Campo("PDSB", mod.cfg.par.PDSB);
+  e.Campo("PDSB2", mod.cfg.par.PDSB2);
+  e.Cierra();
+  e.Campo("hay_modificados", mod.HayModificados());
+  e.Clave("modificados");
+  e.Lista();
+  for (const FilaParametro& f : mod.parametros) {
+    if (!f.Modificado()) continue;
+    e.Objeto();
+    e.Campo("parametro", f.nombre);
+    e.Campo("valor", f.valor);
+    e.Campo("defecto", f.defecto);
+    e.Cierra();
+  }
+  e.Cierra();
+  e.Cierra();
 }
 
-Json Tasas(const TasasPasajeros& t) {
-  return Json{{"subidas_sola", ValorJson(t.subidaSola)},
-              {"subidas_mixta", ValorJson(t.subidaMixta)},
-              {"bajadas_sola", ValorJson(t.bajadaSola)},
-              {"bajadas_mixta", ValorJson(t.bajadaMixta)}};
+void Tasas(EscritorJson& e, const TasasPasajeros& t) {
+  e.Objeto();
+  e.Campo("subidas_sola", ValorJson(t.subidaSola));
+  e.Campo("subidas_mixta", ValorJson(t.subidaMixta));
+  e.Campo("bajadas_sola", ValorJson(t.bajadaSola));
+  e.Campo("bajadas_mixta", ValorJson(t.bajadaMixta));
+  e.Cierra();
 }
 
-Json Distribucion(const DistribucionResultados& d) {
-  auto extremo = [](const std::optional<ExtremoDistribucion>& e) {
-    return e ? Json{{"pasajeros", e->x}, {"prob", e->p}} : Json(nullptr);
+void Distribucion(EscritorJson& e, const DistribucionResultados& d) {
+  auto extremo = [&](const char* clave, const std::optional<ExtremoDistribucion>& x) {
+    e.Clave(clave);
+    if (!x) return e.Valor(nullptr);
+    e.Objeto();
+    e.Campo("pasajeros", x->x);
+    e.Campo("prob", x->p);
+    e.Cierra();
   };
-  return Json{{"media", d.media},
-              {"moda", d.moda},
-              {"prob_moda", ValorJson(d.probModa)},
-              {"minimo", extremo(d.min)},
-              {"maximo", extremo(d.max)}};
+  e.Objeto();
+  e.Campo("media", d.media);
+  e.Campo("moda", d.moda);
+  e.Campo("prob_moda", ValorJson(d.probModa));
+  extremo("minimo", d.min);
+  extremo("maximo", d.max);
+  e.Cierra();
 }
 
-Json Resultados(const ModeloResultados& mod) {
-  Json j;
-  j["repeticiones_promediadas"] = mod.corridas;
-  j["repeticiones_con_capacidad"] = mod.conCapacidad;
-  j["repeticiones_medidas"] = mod.medidas;
-  j["repeticiones_al_final"] = mod.alFinal;
-  j["interrumpida"] = mod.interrumpida;
-  j["buses_salidos"] = mod.busesSalidos;
-  j["buses_periodo"] = mod.busesPeriodo;
-  j["flujo"] = PromedioJson(mod.flujo);
-  j["flujo_incluye_cola_inicial"] = mod.flujoConColaInicial;
-  j["capacidad"] = PromedioJson(mod.capacidad);
-  j["capacidad_analitica"] = PromedioJson(mod.capacidadAnalitica);
-  j["capacidad_tcqsm"] = PromedioJson(mod.capacidadTcqsm);
-  j["grado_saturacion"] = ValorJson(mod.gradoSaturacion);
-  j["demora_pasajeros"] = PromedioJson(mod.demoraPasajeros);
-  j["espera_interna"] = PromedioJson(mod.esperaInterna);
-  j["espera_cola"] = PromedioJson(mod.esperaCola);
-  j["demora_total"] = PromedioJson(mod.demoraTotal);
-  j["demora_aguas_abajo"] = PromedioJson(mod.demoraAguasAbajo);
-  j["tiempo_medido"] = PromedioJson(mod.tiempoMedido);
-  j["factor_cola"] = ValorJson(mod.contexto.factorCola);
-  j["cola_media"] = PromedioJson(mod.colaMedia);
-  j["cola_media_metros"] = ValorJson(mod.colaMediaMetros);
-  j["cola_media_periodo"] = PromedioJson(mod.colaMediaPeriodo);
-  j["cola_final"] = PromedioJson(mod.colaFinal);
-  j["cola_final_buses"] = ValorJson(mod.colaFinalBuses);
-  j["cola_final_metros"] = ValorJson(mod.colaFinalMetros);
-  j["pct_critica"] = PromedioJson(mod.pctCritica);
-  j["intervalo_serie_cola"] = static_cast<int>(kIntervaloReloj);
-  j["eficiencia"] = Json{{"interna", ValorJson(mod.eficienciaInterna)},
-                         {"cola", ValorJson(mod.eficienciaCola)},
-                         {"global", ValorJson(mod.eficienciaGlobal)}};
-  Json sitios = Json::array();
+void Resultados(EscritorJson& e, const ModeloResultados& mod) {
+  auto promedio = [&](const char* clave, const auto& p) {
+    e.Clave(clave);
+    EscribePromedio(e, p);
+  };
+  e.Objeto();
+  e.Campo("repeticiones_promediadas", mod.corridas);
+  e.Campo("repeticiones_con_capacidad", mod.conCapacidad);
+  e.Campo("repeticiones_medidas", mod.medidas);
+  e.Campo("repeticiones_al_final", mod.alFinal);
+  e.Campo("interrumpida", mod.interrumpida);
+  e.Campo("buses_salidos", mod.busesSalidos);
+  e.Campo("buses_periodo", mod.busesPeriodo);
+  promedio("flujo", mod.flujo);
+  e.Campo("flujo_incluye_cola_inicial", mod.flujoConColaInicial);
+  promedio("capacidad", mod.capacidad);
+  promedio("capacidad_analitica", mod.capacidadAnalitica);
+  promedio("capacidad_tcqsm", mod.capacidadTcqsm);
+  e.Campo("grado_saturacion", ValorJson(mod.gradoSaturacion));
+  promedio("demora_pasajeros", mod.demoraPasajeros);
+  promedio("espera_interna", mod.esperaInterna);
+  promedio("espera_cola", mod.esperaCola);
+  promedio("demora_total", mod.demoraTotal);
+  promedio("demora_aguas_abajo", mod.demoraAguasAbajo);
+  promedio("tiempo_medido", mod.tiempoMedido);
+  e.Campo("factor_cola", ValorJson(mod.contexto.factorCola));
+  promedio("cola_media", mod.colaMedia);
+  e.Campo("cola_media_metros", ValorJson(mod.colaMediaMetros));
+  promedio("cola_media_periodo", mod.colaMediaPeriodo);
+  promedio("cola_final", mod.colaFinal);
+  e.Campo("cola_final_buses", ValorJson(mod.colaFinalBuses));
+  e.Campo("cola_final_metros", ValorJson(mod.colaFinalMetros));
+  promedio("pct_critica", mod.pctCritica);
+  e.Campo("intervalo_serie_cola", static_cast<int>(kIntervaloReloj));
+  e.Clave("eficiencia");
+  e.Objeto();
+  e.Campo("interna", ValorJson(mod.eficienciaInterna));
+  e.Campo("cola", ValorJson(mod.eficienciaCola));
+  e.Campo("global", ValorJson(mod.eficienciaGlobal));
+  e.Cierra();
+  e.Clave("sitios");
+  e.Lista();
   for (size_t i = 0; i < mod.sitios.size(); ++i) {
     const SitioPromedio& s = mod.sitios[i];
-    sitios.push_back(Json{{"sitio", i + 1},
-                          {"ocupacion", PromedioJson(s.ocupacion)},
-                          {"ocupacion_pct", ValorJson(s.ocupacionPct)},
-                          {"detenciones", PromedioJson(s.detenciones)},
-                          {"detenciones_pct", ValorJson(s.detencionesPct)}});
+    e.Objeto();
+    e.Campo("sitio", i + 1);
+    promedio("ocupacion", s.ocupacion);
+    e.Campo("ocupacion_pct", ValorJson(s.ocupacionPct));
+    promedio("detenciones", s.detenciones);
+    e.Campo("detenciones_pct", ValorJson(s.detencionesPct));
+    e.Cierra();
   }
-  j["sitios"] = std::move(sitios);
-  j["detenciones_total"] = PromedioJson(mod.detencionesTotal);
+  e.Cierra();
+  promedio("detenciones_total", mod.detencionesTotal);
   const DetencionesPorBus& d = mod.detenciones;
-  j["detenciones_por_bus"] = Json{{"principal",
-                                   {{"solo_subida", ValorJson(d.ss1)},
-                                    {"solo_bajada", ValorJson(d.bb1)},
-                                    {"subida_bajada", ValorJson(d.sb1)},
-                                    {"espera_interna", ValorJson(d.esperaInterna)},
-                                    {"espera_cola", ValorJson(d.esperaCola)}}},
-                                  {"secundaria",
-                                   {{"solo_subida", ValorJson(d.ssn)},
-                                    {"solo_bajada", ValorJson(d.bbn)},
-                                    {"subida_bajada", ValorJson(d.sbn)}}},
-                                  {"por_pasajeros", ValorJson(d.porPasajeros)},
-                                  {"congestion", ValorJson(d.congestion)}};
-  j["tasas_pasajeros"] =
-      Json{{"principal", Tasas(mod.tasasPrincipal)},
-           {"secundaria", mod.cfg.dp.Det_Unica ? Json(nullptr) : Tasas(mod.tasasSecundaria)}};
-  j["bajadas_puerta_subida_pct"] = mod.bajadasPuertaSubidaPct;
-  j["distribuciones"] = Json{{"subidas", Distribucion(mod.subidas)}, {"bajadas", Distribucion(mod.bajadas)}};
-  return j;
+  e.Clave("detenciones_por_bus");
+  e.Objeto();
+  e.Clave("principal");
+  e.Objeto();
+  e.Campo("solo_subida", ValorJson(d.ss1));
+  e.Campo("solo_bajada", ValorJson(d.bb1));
+  e.Campo("subida_bajada", ValorJson(d.sb1));
+  e.Campo("espera_interna", ValorJson(d.esperaInterna));
+  e.Campo("espera_cola", ValorJson(d.esperaCola));
+  e.Cierra();
+  e.Clave("secundaria");
+  e.Objeto();
+  e.Campo("solo_subida", ValorJson(d.ssn));
+  e.Campo("solo_bajada", ValorJson(d.bbn));
+  e.Campo("subida_bajada", ValorJson(d.sbn));
+  e.Cierra();
+  e.Campo("por_pasajeros", ValorJson(d.porPasajeros));
+  e.Campo("congestion", ValorJson(d.congestion));
+  e.Cierra();
+  e.Clave("tasas_pasajeros");
+  e.Objeto();
+  e.Clave("principal");
+  Tasas(e, mod.tasasPrincipal);
+  e.Clave("secundaria");
+  if (mod.cfg.dp.Det_Unica)
+    e.Valor(nullptr);
+  else
+    Tasas(e, mod.tasasSecundaria);
+  e.Cierra();
+  e.Campo("bajadas_puerta_subida_pct", mod.bajadasPuertaSubidaPct);
+  e.Clave("distribuciones");
+  e.Objeto();
+  e.Clave("subidas");
+  Distribucion(e, mod.subidas);
+  e.Clave("bajadas");
+  Distribucion(e, mod.bajadas);
+  e.Cierra();
+  e.Cierra();
 }
 
 }  // namespace
 
-namespace {
-
-// The whole object with the repetitions' records given.
-Json Documento(const ModeloResultados& mod, const DatosCorrida& datos, std::vector<Json>&& registros) {
-  Json j;
-  j["formato"] = "vadro-resultados";
-  j["version"] = 1;
-  j["programa"] = Programa(datos);
-  j["corrida"] = Corrida(mod, datos);
-  j["parada"] = Parada(mod.cfg);
-  j["parametros"] = ParametrosJson(mod);
-  j["resultados"] = Resultados(mod);
-  j["repeticiones"] = Json::array_t(std::move(registros));
+void EscribeResultados(EscritorJson& e, const ModeloResultados& mod, const DatosCorrida& datos,
+                       bool serieCola) {
+  e.Objeto();
+  e.Campo("formato", "vadro-resultados");
+  e.Campo("version", 1);
+  e.Clave("programa");
+  Programa(e, datos);
+  e.Clave("corrida");
+  Corrida(e, mod, datos);
+  e.Clave("parada");
+  Parada(e, mod.cfg);
+  e.Clave("parametros");
+  ParametrosJson(e, mod);
+  e.Clave("resultados");
+  Resultados(e, mod);
+  ContextoFiguras c = mod.contexto;
+  c.serieCola = c.serieCola || serieCola;
+  e.Clave("repeticiones");
+  e.Lista();
+  for (size_t i = 0; i < mod.repeticiones.size(); ++i)
+    EscribeRepeticion(e, mod.repeticiones[i], static_cast<int>(i) + 1, c);
+  e.Cierra();
   if (mod.conDetalle) {
-    Json buses = Json::array();
-    for (const BusDetalle& b : mod.buses) buses.push_back(RegistroBus(b, mod.cfg.dp.N));
-    j["buses"] = std::move(buses);
+    e.Clave("buses");
+    e.Lista();
+    for (const BusDetalle& b : mod.buses) EscribeBus(e, b, mod.cfg.dp.N);
+    e.Cierra();
   }
-  return j;
+  e.Cierra();
 }
 
-}  // namespace
-
-Json DocumentoJson(const ModeloResultados& mod, const DatosCorrida& datos) {
-  std::vector<Json> propios;
-  std::vector<Json>& registros = RegistrosDe(mod, nullptr, propios);
-  return Documento(mod, datos, std::move(registros));
-}
-
-std::string TextoJson(const ModeloResultados& mod, const DatosCorrida& datos,
-                      RepeticionesExportadas* hechas) {
-  // The records go into the object for the time of writing it, and back.
-  std::vector<Json> propios;
-  std::vector<Json>& registros = RegistrosDe(mod, hechas, propios);
-  Json j = Documento(mod, datos, std::move(registros));
+std::string TextoJson(const ModeloResultados& mod, const DatosCorrida& datos) {
   // Compact: a long run's file is read by programs, and a reader that shows
-  // it indented is a command away. Invalid bytes in a text the user typed
-  // become U+FFFD rather than a failure.
-  std::string texto = j.dump(-1, ' ', false, Json::error_handler_t::replace);
+  // it indented is a command away.
+  std::string texto;
+  EscritorJson e(texto);
+  EscribeResultados(e, mod, datos, false);
   texto += '\n';
-  registros = std::move(j["repeticiones"].get_ref<Json::array_t&>());
   return texto;
+}
+
+void EscribeArchivoJson(const std::string& ruta, const ModeloResultados& mod, const DatosCorrida& datos,
+                        bool serieCola) {
+  // Handed to the file a piece at a time, put in place only once whole.
+  constexpr size_t kTrozo = 256u << 10;
+  Escritura w(ruta, false);
+  std::string texto;
+  texto.reserve(kTrozo + kTrozo / 4);
+  EscritorJson e(texto);
+  e.AlLlenarse(kTrozo, [&w](std::string& t) { w.Escribe(t); });
+  EscribeResultados(e, mod, datos, serieCola);
+  texto += '\n';
+  w.Escribe(texto);
+  w.Confirma();
 }
 
 }  // namespace vadro

@@ -9,17 +9,28 @@ Json ValorJson(const Cifra& v, bool entera) {
   return entera ? Json(static_cast<long long>(*v)) : Json(*v);
 }
 
-Json PromedioJson(const Promedio& p) {
-  Json j;
-  j["media"] = p.media;
-  j["de"] = ValorJson(p.de);
-  j["ic95"] = p.ic95 ? Json::array({p.ic95->first, p.ic95->second}) : Json(nullptr);
-  j["n"] = p.n;
-  return j;
+void EscribePromedio(EscritorJson& e, const Promedio& p) {
+  e.Objeto();
+  e.Campo("media", p.media);
+  e.Campo("de", ValorJson(p.de));
+  e.Clave("ic95");
+  if (p.ic95) {
+    e.Lista();
+    e.Valor(p.ic95->first);
+    e.Valor(p.ic95->second);
+    e.Cierra();
+  } else {
+    e.Valor(nullptr);
+  }
+  e.Campo("n", p.n);
+  e.Cierra();
 }
 
-Json PromedioJson(const CifraPromedio& p) {
-  return p ? PromedioJson(*p) : Json(nullptr);
+void EscribePromedio(EscritorJson& e, const CifraPromedio& p) {
+  if (p)
+    EscribePromedio(e, *p);
+  else
+    e.Valor(nullptr);
 }
 
 Json RegistroRepeticion(const ResultadoCorrida& r, int numero, const ContextoFiguras& c) {
@@ -35,6 +46,25 @@ Json RegistroRepeticion(const ResultadoCorrida& r, int numero, const ContextoFig
   }
   if (c.serieCola) j["serie_cola"] = r.serieCola;
   return j;
+}
+
+void EscribeRepeticion(EscritorJson& e, const ResultadoCorrida& r, int numero, const ContextoFiguras& c) {
+  e.Objeto();
+  e.Campo("repeticion", numero);
+  for (const FiguraRepeticion& f : FigurasRepeticion()) e.Campo(f.nombre, ValorJson(f.valor(r, c), f.entera));
+  for (const FiguraSitio& f : FigurasSitio()) {
+    e.Clave(f.nombre);
+    e.Lista();
+    for (int i = 1; i <= c.N; ++i) e.Valor(ValorJson(f.valor(r, i), f.entera));
+    e.Cierra();
+  }
+  if (c.serieCola) {
+    e.Clave("serie_cola");
+    e.Lista();
+    for (const int32_t v : r.serieCola) e.Valor(v);
+    e.Cierra();
+  }
+  e.Cierra();
 }
 
 RepeticionesExportadas::RepeticionesExportadas(const ContextoFiguras& c)
@@ -75,6 +105,31 @@ Json RegistroBus(const BusDetalle& b, int N) {
   }
   j["sitios"] = std::move(sitios);
   return j;
+}
+
+void EscribeBus(EscritorJson& e, const BusDetalle& b, int N) {
+  e.Objeto();
+  e.Campo("bus", b.numero);
+  e.Campo("llegada", b.llegada);
+  e.Campo("espera_cola", b.esperaCola);
+  e.Campo("demora_aguas_abajo", ValorJson(b.demoraAguasAbajo));
+  e.Campo("lleno", b.lleno);
+  e.Clave("sitios");
+  e.Lista();
+  for (int k = 1; k <= N; ++k) {
+    const SitioBus& s = b.sitios[k];
+    e.Objeto();
+    e.Campo("sitio", k);
+    e.Campo("entra", s.entra);
+    e.Campo("sale", s.sale);
+    e.Campo("espera", s.espera);
+    e.Campo("para", s.para);
+    e.Campo("suben", s.suben);
+    e.Campo("bajan", s.bajan);
+    e.Cierra();
+  }
+  e.Cierra();
+  e.Cierra();
 }
 
 }  // namespace vadro

@@ -1,16 +1,14 @@
 #pragma once
 // The records the JSON lists and the CSV tables flatten, built once so that
 // both files carry the same numbers written the same way.
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "results/escritorjson.h"
 #include "results/exportar.h"
 #include "results/modelo.h"
 
 namespace vadro {
-
-using Json = nlohmann::ordered_json;
 
 // A CSV cell (RFC 4180): quoted when it holds a separator, a quote or a line end.
 std::string CeldaCsv(const std::string& s);
@@ -21,12 +19,15 @@ std::string TextoCelda(const Json& v);
 // A figure, or null where it is missing; a count without decimals.
 Json ValorJson(const Cifra& v, bool entera = false);
 // {"media", "de", "ic95": [bajo, alto], "n"}; null for a missing figure.
-Json PromedioJson(const Promedio& p);
-Json PromedioJson(const CifraPromedio& p);
+void EscribePromedio(EscritorJson& e, const Promedio& p);
+void EscribePromedio(EscritorJson& e, const CifraPromedio& p);
 
 // Repetition `numero` (1..) of a run of the stop `c` describes: its figures
-// by name, then its berth figures as arrays over the berths.
+// by name, then its berth figures as arrays over the berths. The CSV table
+// flattens the tree; the JSON writes the same object with EscribeRepeticion,
+// without the tree.
 Json RegistroRepeticion(const ResultadoCorrida& r, int numero, const ContextoFiguras& c);
+void EscribeRepeticion(EscritorJson& e, const ResultadoCorrida& r, int numero, const ContextoFiguras& c);
 
 // The records made as the run went, one per repetition in order.
 struct RepeticionesExportadas::Registros {
@@ -38,12 +39,14 @@ struct RepeticionesExportadas::Registros {
 std::vector<Json>& RegistrosDe(const ModeloResultados& mod, RepeticionesExportadas* hechas,
                                std::vector<Json>& propios);
 
-// The results object TextoJson writes, for a writer that puts it inside one
-// of its own (a study's designs). Texts are kept as they are: dump it with
-// error_handler_t::replace, as TextoJson does.
-Json DocumentoJson(const ModeloResultados& mod, const DatosCorrida& datos);
+// The results object TextoJson writes, written with `e` where it stands
+// (the whole file, or a study's design); each repetition's record with its
+// queue series when the model's context or `serieCola` asks for it.
+void EscribeResultados(EscritorJson& e, const ModeloResultados& mod, const DatosCorrida& datos,
+                       bool serieCola);
 
-// One bus of the detail, its berths 1..N.
+// One bus of the detail, its berths 1..N; likewise as a tree and written.
 Json RegistroBus(const BusDetalle& b, int N);
+void EscribeBus(EscritorJson& e, const BusDetalle& b, int N);
 
 }  // namespace vadro

@@ -58,7 +58,7 @@ void TForm1::Exportar1Click() {
       inicial = *nombre;
       continue;
     }
-    EscribeArchivo(RutaLocal(a.json), TextoJson(c.modelo, c.datos));
+    EscribeArchivoJson(RutaLocal(a.json), c.modelo, c.datos, false);
     EscribeArchivo(RutaLocal(a.csv), TextoCsvRepeticiones(c.modelo));
     if (!a.buses.isEmpty()) EscribeArchivo(RutaLocal(a.buses), TextoCsvBuses(c.modelo));
     Estado(QStringLiteral("Resultados exportados en %1 y %2%3")

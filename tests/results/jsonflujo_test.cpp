@@ -3,10 +3,15 @@
 #include "results/jsonflujo.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
 
 #include "common/archivos.h"
+#include "common/escritura.h"
+#include "common/fallo.h"
 #include "support/archivos.h"
 #include "support/grabadora.h"
 
@@ -37,10 +42,36 @@ TEST(JsonEnFlujo, ComoElDocumentoEnteroEnCualquierOrden) {
     std::vector<size_t> hechos = c.llegan;
     std::sort(hechos.begin(), hechos.end());
     for (size_t k : hechos) entero["disenos"].push_back(disenos[k]);
-    for (size_t k : c.llegan) j.Agrega(k, JsonEnFlujo::Elemento(disenos[k]));
+    for (size_t k : c.llegan)
+      j.Agrega(k, JsonEnFlujo::Elemento([&](EscritorJson& e) { e.Valor(disenos[k]); }));
     j.Termina();
     EXPECT_EQ(LeeArchivo(ruta), entero.dump(2) + "\n");
   }
+}
+
+ssize_t DiscoLleno(int, const void*, size_t) {
+  errno = ENOSPC;
+  return -1;
+}
+
+// The writing goes on on a thread of its own: a failure there is told by
+// Termina, and the file is not made.
+TEST(JsonEnFlujo, UnaFallaAlEscribirSeDiceAlTerminar) {
+  const std::string dir = prueba::CarpetaTemporal() + "/lleno";
+  std::filesystem::create_directory(dir);
+  LlamadasDisco disco = LlamadasDelSistema();
+  disco.write = DiscoLleno;
+  const LlamadasDisco antes = CambiaLlamadasDisco(disco);
+  {
+    JsonEnFlujo j(dir + "/e.json", Json{{"formato", "vadro-estudio"}}, "disenos");
+    // More than a block's worth, some out of turn.
+    const std::string grande(300000, 'x');
+    for (size_t k : {1, 0, 2, 4, 3, 5})
+      j.Agrega(k, JsonEnFlujo::Elemento([&](EscritorJson& e) { e.Valor(grande); }));
+    EXPECT_THROW(j.Termina(), FalloEstandar);
+  }
+  CambiaLlamadasDisco(antes);
+  EXPECT_TRUE(std::filesystem::is_empty(dir));
 }
 
 }  // namespace
