@@ -312,6 +312,12 @@ QChart* CreaQChart(const Grafico& g) {
     Barras(c, g);
     return c;
   }
+  // Nothing to draw yet: the message alone, no empty axes under it.
+  if (g.series.empty() && !g.aviso.empty()) {
+    c->legend()->setVisible(false);
+    Aviso(c, g.aviso);
+    return c;
+  }
 
   static const std::vector<double> kCero{0.0};
   std::vector<const std::vector<double>*> xs, ys, ys2;

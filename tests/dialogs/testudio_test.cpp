@@ -255,7 +255,9 @@ class TEstudioTest : public QObject {
 
     // Other inputs: the chart of the study run before goes.
     d->Valores[1]->setText(QStringLiteral("1,3"));
-    for (QChartView* g : d->Graficos) QVERIFY(g->chart()->series().isEmpty());
+    for (QChartView* g : d->Graficos) QVERIFY(g->chart()->series().isEmpty() && g->chart()->axes().isEmpty());
+    QApplication::processEvents();
+    prueba::GuardaCaptura(d->Graficos[0]->parentWidget(), QStringLiteral("testudio-cambiado"));
     QTest::keyClick(d, Qt::Key_Escape);
     QTRY_VERIFY(v.f->isEnabled());
   }
@@ -469,7 +471,7 @@ class TEstudioTest : public QObject {
     }
     // Other inputs: the chart of the table opened goes.
     d->Repeticiones->setValue(5);
-    for (QChartView* g : d->Graficos) QVERIFY(g->chart()->series().isEmpty());
+    for (QChartView* g : d->Graficos) QVERIFY(g->chart()->series().isEmpty() && g->chart()->axes().isEmpty());
   }
 
   // The bus speed in km/h, as the other dialogs take it: checked against its
