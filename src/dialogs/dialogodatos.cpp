@@ -271,6 +271,11 @@ void DialogoDatos::CierraPorBoton() {
   close();
 }
 
+void DialogoDatos::CierraAceptado() {
+  aceptado_ = true;
+  CierraPorBoton();
+}
+
 void DialogoDatos::reject() {
   CierraPorBoton();
 }
