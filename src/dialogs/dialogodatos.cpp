@@ -97,13 +97,13 @@ QWidget* DialogoDatos::CreaPagina(const QString& titulo) {
 }
 
 void DialogoDatos::CreaBotones() {
-  ok_ = new QPushButton(QStringLiteral("Aceptar"), this);
+  ok_ = new QPushButton(QStringLiteral("&Aceptar"), this);
   ok_->setObjectName(QStringLiteral("OKBtn"));
   ok_->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
   cancel_ = new QPushButton(QStringLiteral("Cancelar"), this);
   cancel_->setObjectName(QStringLiteral("CancelBtn"));
   cancel_->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-  help_ = new QPushButton(QStringLiteral("&Ayuda"), this);
+  help_ = new QPushButton(QStringLiteral("A&yuda"), this);
   help_->setObjectName(QStringLiteral("HelpBtn"));
   help_->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
   lista_.Agrega(ok_, Tipo::Boton);
@@ -269,6 +269,11 @@ void DialogoDatos::Volcar(bool hints) {
 void DialogoDatos::CierraPorBoton() {
   porBoton_ = true;
   close();
+}
+
+void DialogoDatos::CierraAceptado() {
+  aceptado_ = true;
+  CierraPorBoton();
 }
 
 void DialogoDatos::reject() {

@@ -48,6 +48,9 @@ class DialogoDatos : public QDialog {
   // A failure of OK: its box, and the field it names shown.
   void MuestraFallo(const FalloEstandar& f);
 
+  // Closed by Aceptar, its values taken (else cancelled: Cancelar, Escape or the close box).
+  bool Aceptado() const { return aceptado_; }
+
   // The label that names a field in the messages about it (`columna`: the
   // heading of its column in a row of several fields).
   static void Rotula(QLabel* etiqueta, QWidget* campo, const QString& columna = {});
@@ -72,6 +75,8 @@ class DialogoDatos : public QDialog {
   virtual void AlCerrarConCaja() {}
   // Closing by a button: no close-box behaviour.
   void CierraPorBoton();
+  // Closing once Aceptar has taken the values.
+  void CierraAceptado();
 
   Interfaz& ui_;
 
@@ -101,6 +106,7 @@ class DialogoDatos : public QDialog {
   QPushButton* cancel_ = nullptr;
   QPushButton* help_ = nullptr;
   bool porBoton_ = false;
+  bool aceptado_ = false;
   bool mostrado_ = false;
 };
 

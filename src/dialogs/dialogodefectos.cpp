@@ -91,7 +91,7 @@ void DialogoDefectos::AlAceptar() {
     MuestraFallo(f);
     return;
   }
-  CierraPorBoton();
+  CierraAceptado();
 }
 
 }  // namespace vadro

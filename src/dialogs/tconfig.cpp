@@ -575,7 +575,7 @@ void TConfig::AlAceptar() {
     return;
   }
   ui_.Estado(TextoAceptada(cfg_));
-  CierraPorBoton();
+  CierraAceptado();
 }
 
 QWidget* TConfig::CampoDelMensaje(std::string_view codigo) const {

@@ -422,7 +422,7 @@ void TParam::AlAceptar() {
     MuestraFallo(f);
     return;
   }
-  CierraPorBoton();
+  CierraAceptado();
 }
 
 QString TParam::TextoAyuda(int pagina) const {

@@ -213,9 +213,18 @@ void TSitios::AlCambiar() {
   BEjecutar->setEnabled(libre && plan.has_value());
   BEjecutar->setToolTip(plan ? Q(OrdenDelEstudio(*plan, plan->lote.semilla)) : problema);
   MarcaValores(Valores, Valores->isEnabled() && !Recortado(Valores->text()).empty() ? problema : QString());
+  // The panels of a study whose inputs have since changed are not this one's;
+  // its table stays, to be saved.
+  if (libre && !mostrado_.empty() && OrdenActual() != mostrado_) {
+    mostrado_.clear();
+    Frase->clear();
+    Clave->hide();
+    LimpiaPaneles("Los datos cambiaron: ejecute el estudio");
+  }
   BCancelar->setEnabled(!libre);
   const bool hay = libre && !tabla_.filas.empty();
-  for (QPushButton* b : {BGuardarCsv, BGuardarPng, BGuardarPdf}) b->setEnabled(hay);
+  BGuardarCsv->setEnabled(hay);
+  for (QPushButton* b : {BGuardarPng, BGuardarPdf}) b->setEnabled(hay && !mostrado_.empty());
   if (libre && tabla_.filas.empty()) Avance->setText(plan ? QString() : problema);
 }
 
@@ -243,9 +252,8 @@ bool TSitios::Ejecuta() {
   campos_.clear();
   Frase->clear();
   Clave->hide();
-  for (QChartView* v : Graficos) {
-    CambiaQChart(v, new QChart);
-  }
+  LimpiaPaneles({});
+  mostrado_.clear();
   guardado_ = false;
   Empieza(std::move(*plan));
   Recuerda();
@@ -270,13 +278,29 @@ void TSitios::Termina() {
                   : tabla_.filas.empty() ? dicho
                                          : QStringLiteral("Terminado: %1 diseños").arg(tabla_.filas.size()));
   Avance->setToolTip(dicho);
+  mostrado_ = OrdenActual();
   Muestra();
   AlCambiar();
   BEjecutar->setFocus();
 }
 
+std::string TSitios::OrdenActual() const {
+  const std::optional<PlanEstudio> plan = Plan();
+  return plan ? OrdenDelEstudio(*plan, plan->lote.semilla) : std::string();
+}
+
+std::string TSitios::TextoRespuesta() const {
+  return FraseSitios(campos_, MenoresSitios(campos_, tabla_.columnas, tabla_.filas, Flujo(), Meta()), Meta());
+}
+
+void TSitios::LimpiaPaneles(const std::string& aviso) {
+  Grafico vacio;
+  vacio.aviso = aviso;
+  for (QChartView* v : Graficos) CambiaQChart(v, aviso.empty() ? new QChart : CreaQChart(vacio));
+}
+
 void TSitios::Muestra() {
-  if (tabla_.filas.empty() || campos_.empty()) return;
+  if (tabla_.filas.empty() || campos_.empty() || mostrado_.empty()) return;
   Figura f = GraficoSitios(campos_, tabla_.columnas, tabla_.filas, Flujo(), Meta());
   bool debiles = false;
   for (Grafico& g : f.graficos)
@@ -289,8 +313,7 @@ void TSitios::Muestra() {
   for (size_t i = 0; i < 4 && i < f.graficos.size(); ++i) {
     CambiaQChart(Graficos[i], CreaQChart(f.graficos[i]));
   }
-  Frase->setText(Q(
-      FraseSitios(campos_, MenoresSitios(campos_, tabla_.columnas, tabla_.filas, Flujo(), Meta()), Meta())));
+  Frase->setText(Q(TextoRespuesta()));
 }
 
 void TSitios::Guarda(const QString& formato) {
@@ -302,8 +325,9 @@ void TSitios::Guarda(const QString& formato) {
   try {
     std::string bytes;
     if (formato == QLatin1String("csv")) {
-      // The answer first, as a line of the table's header.
-      bytes = "# respuesta: " + Frase->text().toStdString() + "\r\n" + tabla_.tabla;
+      // The answer first, as a line of the table's header, also when the
+      // panels no longer show it.
+      bytes = "# respuesta: " + TextoRespuesta() + "\r\n" + tabla_.tabla;
     } else {
       QByteArray datos;
       QBuffer buffer(&datos);

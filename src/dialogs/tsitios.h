@@ -81,12 +81,19 @@ class TSitios : public DialogoEstudio {
   void Restaura();
   void AlCambiar();
   void Muestra();
+  // The panels without a chart, `aviso` alone across each (none: blank).
+  void LimpiaPaneles(const std::string& aviso);
+  // The study command the inputs describe now (empty when they describe none).
+  std::string OrdenActual() const;
+  // The answer of the last study to the target set now.
+  std::string TextoRespuesta() const;
   void Guarda(const QString& formato);
   std::optional<double> Flujo() const;
 
   std::vector<Variacion> campos_;  // of the last study
   ResultadoEstudio tabla_;         // of the last study
   bool guardado_ = false;          // its table saved
+  std::string mostrado_;           // the command of the study the panels show
 };
 
 }  // namespace vadro

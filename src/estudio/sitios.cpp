@@ -251,8 +251,10 @@ Figura GraficoSitios(const std::vector<Variacion>& campos, const std::vector<std
         meta && ((meta->figura == FiguraMeta::Saturacion && std::string(p.figura) == "grado_saturacion") ||
                  (meta->figura == FiguraMeta::Demora && std::string(p.figura) == "demora_total"));
     if (conMeta && g.x.min && g.x.max) {
-      SerieGrafico linea("Meta: " + NombreMeta(*meta), {*g.x.min, *g.x.max}, {meta->valor, meta->valor},
-                         Trazo::Linea);
+      // Short, so that the legend shows it whole; the answer's sentence names the figure.
+      SerieGrafico linea(
+          "Meta ≤ " + Corto(meta->valor) + (meta->figura == FiguraMeta::Saturacion ? " %" : " s/bus"),
+          {*g.x.min, *g.x.max}, {meta->valor, meta->valor}, Trazo::Linea);
       linea.color = "#d62728";
       linea.trazos = true;
       g.series.push_back(std::move(linea));

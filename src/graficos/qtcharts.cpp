@@ -72,6 +72,21 @@ QValueAxis* Eje(const EjeGrafico& e, const std::vector<const std::vector<double>
   return a;
 }
 
+// The theme's own colours, in its order: those of a chart's first series.
+const std::vector<QColor>& ColoresDelTema() {
+  static const std::vector<QColor> colores = [] {
+    QChart c;
+    std::vector<QColor> v;
+    for (int i = 0; i < 5; ++i) {
+      auto* s = new QLineSeries;
+      c.addSeries(s);
+      v.push_back(s->color());
+    }
+    return v;
+  }();
+  return colores;
+}
+
 QColor Color(const SerieGrafico& s) {
   return s.color.empty() ? QColor() : QColor(Q(s.color));
 }
@@ -312,6 +327,12 @@ QChart* CreaQChart(const Grafico& g) {
     Barras(c, g);
     return c;
   }
+  // Nothing to draw yet: the message alone, no empty axes under it.
+  if (g.series.empty() && !g.aviso.empty()) {
+    c->legend()->setVisible(false);
+    Aviso(c, g.aviso);
+    return c;
+  }
 
   static const std::vector<double> kCero{0.0};
   std::vector<const std::vector<double>*> xs, ys, ys2;
@@ -358,8 +379,10 @@ QChart* CreaQChart(const Grafico& g) {
     ey2 = Eje(g.y2, ys2);
     c->addAxis(ey2, Qt::AlignRight);
   }
-  // The theme has five colours; more lines than that get hues spread round
-  // the wheel, so no two look alike.
+  // The theme has five colours, given here in order to the series that ask
+  // for none (the theme itself would count the error bars and the pieces
+  // after a gap too, and give two lines one colour); more lines than that
+  // get hues spread round the wheel, so no two look alike.
   const auto propias =
       static_cast<int>(std::count_if(g.series.begin(), g.series.end(),
                                      [](const SerieGrafico& s) { return s.colorDe < 0 && s.color.empty(); }));
@@ -377,6 +400,8 @@ QChart* CreaQChart(const Grafico& g) {
       color = colores[static_cast<size_t>(s.colorDe)];
     else if (!color.isValid() && propias > 5)
       color = QColor::fromHsvF(static_cast<float>(propia++) / static_cast<float>(propias), 0.8f, 0.8f);
+    else if (!color.isValid())
+      color = ColoresDelTema()[static_cast<size_t>(propia++) % ColoresDelTema().size()];
     colores.push_back(Estilo(q, s, color));
     QValueAxis* ejeY = s.eje == EjeVertical::Derecho ? ey2 : ey;
     for (size_t i = 0; i < piezas.size(); ++i) {

@@ -7,6 +7,7 @@
 #include "animation/tform3.h"
 #include "common/archivos.h"
 #include "common/codificacion.h"
+#include "dialogs/dialogodatos.h"
 #include "dialogs/dialogos.h"
 #include "dialogs/tsemilla.h"
 #include "model/configfile.h"
@@ -27,13 +28,22 @@ QString Q(const std::string& s) {
 }
 }  // namespace
 
+void TForm1::EstadoSiCancela(QDialog* d, const QString& antes) {
+  auto* datos = qobject_cast<DialogoDatos*>(d);
+  if (!datos) return;
+  connect(datos, &DialogoDatos::cerrado, this, [this, datos, antes] {
+    if (!datos->Aceptado()) Estado(antes);
+  });
+}
+
 void TForm1::Nuevo1Click() {
   if (cfg_.ConfigValida && ui_->Mensaje(kMsgReemplazarConfig, 'C') == Boton::No) return;
   // A new configuration has no file yet: saving it must not offer, and so
   // replace, the file opened before.
   cfg_.ArchDat.clear();
   OlvidaResultadosAjenos();
-  AbreConfigNueva(this, cfg_, *ui_);
+  const QString antes = StatusLine->text();
+  EstadoSiCancela(AbreConfigNueva(this, cfg_, *ui_), antes);
 }
 
 void TForm1::Modificar1Click() {
@@ -41,7 +51,8 @@ void TForm1::Modificar1Click() {
     ui_->Mensaje(kMsgSinConfigModificar, 'E');
     return;
   }
-  AbreConfigModificar(this, cfg_, *ui_);
+  const QString antes = StatusLine->text();
+  EstadoSiCancela(AbreConfigModificar(this, cfg_, *ui_), antes);
 }
 
 void TForm1::Abrir1Click() {
@@ -57,7 +68,9 @@ void TForm1::Abrir1Click() {
 void TForm1::AbreArchivoConfig(const QString& nombre) {
   cfg_.ArchDat = RutaLocal(nombre);
   OlvidaResultadosAjenos();
+  const QString antes = StatusLine->text();
   QDialog* d = AbreConfigArchivo(this, cfg_, *ui_, cfg_.ArchDat);
+  EstadoSiCancela(d, antes);
   if (auto* f = dynamic_cast<FormularioConfig*>(d)) AvisaFueraDeLimites(*f, cfg_, *ui_);
   if (d) preferencias::AgregaReciente(nombre);
   ActualizaRecientes();
@@ -95,17 +108,20 @@ void TForm1::Temporales1Click() {
     ui_->Mensaje(kMsgSinConfigModificar, 'E');
     return;
   }
-  AbreTemporales(this, cfg_, *ui_);
+  const QString antes = StatusLine->text();
+  EstadoSiCancela(AbreTemporales(this, cfg_, *ui_), antes);
 }
 
 void TForm1::Pordefecto1Click() {
   if (ui_->Mensaje(kMsgModificarDefectos, 'C') != Boton::Si) return;
-  AbreDefectos(this, cfg_, *ui_);
+  const QString antes = StatusLine->text();
+  EstadoSiCancela(AbreDefectos(this, cfg_, *ui_), antes);
 }
 
 void TForm1::MinmaxClick() {
   if (ui_->Mensaje(kMsgModificarRangos, 'C') != Boton::Si) return;
-  AbreRangos(this, cfg_, *ui_);
+  const QString antes = StatusLine->text();
+  EstadoSiCancela(AbreRangos(this, cfg_, *ui_), antes);
 }
 
 void TForm1::Calibrar1Click() {

@@ -24,6 +24,8 @@
 #include "shell/panelactual.h"
 #include "text/interfaz.h"
 
+class QDialog;
+
 namespace vadro {
 
 class InterfazQt;
@@ -146,6 +148,9 @@ class TForm1 : public QMainWindow {
   QString ResultadosSugeridos() const;
   // Another configuration comes in: a results file chosen for the one before
   // is not carried over to it.
+  // A data dialog cancelled leaves the status line as it was before it
+  // opened (`antes`): the notices its fields gave went with their values.
+  void EstadoSiCancela(QDialog* d, const QString& antes);
   void OlvidaResultadosAjenos();
   // The results file in use was chosen (or written) for this configuration.
   void ResultadosParaEstaConfig();

@@ -147,8 +147,7 @@ TEST(CuantosSitios, LosPanelesMuestranIntervalosDebilesHuecosYMeta) {
             0);
   // The target only on the saturation panel, across the N axis.
   for (size_t p = 0; p < 4; ++p)
-    EXPECT_EQ(series(p, [](const SerieGrafico& s) { return s.nombre.rfind("Meta:", 0) == 0; }),
-              p == 3 ? 1 : 0);
+    EXPECT_EQ(series(p, [](const SerieGrafico& s) { return s.nombre == "Meta ≤ 85 %"; }), p == 3 ? 1 : 0);
   EXPECT_EQ(f.graficos[3].x.min, 0);
   EXPECT_EQ(f.graficos[3].x.max, 4);
 }

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -168,6 +169,57 @@ inline void CompruebaDisposicion(QDialog* d) {
       QVERIFY2(!a.intersects(b),
                qPrintable(hojas[i]->objectName() + " se superpone a " + hojas[j]->objectName()));
     }
+}
+
+// The letter a text gives Alt (after a single '&'), or none.
+inline QChar LetraDe(const QString& t) {
+  for (qsizetype i = 0; i + 1 < t.size(); ++i)
+    if (t[i] == QLatin1Char('&')) {
+      if (t[i + 1] != QLatin1Char('&')) return t[i + 1].toLower();
+      ++i;
+    }
+  return {};
+}
+
+// The controls of a dialog that share an Alt letter while both are there:
+// buttons, group titles, labels of a field and notebook page titles. A
+// control on a notebook page meets those outside the notebook, the page
+// titles and those of its own page; hidden ones do not count.
+inline QStringList LetrasRepetidas(QWidget* d) {
+  struct Letra {
+    QChar letra;
+    QString texto;
+    QWidget* pagina;  // nullptr: live on every page
+  };
+  const QList<QTabWidget*> libretas = d->findChildren<QTabWidget*>();
+  auto pagina = [&](QWidget* w) -> QWidget* {
+    for (QTabWidget* l : libretas)
+      for (int i = 0; i < l->count(); ++i)
+        if (l->widget(i)->isAncestorOf(w)) return l->widget(i);
+    return nullptr;
+  };
+  std::vector<Letra> letras;
+  auto agrega = [&](QWidget* w, const QString& texto) {
+    QWidget* p = pagina(w);
+    if (const QChar c = LetraDe(texto); !c.isNull() && w->isVisibleTo(p ? p : d))
+      letras.push_back({c, texto, p});
+  };
+  for (QWidget* w : d->findChildren<QWidget*>()) {
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) agrega(w, b->text());
+    if (auto* g = qobject_cast<QGroupBox*>(w)) agrega(w, g->title());
+    if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy()) agrega(w, l->text());
+  }
+  for (QTabWidget* l : libretas)
+    for (int i = 0; i < l->count(); ++i)
+      if (const QChar c = LetraDe(l->tabText(i)); !c.isNull()) letras.push_back({c, l->tabText(i), nullptr});
+  QStringList repetidas;
+  for (size_t i = 0; i < letras.size(); ++i)
+    for (size_t j = i + 1; j < letras.size(); ++j)
+      if (letras[i].letra == letras[j].letra &&
+          (!letras[i].pagina || !letras[j].pagina || letras[i].pagina == letras[j].pagina))
+        repetidas
+            << QStringLiteral("Alt+%1: «%2» y «%3»").arg(letras[i].letra, letras[i].texto, letras[j].texto);
+  return repetidas;
 }
 
 // Dark pixels (text) inside a widget of a screenshot of its dialog.

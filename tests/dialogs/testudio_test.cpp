@@ -255,7 +255,30 @@ class TEstudioTest : public QObject {
 
     // Other inputs: the chart of the study run before goes.
     d->Valores[1]->setText(QStringLiteral("1,3"));
-    for (QChartView* g : d->Graficos) QVERIFY(g->chart()->series().isEmpty());
+    for (QChartView* g : d->Graficos) QVERIFY(g->chart()->series().isEmpty() && g->chart()->axes().isEmpty());
+    QApplication::processEvents();
+    prueba::GuardaCaptura(d->Graficos[0]->parentWidget(), QStringLiteral("testudio-cambiado"));
+
+    // A second study, right after a finished one and after a table opened:
+    // from its start the label speaks of it, never of the study before.
+    for (bool abierta : {false, true}) {
+      if (abierta) QVERIFY(d->AbreTabla(carpeta_ + "/t.csv"));
+      const QString antes = d->Avance->text();
+      QVERIFY2(antes.startsWith(abierta ? QStringLiteral("Estudio abierto: ")
+                                        : QStringLiteral("Estudio terminado: ")),
+               qPrintable(antes));
+      d->Repeticiones->setValue(abierta ? 2 : 1);
+      QVERIFY(d->Ejecuta());
+      QVERIFY2(!d->Avance->text().startsWith(QStringLiteral("Estudio ")), qPrintable(d->Avance->text()));
+      while (d->EnCurso()) {
+        QVERIFY2(!d->Avance->text().startsWith(QStringLiteral("Estudio ")), qPrintable(d->Avance->text()));
+        QTest::qWait(20);
+      }
+      QVERIFY2(d->Avance->text().startsWith(QStringLiteral("Estudio terminado: 8 diseños")),
+               qPrintable(d->Avance->text()));
+      v.archivos = {carpeta_ + "/t2.csv"};
+      QTest::mouseClick(d->BGuardarTabla, Qt::LeftButton);
+    }
     QTest::keyClick(d, Qt::Key_Escape);
     QTRY_VERIFY(v.f->isEnabled());
   }
@@ -469,7 +492,7 @@ class TEstudioTest : public QObject {
     }
     // Other inputs: the chart of the table opened goes.
     d->Repeticiones->setValue(5);
-    for (QChartView* g : d->Graficos) QVERIFY(g->chart()->series().isEmpty());
+    for (QChartView* g : d->Graficos) QVERIFY(g->chart()->series().isEmpty() && g->chart()->axes().isEmpty());
   }
 
   // The bus speed in km/h, as the other dialogs take it: checked against its

@@ -17,6 +17,7 @@
 #include <QtCharts/QValueAxis>
 #include <cmath>
 
+#include "dialogs/fixtures.h"
 #include "guisupport/capturas.h"
 #include "shell/ventana.h"
 
@@ -70,6 +71,7 @@ class TGraficosTest : public QObject {
     QVERIFY(!v->f->isEnabled());
     QCOMPARE(d->Pestanas->count(), 5);
     QVERIFY(d->width() <= d->screen()->availableGeometry().width());
+    QCOMPARE(prueba::LetrasRepetidas(d), QStringList());
     const auto& g = d->Graficos();
     const ModeloResultados& mod = v->f->UltimaCorrida()->modelo;
 

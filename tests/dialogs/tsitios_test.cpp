@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +33,18 @@ using prueba::Ventana;
 namespace {
 
 const std::string kBase = prueba::RutaFuente("examples/paradero-aislado.dat");
+
+// The texts an item draws, its own children's and theirs: a legend's entries
+// as shown, cut short or whole.
+QStringList TextosDe(const QGraphicsItem* item) {
+  QStringList t;
+  for (const QGraphicsItem* i : item->childItems()) {
+    if (const auto* texto = dynamic_cast<const QGraphicsTextItem*>(i); texto && i->isVisible())
+      t << texto->toPlainText();
+    t << TextosDe(i);
+  }
+  return t;
+}
 
 }  // namespace
 
@@ -83,8 +96,18 @@ class TSitiosTest : public QObject {
     for (QChartView* g : d->Graficos)
       for (QLegendMarker* m : g->chart()->legend()->markers())
         QVERIFY2(!m->isVisible() || !m->label().startsWith(QStringLiteral("Hueco")), qPrintable(m->label()));
+    // Every legend entry whole at the dialog's size, the target's too.
+    d->FiguraMeta->setCurrentIndex(0);
     QApplication::processEvents();
+    for (QChartView* g : d->Graficos) {
+      const QStringList escritas = TextosDe(g->chart()->legend());
+      for (QLegendMarker* m : g->chart()->legend()->markers())
+        if (m->isVisible())
+          QVERIFY2(escritas.contains(m->label()), qPrintable(escritas.join(QLatin1Char('|'))));
+    }
+    QVERIFY(TextosDe(d->Graficos[3]->chart()->legend()).contains(QStringLiteral("Meta ≤ 85 %")));
     prueba::GuardaCaptura(d, QStringLiteral("tsitios"));
+    d->FiguraMeta->setCurrentIndex(1);
 
     v.archivos = {carpeta_ + "/s.csv", carpeta_ + "/s.png", carpeta_ + "/s.pdf"};
     for (QPushButton* b : {d->BGuardarCsv, d->BGuardarPng, d->BGuardarPdf})
@@ -102,6 +125,22 @@ class TSitiosTest : public QObject {
     const QImage png(carpeta_ + "/s.png");
     QCOMPARE(png.size(), d->Paneles->grab().size());
     QVERIFY(prueba::LeeBytes(carpeta_ + "/s.pdf").startsWith("%PDF"));
+    // Other inputs: the panels are no longer this study's; a message alone,
+    // no empty axes, and no answer; its table can still be saved.
+    const QString respuesta = d->Respuesta();
+    d->Repeticiones->setValue(21);
+    for (QChartView* g : d->Graficos) QVERIFY(g->chart()->series().isEmpty() && g->chart()->axes().isEmpty());
+    QVERIFY(d->Respuesta().isEmpty());
+    d->ValorMeta->setValue(31);
+    QVERIFY(d->Respuesta().isEmpty() && d->Graficos[0]->chart()->series().isEmpty());
+    QVERIFY(d->BGuardarCsv->isEnabled() && !d->BGuardarPng->isEnabled() && !d->BGuardarPdf->isEnabled());
+    d->ValorMeta->setValue(30);
+    v.archivos = {carpeta_ + "/s2.csv"};
+    QTest::mouseClick(d->BGuardarCsv, Qt::LeftButton);
+    QCOMPARE(QString::fromUtf8(prueba::LeeBytes(carpeta_ + "/s2.csv")).section(QStringLiteral("\r\n"), 0, 0),
+             QStringLiteral("# respuesta: ") + respuesta);
+    QApplication::processEvents();
+    prueba::GuardaCaptura(d, QStringLiteral("tsitios-cambiado"));
     QTest::keyClick(d, Qt::Key_Escape);
     QTRY_VERIFY(v.f->isEnabled());
     // Its CSV is a study table: Abrir estudio... shows its six designs.

@@ -5,10 +5,15 @@
 
 #include <QImage>
 #include <QSvgRenderer>
+#include <QtCharts/QChart>
+#include <QtCharts/QXYSeries>
 #include <QtTest>
+#include <cmath>
 #include <cstdlib>
+#include <memory>
 
 #include "common/archivos.h"
+#include "graficos/qtcharts.h"
 #include "support/grabadora.h"
 
 namespace vadro {
@@ -89,6 +94,36 @@ class EscritorTest : public QObject {
     for (const char* t : {">45.2<", ">8.3<", ">3.0<", ">12.5<"})
       QVERIFY2(texto.find(t) != std::string::npos, t);
     QVERIFY(texto.find(">8.33<") == std::string::npos);
+  }
+
+  // Lines that ask for no colour each get one of their own, whatever their
+  // error bars and the pieces after their gaps add to the chart before the next.
+  void CadaLineaConSuColor() {
+    Grafico g;
+    g.x.titulo = "Flujo [bus/h]";
+    g.y.titulo = "Capacidad [bus/h]";
+    const double nada = std::nan("");
+    for (int n = 1; n <= 4; ++n) {
+      SerieGrafico s("N = " + std::to_string(n), {60, 90, 120, 150}, {100.0 * n, nada, 90.0 * n, 80.0 * n},
+                     Trazo::LineaConPuntos);
+      for (double y : s.y) {
+        s.errBajo.push_back(y - 10);
+        s.errAlto.push_back(y + 10);
+      }
+      g.series.push_back(s);
+    }
+    std::unique_ptr<QChart> c(CreaQChart(g));
+    // Each line's pieces in one colour, no two lines in the same.
+    QMap<QString, QSet<QRgb>> colores;
+    for (QAbstractSeries* q : c->series())
+      if (!q->name().isEmpty()) colores[q->name()].insert(static_cast<QXYSeries*>(q)->color().rgb());
+    QCOMPARE(colores.size(), 4);
+    QSet<QRgb> todos;
+    for (const QSet<QRgb>& de : colores) {
+      QCOMPARE(de.size(), 1);
+      todos.unite(de);
+    }
+    QCOMPARE(todos.size(), 4);
   }
 
   void VadroCalibrarDibujaObservadoYResiduos() {

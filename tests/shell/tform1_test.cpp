@@ -6,6 +6,7 @@
 #include "animation/tform3.h"
 #include "common/codificacion.h"
 #include "controls/tbigtext.h"
+#include "controls/tnumedit.h"
 #include "dialogs/dialogodatos.h"
 #include "dialogs/tconfig.h"
 #include "dialogs/tsemilla.h"
@@ -276,6 +277,35 @@ class TForm1Test : public QObject {
     v.g.respuestas = {Boton::Si};
     QVERIFY(v.f->close());
     QVERIFY(!v.f->isVisible());
+  }
+
+  // The notice a field gives on the status line goes with the dialog
+  // cancelled (Cancelar, Escape, the close box): the line is as it was
+  // before the dialog opened. Accepted, the line says so.
+  void estadoTrasCancelar() {
+    Ventana v;
+    v.Acepta(VADRO_SOURCE_DIR "/examples/paradero-aislado.dat");
+    v.f->Estado(QStringLiteral("Antes del diálogo"));
+    enum Cierre { Boton, Escape, Caja, Aceptar };
+    for (Cierre c : {Boton, Escape, Caja, Aceptar}) {
+      auto* d = v.Abre<TConfig>(v.f->Modificar1);
+      QVERIFY(d);
+      auto* tsim = d->findChild<TNumEdit*>(QStringLiteral("tsim"));
+      QVERIFY(tsim);
+      d->Senala(tsim);
+      tsim->setText(QStringLiteral("5"));
+      QTest::keyClick(tsim, Qt::Key_Tab);
+      QVERIFY2(v.f->StatusLine->text().endsWith(QStringLiteral("5 fuera de 15..90, se usa 15")),
+               qPrintable(v.f->StatusLine->text()));
+      if (c == Boton) QTest::mouseClick(d->CancelBtn(), Qt::LeftButton);
+      if (c == Escape) QTest::keyClick(d, Qt::Key_Escape);
+      if (c == Caja) d->close();
+      if (c == Aceptar) QTest::mouseClick(d->OKBtn(), Qt::LeftButton);
+      QPointer<TConfig> vivo(d);
+      QTRY_VERIFY(!vivo && v.f->isEnabled());
+      QCOMPARE(v.f->StatusLine->text(), c == Aceptar ? QString::fromStdString(TextoAceptada(v.cfg))
+                                                     : QStringLiteral("Antes del diálogo"));
+    }
   }
 
   // The window shows what is current, and keeps it up to date through the
