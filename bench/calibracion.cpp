@@ -10,8 +10,8 @@
 #include <random>
 #include <string>
 
-#include "calibracion/ajuste.h"
-#include "calibracion/observaciones.h"
+#include "calibration/ajuste.h"
+#include "calibration/observaciones.h"
 
 namespace {
 

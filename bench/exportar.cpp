@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <thread>
 
-#include "corrida/correr.h"
 #include "mayor.h"
+#include "run/correr.h"
 
 namespace vadro {
 namespace {

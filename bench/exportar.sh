@@ -9,7 +9,7 @@ RAIZ="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${1:-$RAIZ/build}"
 VECES="${2:-7}"
 LOTE="$BUILD/bin/vadro-lote"
-CONFIG="$RAIZ/bench/datos/mayor.dat"
+CONFIG="$RAIZ/bench/data/mayor.dat"
 SALIDA="$(mktemp -d)"
 trap 'rm -rf "$SALIDA"' EXIT
 

@@ -1,21 +1,21 @@
 #pragma once
-// The largest valid configuration, bench/datos/mayor.dat (six berths, 999
+// The largest valid configuration, bench/data/mayor.dat (six berths, 999
 // buses an hour all transferring, 90 minutes, three stops a bus, the shipped
-// default parameters), or another file of bench/datos/, read and accepted as
+// default parameters), or another file of bench/data/, read and accepted as
 // the batch runner does; and a run prepared on it.
 #include <functional>
 
-#include "corrida/simulable.h"
 #include "engine/motor.h"
 #include "generation/chequeos.h"
 #include "model/configfile.h"
 #include "model/formconfig.h"
 #include "model/valores.h"
+#include "run/simulable.h"
 #include "text/interfaz.h"
 
 namespace vadro::banco {
 
-inline constexpr const char* kMayor = VADRO_SOURCE_DIR "/bench/datos/mayor.dat";
+inline constexpr const char* kMayor = VADRO_SOURCE_DIR "/bench/data/mayor.dat";
 
 // `ajusta` may change the dialog's fields before it is accepted. False when
 // the dialog refused it (its message shown through `ui`).

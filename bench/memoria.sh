@@ -8,7 +8,7 @@ set -euo pipefail
 RAIZ="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${1:-$RAIZ/build}"
 LOTE="$BUILD/bin/vadro-lote"
-CONFIG="$RAIZ/bench/datos/mayor.dat"
+CONFIG="$RAIZ/bench/data/mayor.dat"
 SALIDA="$(mktemp -d)"
 trap 'rm -rf "$SALIDA"' EXIT
 

@@ -16,7 +16,7 @@ T="$(mktemp -d)"
 trap 'rm -rf "$T"' EXIT
 casos=0
 distintos=0
-for dat in "$RAIZ"/examples/*.dat "$RAIZ"/tests/golden/*.dat "$RAIZ"/bench/datos/*.dat; do
+for dat in "$RAIZ"/examples/*.dat "$RAIZ"/tests/golden/*.dat "$RAIZ"/bench/data/*.dat; do
   for s in 1 7 2024 99991 4000000000; do
     for r in 1 7; do
       for lado in antes despues; do

@@ -11,9 +11,9 @@
 #include <new>
 #include <vector>
 
-#include "corrida/repeticion.h"
 #include "engine/bucle.h"
 #include "mayor.h"
+#include "run/repeticion.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ bool Prepara(banco::CorridaMayor& c, Caso caso) {
     case Caso::MayorSemaforoAbajo:
       return c.Prepara(banco::SemaforoAbajo);
     case Caso::UnSitioSaturado:
-      return c.Prepara({}, VADRO_SOURCE_DIR "/bench/datos/saturado.dat");
+      return c.Prepara({}, VADRO_SOURCE_DIR "/bench/data/saturado.dat");
   }
   return false;
 }

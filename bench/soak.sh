@@ -51,7 +51,7 @@ for hilos in 1 "$HILOS"; do
   printf '\n%s hilo(s); objetivo: el pico con 999 repeticiones a lo sumo el de 100 + %s %% + %s KB\n' \
     "$hilos" "$TOLERANCIA_PCT" "$TOLERANCIA_KB"
   printf '%-36s %14s %14s %9s\n' "configuración" "100 rep. (KB)" "999 rep. (KB)" "999 (s)"
-  for config in "$RAIZ"/examples/*.dat "$RAIZ/bench/datos/mayor.dat"; do
+  for config in "$RAIZ"/examples/*.dat "$RAIZ/bench/data/mayor.dat"; do
     read -r kb100 _ < <(corre "$config" 100 "$hilos") || { ESTADO=1; continue; }
     read -r kb999 s999 < <(corre "$config" 999 "$hilos") || { ESTADO=1; continue; }
     nota="  cumplido"

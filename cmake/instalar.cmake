@@ -9,7 +9,7 @@ set(VADRO_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/vadro)
 set(VADRO_DATOS_INSTALADOS /usr/${VADRO_DATOS_DIR})
 set(VADRO_DOC_INSTALADA /usr/${VADRO_DOC_DIR})
 set(VADRO_URL_CAPTURAS "https://vadro.example.org/capturas" CACHE STRING
-  "Where the screenshots of docs/capturas are published, for the AppStream metadata")
+  "Where the screenshots of docs/screenshots are published, for the AppStream metadata")
 
 foreach(_programa vadro vadro-lote vadro-estudio vadro-calibrar)
   if(TARGET ${_programa})
@@ -32,7 +32,7 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/examples/ DESTINATION ${VADRO_DOC_DIR}/exa
 # screenshots they show, beside the schemas.
 file(GLOB _manuales CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/*.md)
 install(FILES ${_manuales} DESTINATION ${VADRO_DOC_DIR})
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/capturas/ DESTINATION ${VADRO_DOC_DIR}/capturas
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/screenshots/ DESTINATION ${VADRO_DOC_DIR}/screenshots
   FILES_MATCHING PATTERN "*.png")
 install(FILES
   ${CMAKE_SOURCE_DIR}/docs/resultados.schema.json
@@ -62,21 +62,21 @@ install(FILES ${CMAKE_BINARY_DIR}/debian/changelog.gz DESTINATION ${VADRO_DOC_DI
 add_custom_target(vadro_comprimidos ALL DEPENDS ${_comprimidos})
 
 # The menu entry, its icon at each size, and what software centres show.
-install(FILES ${CMAKE_SOURCE_DIR}/docs/escritorio/org.vadro.Vadro.desktop
+install(FILES ${CMAKE_SOURCE_DIR}/docs/desktop/org.vadro.Vadro.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-configure_file(${CMAKE_SOURCE_DIR}/docs/escritorio/org.vadro.Vadro.metainfo.xml
+configure_file(${CMAKE_SOURCE_DIR}/docs/desktop/org.vadro.Vadro.metainfo.xml
   ${CMAKE_BINARY_DIR}/escritorio/org.vadro.Vadro.metainfo.xml @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/escritorio/org.vadro.Vadro.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${CMAKE_SOURCE_DIR}/docs/icono/vadro.svg
+install(FILES ${CMAKE_SOURCE_DIR}/docs/icon/vadro.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 foreach(_lado 16 32 48 64 128 256)
-  install(FILES ${CMAKE_SOURCE_DIR}/docs/icono/vadro-${_lado}.png
+  install(FILES ${CMAKE_SOURCE_DIR}/docs/icon/vadro-${_lado}.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${_lado}x${_lado}/apps RENAME vadro.png)
 endforeach()
 
 # bash-completion loads a command's completion from a file of its name.
 foreach(_programa vadro-lote vadro-estudio vadro-calibrar)
-  install(FILES ${CMAKE_SOURCE_DIR}/docs/completado/vadro
+  install(FILES ${CMAKE_SOURCE_DIR}/docs/completion/vadro
     DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME ${_programa})
 endforeach()

@@ -7,8 +7,8 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "charts/modulo.h"
 #include "common/fallo.h"
-#include "graficos/modulo.h"
 
 namespace vadro {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "graficos/grafico.h"
+#include "charts/grafico.h"
 
 namespace vadro {
 

@@ -10,8 +10,8 @@
 #include "common/archivos.h"
 #include "common/escritura.h"
 #include "common/fallo.h"
-#include "corrida/carga.h"
-#include "corrida/salida.h"
+#include "run/carga.h"
+#include "run/salida.h"
 
 namespace vadro {
 

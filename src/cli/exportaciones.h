@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "corrida/corrida.h"
-#include "corrida/opcioneslote.h"
 #include "results/exportar.h"
+#include "run/corrida.h"
+#include "run/opcioneslote.h"
 
 namespace CLI {
 class App;

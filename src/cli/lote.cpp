@@ -12,10 +12,10 @@
 #include "common/escritura.h"
 #include "common/fallo.h"
 #include "common/motivos.h"
-#include "corrida/consola.h"
-#include "corrida/correr.h"
-#include "corrida/progreso.h"
-#include "corrida/salida.h"
+#include "run/consola.h"
+#include "run/correr.h"
+#include "run/progreso.h"
+#include "run/salida.h"
 
 namespace vadro {
 

@@ -3,7 +3,7 @@
 #include <iosfwd>
 
 #include "cli/opciones.h"
-#include "corrida/carga.h"
+#include "run/carga.h"
 
 namespace vadro {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "cli/exportaciones.h"
-#include "corrida/opcioneslote.h"
+#include "run/opcioneslote.h"
 
 namespace CLI {
 class App;

@@ -12,12 +12,12 @@
 #include "common/numeros.h"
 #include "dialogs/textoqt.h"
 #include "dialogs/unidades.h"
-#include "estudio/grafico.h"
-#include "estudio/variar.h"
 #include "model/configfile.h"
 #include "model/formconfig.h"
 #include "model/limites.h"
 #include "model/valores.h"
+#include "study/grafico.h"
+#include "study/variar.h"
 #include "text/interfaz.h"
 
 namespace vadro {

@@ -14,9 +14,9 @@
 #include <thread>
 #include <vector>
 
-#include "estudio/estudio.h"
-#include "estudio/plan.h"
 #include "model/datosparadero.h"
+#include "study/estudio.h"
+#include "study/plan.h"
 
 class QComboBox;
 

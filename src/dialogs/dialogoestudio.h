@@ -13,8 +13,8 @@
 #include <string_view>
 
 #include "dialogs/corridaestudio.h"
-#include "estudio/plan.h"
 #include "model/datosparadero.h"
+#include "study/plan.h"
 
 class QBoxLayout;
 class QLabel;

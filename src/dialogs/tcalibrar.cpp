@@ -16,12 +16,12 @@
 #include <QtCharts/QChartView>
 #include <algorithm>
 
-#include "calibracion/graficocalibracion.h"
-#include "calibracion/parametros.h"
+#include "calibration/graficocalibracion.h"
+#include "calibration/parametros.h"
+#include "charts/qtcharts.h"
 #include "common/fallo.h"
 #include "common/numeros.h"
 #include "dialogs/textoqt.h"
-#include "graficos/qtcharts.h"
 #include "model/datosparadero.h"
 #include "text/interfaz.h"
 

@@ -8,8 +8,8 @@
 #include <functional>
 #include <optional>
 
-#include "calibracion/ajuste.h"
-#include "calibracion/observaciones.h"
+#include "calibration/ajuste.h"
+#include "calibration/observaciones.h"
 
 class QCheckBox;
 class QComboBox;

@@ -11,11 +11,11 @@
 #include <QVBoxLayout>
 #include <QtCharts/QChartView>
 
+#include "charts/escritor.h"
+#include "charts/qtcharts.h"
 #include "common/archivos.h"
 #include "common/fallo.h"
 #include "dialogs/textoqt.h"
-#include "graficos/escritor.h"
-#include "graficos/qtcharts.h"
 #include "text/interfaz.h"
 
 namespace vadro {

@@ -23,24 +23,24 @@
 #include <QtCharts/QChartView>
 #include <cmath>
 
+#include "charts/escritor.h"
+#include "charts/qtcharts.h"
 #include "common/archivos.h"
 #include "common/fallo.h"
 #include "common/motivos.h"
 #include "common/numeros.h"
-#include "corrida/carga.h"
 #include "dialogs/ajustes.h"
 #include "dialogs/corridaestudio.h"
 #include "dialogs/textoqt.h"
-#include "estudio/estudio.h"
-#include "estudio/figuras.h"
-#include "estudio/grafico.h"
-#include "estudio/tabla.h"
-#include "estudio/variar.h"
-#include "graficos/escritor.h"
-#include "graficos/qtcharts.h"
 #include "model/configfile.h"
 #include "model/formconfig.h"
 #include "model/valores.h"
+#include "run/carga.h"
+#include "study/estudio.h"
+#include "study/figuras.h"
+#include "study/grafico.h"
+#include "study/tabla.h"
+#include "study/variar.h"
 #include "text/interfaz.h"
 
 namespace vadro {

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "dialogs/dialogoestudio.h"
-#include "estudio/plan.h"
-#include "estudio/variar.h"
 #include "model/datosparadero.h"
+#include "study/plan.h"
+#include "study/variar.h"
 
 class QCheckBox;
 class QComboBox;

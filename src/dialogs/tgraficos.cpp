@@ -8,9 +8,9 @@
 #include <QVBoxLayout>
 #include <QtCharts/QChartView>
 
+#include "charts/escritor.h"
+#include "charts/qtcharts.h"
 #include "common/fallo.h"
-#include "graficos/escritor.h"
-#include "graficos/qtcharts.h"
 #include "text/interfaz.h"
 
 namespace vadro {

@@ -19,14 +19,14 @@
 #include <QVBoxLayout>
 #include <QtCharts/QChartView>
 
+#include "charts/qtcharts.h"
 #include "common/archivos.h"
 #include "common/fallo.h"
 #include "common/numeros.h"
 #include "dialogs/ajustes.h"
 #include "dialogs/textoqt.h"
-#include "estudio/grafico.h"
-#include "estudio/variar.h"
-#include "graficos/qtcharts.h"
+#include "study/grafico.h"
+#include "study/variar.h"
 #include "text/interfaz.h"
 
 namespace vadro {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "dialogs/dialogoestudio.h"
-#include "estudio/sitios.h"
 #include "model/datosparadero.h"
+#include "study/sitios.h"
 
 class QComboBox;
 class QDoubleSpinBox;

@@ -5,7 +5,7 @@
 // writer draws them to files.
 #include <vector>
 
-#include "graficos/grafico.h"
+#include "charts/grafico.h"
 #include "results/estadisticas.h"
 #include "results/modelo.h"
 

@@ -7,7 +7,7 @@
 #include "animation/tform3.h"
 #include "common/archivos.h"
 #include "common/escritura.h"
-#include "corrida/ejecutar.h"
+#include "run/ejecutar.h"
 #include "shell/interfazqt.h"
 #include "shell/tform1.h"
 #include "shell/vistaqt.h"

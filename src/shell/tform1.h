@@ -15,11 +15,11 @@
 
 #include "animation/monitor.h"
 #include "controls/componentesqt.h"
-#include "corrida/ejecutar.h"
 #include "engine/motor.h"
 #include "engine/vista.h"
 #include "model/datosparadero.h"
 #include "results/exportar.h"
+#include "run/ejecutar.h"
 #include "shell/elegirarchivo.h"
 #include "shell/panelactual.h"
 #include "text/interfaz.h"

@@ -12,12 +12,12 @@
 #include "animation/tform3.h"
 #include "common/archivos.h"
 #include "common/numeros.h"
-#include "corrida/ejecutar.h"
 #include "guisupport/capturas.h"
 #include "model/configfile.h"
 #include "model/formconfig.h"
 #include "model/valores.h"
 #include "results/estadisticas.h"
+#include "run/ejecutar.h"
 #include "support/grabadora.h"
 
 using vadro::Boton;

@@ -13,7 +13,7 @@ namespace vadro {
 namespace {
 
 TEST(Completado, CamposDeVariarSonLosDelArchivoDeConfiguracion) {
-  const std::string script = LeeArchivo(std::string(VADRO_SOURCE_DIR) + "/docs/completado/vadro");
+  const std::string script = LeeArchivo(std::string(VADRO_SOURCE_DIR) + "/docs/completion/vadro");
   const std::string clave = "\n_vadro_campos=\"";
   const size_t ini = script.find(clave);
   ASSERT_NE(ini, std::string::npos);

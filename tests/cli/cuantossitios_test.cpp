@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "estudio/sitios.h"
+#include "study/sitios.h"
 
 namespace vadro {
 namespace {

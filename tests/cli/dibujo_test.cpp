@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "charts/modulo.h"
 #include "cli/comun.h"
-#include "graficos/modulo.h"
 
 namespace vadro {
 namespace {

@@ -14,7 +14,7 @@
 #include <QtCharts/QChartView>
 #include <QtCharts/QXYSeries>
 
-#include "calibracion/ajuste.h"
+#include "calibration/ajuste.h"
 #include "common/numeros.h"
 #include "guisupport/capturas.h"
 #include "results/informe.h"

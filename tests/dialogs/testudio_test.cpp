@@ -26,9 +26,9 @@
 #include <QtCharts/QChartView>
 
 #include "dialogs/estudios.h"
-#include "estudio/estudio.h"
 #include "guisupport/capturas.h"
 #include "shell/ventana.h"
+#include "study/estudio.h"
 
 using namespace vadro;
 using prueba::Ventana;

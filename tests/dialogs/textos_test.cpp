@@ -8,8 +8,8 @@
 #include "dialogs/dialogodatos.h"
 #include "dialogs/dialogos.h"
 #include "dialogs/fixtures.h"
-#include "estudio/diseno.h"
 #include "model/valores.h"
+#include "study/diseno.h"
 
 using namespace vadro;
 using namespace vadro::prueba;

@@ -8,13 +8,13 @@
 #include "common/fallo.h"
 #include "common/numeros.h"
 #include "comun.h"
-#include "corrida/repeticion.h"
-#include "corrida/simulable.h"
 #include "engine/motor.h"
 #include "generation/chequeos.h"
 #include "model/configfile.h"
 #include "model/formconfig.h"
 #include "model/valores.h"
+#include "run/repeticion.h"
+#include "run/simulable.h"
 
 namespace vadro::fuzz {
 namespace {

@@ -1,7 +1,7 @@
 // The observations of a calibration as spreadsheets write them: every row is
 // taken or left out with its line and reason, or the whole file is refused;
 // a taken row holds a time the dwell model can produce.
-#include "calibracion/observaciones.h"
+#include "calibration/observaciones.h"
 
 #include <cmath>
 #include <cstdint>

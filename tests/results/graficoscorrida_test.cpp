@@ -12,8 +12,8 @@
 
 #include "common/aleatorio.h"
 #include "common/archivos.h"
-#include "corrida/ejecutar.h"
 #include "results/figuras.h"
+#include "run/ejecutar.h"
 #include "support/configuracion.h"
 #include "support/grabadora.h"
 

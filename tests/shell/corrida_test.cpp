@@ -1,7 +1,7 @@
 // The run command end to end: the results file and question 00530, the run
 // monitor's buttons pressed during real runs, and the window left idle
 // whatever way the run ends.
-#include "corrida/corrida.h"
+#include "run/corrida.h"
 
 #include <QtTest>
 #include <functional>
