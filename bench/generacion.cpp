@@ -37,7 +37,7 @@ void BM_ChequeosYRepeticion(benchmark::State& st) {
     m.ui = &c.ui;
     m.ctl = &c.ctl;
     if (!ChequeosPrevios(cfg, prep, m, c.ui)) st.SkipWithError("refused");
-    m.rng.FijarSemilla(12345);
+    m.rng.FijaSemilla(12345);
     Genera(m);
     benchmark::DoNotOptimize(m.totSS);
   }
@@ -52,7 +52,7 @@ void BM_Repeticion(benchmark::State& st) {
   for (auto _ : st) {
     st.PauseTiming();
     ReiniciarCorrida(c.m);
-    c.m.rng.FijarSemilla(SemillaRepeticion(777, static_cast<int>(semilla++)));
+    c.m.rng.FijaSemilla(SemillaRepeticion(777, static_cast<int>(semilla++)));
     st.ResumeTiming();
     Genera(c.m);
     benchmark::DoNotOptimize(c.m.totSS);

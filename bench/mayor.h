@@ -26,7 +26,7 @@ inline bool LeeMayor(Configuracion& cfg, Interfaz& ui,
   FormularioConfigMemoria f;
   LeerConfig(cfg, archivo, f, ui);
   if (ajusta) ajusta(f);
-  return AceptarDialogoConfig(f, cfg, ui);
+  return AceptaDialogoConfig(f, cfg, ui);
 }
 
 // The single-stop form: every transferring bus stops once.

@@ -87,7 +87,7 @@ BENCHMARK(BM_Lote)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond)->Use
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  vadro::FijarDirectorioDatos(vadro::DirectorioEjecutable());
+  vadro::FijaDirectorioDatos(vadro::DirectorioEjecutable());
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -60,7 +60,7 @@ int SalidaSegunCorrida(const DesenlaceCorrida& d, std::ostream& err) {
 
 int EjecutaLote(const OpcionesLote& op, std::ostream& err) {
   ConsolaConProgreso ui(err, op.detalle);
-  ui.FijarArchivoMensajes(RutaMensajes(op));
+  ui.FijaArchivoMensajes(RutaMensajes(op));
   if (auto error = SalidaSobreEntrada(op.salida, EntradasDe(op))) {
     err << "vadro-lote: " << *error << ".\n";
     return kSalidaError;

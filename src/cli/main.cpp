@@ -8,7 +8,7 @@
 
 int main(int argc, char** argv) {
   vadro::InstalaSenales();
-  vadro::FijarDirectoriosDelPrograma();
+  vadro::FijaDirectoriosDelPrograma();
   vadro::OpcionesLote op;
   if (auto salida = vadro::AnalizaOpciones(argc, argv, op, std::cout, std::cerr)) return *salida;
   return vadro::EjecutaLote(op, std::cerr);

@@ -11,7 +11,7 @@ class Generador {
   explicit Generador(uint32_t semilla = 0) : semilla_(semilla) {}
 
   uint32_t Semilla() const { return semilla_; }
-  void FijarSemilla(uint32_t s) { semilla_ = s; }
+  void FijaSemilla(uint32_t s) { semilla_ = s; }
 
   // Uniform real in [0, 1): (s + 2^31) / 2^32 with s the new seed as int32.
   double Uniforme() {

@@ -44,13 +44,13 @@ std::vector<std::string> Candidatas(const std::string& nombre) {
 
 }  // namespace
 
-void FijarDirectorioDatos(std::string dir) {
+void FijaDirectorioDatos(std::string dir) {
   DirDatos() = std::move(dir);
 }
 const std::string& DirectorioDatos() {
   return DirDatos();
 }
-void FijarDirectorioInstalado(std::string dir) {
+void FijaDirectorioInstalado(std::string dir) {
   DirInstalado() = std::move(dir);
 }
 const std::string& DirectorioInstalado() {
@@ -66,10 +66,10 @@ std::string DirectorioEjecutable() {
   return barra == std::string::npos ? std::string() : p.substr(0, barra);
 }
 
-void FijarDirectoriosDelPrograma() {
+void FijaDirectoriosDelPrograma() {
   std::string exe = DirectorioEjecutable();
-  FijarDirectorioDatos(exe);
-  FijarDirectorioInstalado(exe.empty() ? std::string() : Une(exe, VADRO_DATOS_RELATIVO));
+  FijaDirectorioDatos(exe);
+  FijaDirectorioInstalado(exe.empty() ? std::string() : Une(exe, VADRO_DATOS_RELATIVO));
 }
 
 bool ExisteArchivo(const std::string& ruta) {
@@ -121,7 +121,7 @@ std::string LeeArchivoTexto(const std::string& ruta) {
   return s;
 }
 
-std::vector<std::string> PartirLineas(std::string_view t) {
+std::vector<std::string> ParteLineas(std::string_view t) {
   std::vector<std::string> lineas;
   size_t ini = 0;
   while (ini < t.size()) {

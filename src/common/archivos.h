@@ -12,16 +12,16 @@ namespace vadro {
 // the folder beside the executables where the build puts data/, then the
 // installed data folder. Set once at start-up by each program; empty means
 // "not looked in".
-void FijarDirectorioDatos(std::string dir);
+void FijaDirectorioDatos(std::string dir);
 const std::string& DirectorioDatos();
-void FijarDirectorioInstalado(std::string dir);
+void FijaDirectorioInstalado(std::string dir);
 const std::string& DirectorioInstalado();
 // The folder of the running executable (from /proc/self/exe).
 std::string DirectorioEjecutable();
 // Both folders from the executable's own location: beside it, and the
 // installed data folder at the same place relative to it as at install time,
 // so that a prefix moved elsewhere keeps working.
-void FijarDirectoriosDelPrograma();
+void FijaDirectoriosDelPrograma();
 
 // A plain file name (VADRO.MSG, ...) as found for reading: the working
 // directory first, then the data folder, then the installed one. A name that
@@ -46,7 +46,7 @@ std::string LeeArchivoTexto(const std::string& ruta);
 
 // Splits a text into lines ended by LF, with any CRs just before it (a last
 // line without an end is a line too); a CR elsewhere stays part of the line.
-std::vector<std::string> PartirLineas(std::string_view texto);
+std::vector<std::string> ParteLineas(std::string_view texto);
 
 // Writes the whole content as Escritura does (common/escritura.h): replacing
 // the file through a temporary one, or appending under a lock with anexar.

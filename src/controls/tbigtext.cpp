@@ -196,7 +196,7 @@ void TBigText::LoadFromFile(const QString& nombre, Juego juego) {
     bool utf8 = juego == Juego::Texto && EsUtf8Valido(contenido);
     QColor tinta = palette().color(QPalette::Text);
     QColor fondo = palette().color(QPalette::Base);
-    for (const std::string& bytes : PartirLineas(contenido)) {
+    for (const std::string& bytes : ParteLineas(contenido)) {
       std::string_view b(bytes);
       // Lines are read 255 characters at most; the rest of a longer line is skipped.
       QString linea = juego == Juego::Cp437 ? QString::fromStdString(Cp437AUtf8(b.substr(0, kColumnas)))

@@ -128,7 +128,7 @@ QString ProblemaBase(const Configuracion& cfg, const std::string& defectos) {
   Configuracion enUso = cfg;
   enUso.NRep = leida.NRep;
   enUso.SimAnim = leida.SimAnim;
-  if (!AceptarDialogoConfig(f, leida, ui) || TextoConfig(leida) != TextoConfig(enUso))
+  if (!AceptaDialogoConfig(f, leida, ui) || TextoConfig(leida) != TextoConfig(enUso))
     return QStringLiteral(
         "La configuración en uso tiene cambios que su archivo no tiene: guárdela (Datos > "
         "Guardar...) para estudiarla.");
@@ -150,7 +150,7 @@ QString ProblemaValores(const Configuracion& base, const std::string& defectos, 
   } catch (const FalloEstandar&) {
     return {};  // the study itself says what is wrong with the data files
   }
-  std::vector<std::string> lineas = PartirLineas(TextoConfig(base));
+  std::vector<std::string> lineas = ParteLineas(TextoConfig(base));
   if (v.linea < 1 || static_cast<size_t>(v.linea) > lineas.size()) return {};
   for (const std::string& valor : v.valores) {
     lineas[static_cast<size_t>(v.linea - 1)] = ValorEnArchivo(v.campo, valor);
@@ -272,7 +272,7 @@ QString CorridaEstudio::TextoAvance() const {
 
 QString DichoDelEstudio(const CorridaEstudio& c) {
   QString dicho;
-  for (const std::string& l : PartirLineas(c.Dicho()))
+  for (const std::string& l : ParteLineas(c.Dicho()))
     if (l.rfind("Tabla del estudio: ", 0) != 0) dicho += Q(l) + '\n';
   return SinPistaDeOrden(dicho);
 }

@@ -36,7 +36,7 @@ DialogoDatos::DialogoDatos(QWidget* parent, Interfaz& ui, int digito, QString hn
   setSizeGripEnabled(true);
 }
 
-void DialogoDatos::CargarTextos() {
+void DialogoDatos::CargaTextos() {
   CargarHints(lista_, digito_, "VADRO.HNT", ui_);
   CargarCaps(lista_, digito_, "VADRO.CAP");
 }
@@ -195,7 +195,7 @@ bool DialogoDatos::Tecla(QKeyEvent* e) {
     return true;
   }
   if (shift && (e->key() == Qt::Key_F1 || e->key() == Qt::Key_F2)) {
-    Volcar(e->key() == Qt::Key_F1);
+    Vuelca(e->key() == Qt::Key_F1);
     return true;
   }
   if (e->key() == Qt::Key_F1) {
@@ -255,7 +255,7 @@ void DialogoDatos::Rotula(QLabel* etiqueta, QWidget* campo, const QString& colum
   if (!etiqueta->buddy()) etiqueta->setBuddy(campo);
 }
 
-void DialogoDatos::Volcar(bool hints) {
+void DialogoDatos::Vuelca(bool hints) {
   try {
     if (hints)
       VolcarHints(lista_, digito_, hnt_.toStdString());

@@ -31,7 +31,7 @@ class DialogoDatos : public QDialog {
   ComponentesQt& Componentes() { return lista_; }
   int Digito() const { return digito_; }
   // Applies the window's lines of VADRO.HNT and VADRO.CAP.
-  void CargarTextos();
+  void CargaTextos();
 
   QTabWidget* Libreta() const { return libreta_; }
   QPushButton* OKBtn() const { return ok_; }
@@ -96,7 +96,7 @@ class DialogoDatos : public QDialog {
 
  private:
   bool Tecla(QKeyEvent* e);
-  void Volcar(bool hints);
+  void Vuelca(bool hints);
 
   ComponentesQt lista_;
   int digito_;

@@ -63,7 +63,7 @@ void DialogoDefectos::LlenaCampos() {
   }
 }
 
-void DialogoDefectos::Almacenar(Parametros& p) const {
+void DialogoDefectos::Almacena(Parametros& p) const {
   for (const Asociado& a : campos_) {
     const NumeroDefectos& n = *a.numero;
     const TNumEdit* e = a.campo;

@@ -29,7 +29,7 @@ class DialogoDefectos : public DialogoDatos, public FuenteDefectos {
   TNumEdit* Campo(const std::string& nombre) const;
 
   // FuenteDefectos
-  void Almacenar(Parametros& par) const override;
+  void Almacena(Parametros& par) const override;
   std::optional<std::string> TextoCampo(int linea, int campo) const override;
 
  protected:

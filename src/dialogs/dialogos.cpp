@@ -76,7 +76,7 @@ void Muestra(QDialog* d, QWidget* principal) {
 template <class D, class F>
 QDialog* Abre(QWidget* principal, Configuracion& cfg, Interfaz& ui, F llena) {
   auto* d = new D(principal, cfg, ui);
-  d->CargarTextos();
+  d->CargaTextos();
   llena(*d);
   Muestra(d, principal);
   return d;
@@ -86,16 +86,16 @@ QDialog* Abre(QWidget* principal, Configuracion& cfg, Interfaz& ui, F llena) {
 
 QDialog* AbreConfigNueva(QWidget* principal, Configuracion& cfg, Interfaz& ui) {
   auto* d = new TConfig(principal, cfg, ui);
-  d->CargarTextos();
+  d->CargaTextos();
   Muestra(d, principal);
   IniciarValores(cfg, ui, RutaLectura("VADRO.DEF"));
-  LlenarNueva(*d, cfg);
+  LlenaNueva(*d, cfg);
   return d;
 }
 
 QDialog* AbreConfigArchivo(QWidget* principal, Configuracion& cfg, Interfaz& ui, const std::string& archivo) {
   auto* d = new TConfig(principal, cfg, ui);
-  d->CargarTextos();
+  d->CargaTextos();
   try {
     LeerConfig(cfg, archivo, *d, ui);
   } catch (const FalloEstandar& f) {

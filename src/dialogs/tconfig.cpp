@@ -79,7 +79,7 @@ void PaginaSemaforo(QWidget* pagina, QLabel* encabezado, const std::vector<Secci
 // last one noted: the dialog then shows the field it speaks of.
 class AnotaCodigo : public Interfaz {
  public:
-  explicit AnotaCodigo(Interfaz& base) : base_(base) { FijarArchivoMensajes(base.ArchivoMensajes()); }
+  explicit AnotaCodigo(Interfaz& base) : base_(base) { FijaArchivoMensajes(base.ArchivoMensajes()); }
   Boton Mensaje(std::string_view codigo, char tipo, std::string_view detalle) override {
     ultimo = std::string(codigo);
     return base_.Mensaje(codigo, tipo, detalle);
@@ -569,7 +569,7 @@ void TConfig::SenalaCampo(CtlConfig c) const {
 void TConfig::AlAceptar() {
   bool ok = false;
   AnotaCodigo ui(ui_);
-  Ejecuta([&] { ok = AceptarDialogoConfig(*this, cfg_, ui); });
+  Ejecuta([&] { ok = AceptaDialogoConfig(*this, cfg_, ui); });
   if (!ok) {
     if (QWidget* campo = CampoDelMensaje(ui.ultimo)) Senala(campo);
     return;

@@ -50,7 +50,7 @@ namespace {
 // The value a field has in the base, as the file holds it.
 QString ValorEnLaBase(const Configuracion& cfg, const std::string& campo) {
   const int linea = LineaConfig(campo);
-  const std::vector<std::string> lineas = PartirLineas(TextoConfig(cfg));
+  const std::vector<std::string> lineas = ParteLineas(TextoConfig(cfg));
   return linea >= 1 && static_cast<size_t>(linea) <= lineas.size()
              ? QStringLiteral("en la base: %1")
                    .arg(Q(ValorEnDialogo(campo, lineas[static_cast<size_t>(linea - 1)])))

@@ -11,7 +11,7 @@
 
 namespace vadro {
 
-void IniciarConstantesDS(Motor& m) {
+void IniciaConstantesDS(Motor& m) {
   const DatosParadero& dp = m.cfg->dp;
   // Without a downstream signal the flow may be 0: nothing reads hSatDS then.
   m.hSatDS = dp.Dfsbas > 0 ? dp.Df_bus * 3600 / dp.Dfsbas : 0;

@@ -7,7 +7,7 @@
 namespace vadro {
 
 // The section's constants, computed at the start of every repetition.
-void IniciarConstantesDS(Motor& m);
+void IniciaConstantesDS(Motor& m);
 
 void SalidaDS(Motor& m, int b, double t);
 void IniciarDS(Motor& m);

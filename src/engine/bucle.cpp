@@ -26,7 +26,7 @@ void MuestreaCola(Motor& m, double t) {
 }
 
 // Inlined into the cycle: one call fewer per event.
-[[gnu::always_inline]] inline void Despachar(Motor& m, int i) {
+[[gnu::always_inline]] inline void Despacha(Motor& m, int i) {
   const Evento& e = m.Eventos[i];
   switch (e.tipo) {
     case evLlegada:
@@ -65,7 +65,7 @@ void Prologo(Motor& m) {
   const DatosParadero& dp = m.cfg->dp;
   ControlCorrida& ctl = *m.ctl;
   m.reloj = 0;
-  IniciarConstantesDS(m);
+  IniciaConstantesDS(m);
   m.vista.monitor->MuestraCorrida(ctl.NCorrida);
   if (ctl.NRep > 1) ctl.SimAnim = false;
   ctl.AnimCorrida = ctl.SimAnim;
@@ -136,7 +136,7 @@ bool Ciclo(Motor& m) {
     if (Animada) MuestreaCola(m, m.reloj);
     if (Animada && m.AnimOn()) m.vista.animacion->DibujaSemaforos(m, m.reloj);
     const int16_t tipo = m.Eventos[i].tipo;
-    Despachar(m, i);
+    Despacha(m, i);
     ++m.nEventos;
     if (Animada && m.AnimOn()) {
       m.vista.animacion->RelojAnim(16, 352, static_cast<long>(Round(m.reloj)));
@@ -207,12 +207,12 @@ void Sondear(Motor& m) {
   // Whether the animation was on before this pass: Sin Animación pressed in
   // the same pass as Detener must still end the pause it asked for.
   const bool animada = ctl.SimAnim;
-  m.vista.sondeo->ProcesarEventos();
+  m.vista.sondeo->ProcesaEventos();
   if (ctl.PidDetener) {
     while (!(ctl.PidTerminar || ctl.PidInterrumpir || ctl.PidContinuar || (animada && ctl.PidSinAnim))) {
       // Without a user nobody could end the pause: it ends at once.
       if (!m.vista.sondeo->HayUsuario()) break;
-      m.vista.sondeo->EsperarEventos();
+      m.vista.sondeo->EsperaEventos();
     }
   }
   if (ctl.PidSinAnim) {

@@ -55,7 +55,7 @@ int ConEmpates(Motor& m, int i, int mejor) {
 
 namespace interno {
 
-bool ProgramarEnReserva(Motor& m, int16_t tipo, int16_t sitio, double tiempo, int bus) {
+bool ProgramaEnReserva(Motor& m, int16_t tipo, int16_t sitio, double tiempo, int bus) {
   int i = kMaxEventos + 1;
   while (i <= kCapacidadEventos && m.Eventos[i].tipo != evLibre) ++i;
   if (i > kCapacidadEventos) {
@@ -70,7 +70,7 @@ bool ProgramarEnReserva(Motor& m, int16_t tipo, int16_t sitio, double tiempo, in
   return false;
 }
 
-void BajarUltimo(Motor& m) {
+void BajaUltimo(Motor& m) {
   int u = m.ultimoSlot - 1;
   while (u > kMaxEventos && m.Eventos[u].tipo == evLibre) --u;
   m.ultimoSlot = u > kMaxEventos ? u : MasAlta(m.ocupadas);
@@ -120,7 +120,7 @@ int ProximoEvento(Motor& m) {
   return empate != 0 ? ConEmpates(m, empate, mejor) : mejor;
 }
 
-void LiberarEventos(Motor& m) {
+void LiberaEventos(Motor& m) {
   for (int i = 1; i <= kCapacidadEventos; ++i) m.Eventos[i] = Evento{};
   m.ocupadas = 0;
   m.ultimoSlot = 0;

@@ -30,9 +30,9 @@ inline void Escribe(Evento& e, int16_t tipo, int16_t sitio, double tiempo, int b
   e.tiempo = tiempo;
 }
 // All 20 taken: the lowest free slot of the reserve, or 00540.
-bool ProgramarEnReserva(Motor& m, int16_t tipo, int16_t sitio, double tiempo, int bus);
+bool ProgramaEnReserva(Motor& m, int16_t tipo, int16_t sitio, double tiempo, int bus);
 // The highest slot, one of the reserve, was freed.
-void BajarUltimo(Motor& m);
+void BajaUltimo(Motor& m);
 }  // namespace interno
 
 // Puts the event into the lowest-numbered free slot. Returns false on success;
@@ -42,7 +42,7 @@ inline bool ProgramarEvento(Motor& m, int tipo, int sitio, double tiempo, int bu
   const int16_t t = interno::A16(tipo);
   const int16_t k = interno::A16(sitio);
   const uint32_t libres = ~m.ocupadas & interno::kRanuras20;
-  if (libres == 0) return interno::ProgramarEnReserva(m, t, k, tiempo, bus);
+  if (libres == 0) return interno::ProgramaEnReserva(m, t, k, tiempo, bus);
   const int i = __builtin_ctz(libres);
   interno::Escribe(m.Eventos[i], t, k, tiempo, bus);
   // An event of type 0 leaves its slot free.
@@ -61,7 +61,7 @@ int ProximoEvento(Motor& m);
 inline void LiberarEvento(Motor& m, int i) {
   m.Eventos[i] = Evento{};
   if (i > kMaxEventos) {
-    if (i == m.ultimoSlot) interno::BajarUltimo(m);
+    if (i == m.ultimoSlot) interno::BajaUltimo(m);
     return;
   }
   m.ocupadas &= ~(1u << i);
@@ -69,7 +69,7 @@ inline void LiberarEvento(Motor& m, int i) {
 }
 
 // Frees every slot (the reset of a repetition).
-void LiberarEventos(Motor& m);
+void LiberaEventos(Motor& m);
 
 // Calls f(i) for every taken slot i from `desde` (1 or more) up, in slot
 // order, until f returns true; true when it did.

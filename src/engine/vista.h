@@ -38,15 +38,15 @@ class SondeoCorrida {
  public:
   virtual ~SondeoCorrida() = default;
   // Handles the pending user-interface messages once (button clicks run here).
-  virtual void ProcesarEventos() {}
+  virtual void ProcesaEventos() {}
   // The same while workers run the repetitions: the driver calls it between
   // the repetitions it takes and every few milliseconds while it waits, so an
   // implementation need not count calls, only time.
-  virtual void AtenderUsuario() { ProcesarEventos(); }
+  virtual void AtiendeUsuario() { ProcesaEventos(); }
   // While paused: waits for and handles the next user-interface messages.
   // An implementation without a user returns at once, so a pause it cannot
   // end must be ended by the caller.
-  virtual void EsperarEventos() {}
+  virtual void EsperaEventos() {}
   // True when a person can answer a pause (the windows); the batch runner has
   // no one to press Continuar.
   virtual bool HayUsuario() const { return false; }

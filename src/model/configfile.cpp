@@ -311,7 +311,7 @@ void Lee(Configuracion& cfg, const std::string& ruta, Lineas& l, FormularioConfi
   f.FijaTexto(C::qa, Ent(d.qa));
   d.pctv = l.Int16();
   f.FijaTexto(C::pctv, Ent(d.pctv));
-  HabilitarPctv(f);
+  HabilitaPctv(f);
   d.d_prom = l.RealRedondeado();
   f.FijaTexto(C::d_prom, Ent(d.d_prom));
   d.f_vira = l.Real();
@@ -372,7 +372,7 @@ void Lee(Configuracion& cfg, const std::string& ruta, Lineas& l, FormularioConfi
   p.PDBB2.actual = l.Int16();
 
   cfg.DesdeArchivo = true;
-  TomarRespaldo(cfg);
+  TomaRespaldo(cfg);
 }
 
 }  // namespace

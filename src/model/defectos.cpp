@@ -154,10 +154,10 @@ void LeerDefectos(Configuracion& cfg, Interfaz& ui, const std::string& ruta) {
     ui.Mensaje(kMsgSinDefectos, 'E');
     return;
   }
-  LeerArchivoDefectos(cfg, ruta);
+  LeeArchivoDefectos(cfg, ruta);
 }
 
-void LeerArchivoDefectos(Configuracion& cfg, const std::string& ruta) {
+void LeeArchivoDefectos(Configuracion& cfg, const std::string& ruta) {
   Lector lector(ruta);
   for (int linea = 1; linea <= kLineasDefectos; ++linea) {
     for (const NumeroDefectos& n : NumerosLinea(linea)) lector.Lee(n, Lugar(cfg.par, n));
@@ -200,7 +200,7 @@ bool GuardarDefectos(Configuracion& cfg, Interfaz& ui, const std::string& ruta,
   }
   // Stored only once the file is written, so a failure leaves both as they were.
   Parametros nuevo = cfg.par;
-  fuente.Almacenar(nuevo);
+  fuente.Almacena(nuevo);
   EscribeArchivo(ruta, TextoDefectos(nuevo, fuente));
   cfg.par = nuevo;
   return true;

@@ -23,7 +23,7 @@ inline constexpr int kLineasDefectos = 33;
 void LeerDefectos(Configuracion& cfg, Interfaz& ui, const std::string& ruta);
 // The same for the programs without windows, where a missing or unreadable
 // file is a failure like any other: it throws FalloEstandar.
-void LeerArchivoDefectos(Configuracion& cfg, const std::string& ruta);
+void LeeArchivoDefectos(Configuracion& cfg, const std::string& ruta);
 
 // Where GuardarDefectos takes the numbers that a dialog owns. The defaults
 // dialog owns the defaults, the ranges dialog the range ends; every other
@@ -36,7 +36,7 @@ class FuenteDefectos {
   // Stores the dialog's fields into `par` (called on a copy after Yes to
   // 00220). A text that cannot be converted throws FalloEstandar, and then
   // nothing is stored and nothing is written.
-  virtual void Almacenar(Parametros& par) const { (void)par; }
+  virtual void Almacena(Parametros& par) const { (void)par; }
 
   // The text of the field that holds number `campo` (0-based) of line `linea`
   // (1..33), written as it stands; nothing when the dialog has no such field.

@@ -145,7 +145,7 @@ Demandas DemandasDe(const FormularioConfig& f, int16_t q, int16_t PPara) {
 }
 
 // With one demand at 0 the principal and secondary shares are forced.
-void ForzarPorcentajes(const Demandas& d, Parametros& p) {
+void FuerzaPorcentajes(const Demandas& d, Parametros& p) {
   if (d.S == 0) {
     p.ValorExplicito = true;
     p.PDSS = p.PDSS2.actual = 0;
@@ -213,10 +213,10 @@ void AlSalirQa(FormularioConfig& f) {
   std::optional<double> v = Valor(f, C::qa);
   if (!v) return;
   if (*v == 0) f.FijaTexto(C::pctv, "0");
-  HabilitarPctv(f);
+  HabilitaPctv(f);
 }
 
-void HabilitarPctv(FormularioConfig& f) {
+void HabilitaPctv(FormularioConfig& f) {
   if (std::optional<double> v = Valor(f, C::qa)) f.FijaHabilitado(C::pctv, *v != 0);
 }
 
@@ -249,7 +249,7 @@ std::string_view NombreCampo(CtlConfig c) {
   return {};
 }
 
-void AplicarDiseno(FormularioConfig& f) {
+void AplicaDiseno(FormularioConfig& f) {
   f.FijaTexto(C::FileId, "");
   for (const Campo& c : kCampos) {
     f.FijaTexto(c.c, c.texto);
@@ -265,9 +265,9 @@ void AplicarDiseno(FormularioConfig& f) {
   f.FijaPorBus(false);
 }
 
-void LlenarNueva(FormularioConfig& f, const Configuracion& cfg) {
+void LlenaNueva(FormularioConfig& f, const Configuracion& cfg) {
   const Parametros& p = cfg.par;
-  AplicarDiseno(f);
+  AplicaDiseno(f);
   PonGeneral(f, C::fsbus, cfg.dp.fsbus);
   PonLimites(f, C::fsbus, LimitesDesdeRangos(p.fsbus.min, p.fsbus.max));
   for (C c : {C::Ufsbas, C::Dfsbas}) {
@@ -329,7 +329,7 @@ void LlenarConfig(FormularioConfig& f, const Configuracion& cfg, Interfaz& ui) {
   PonEntero(f, C::dpar, d.dpar);
   PonEntero(f, C::qa, d.qa);
   PonEntero(f, C::pctv, d.pctv);
-  HabilitarPctv(f);
+  HabilitaPctv(f);
   PonEntero(f, C::d_prom, d.d_prom);
   PonGeneral(f, C::f_vira, d.f_vira);
   PonGeneral(f, C::Uf_bus, d.Uf_bus);
@@ -493,17 +493,17 @@ bool AceptarConfig(const FormularioConfig& f, Configuracion& cfg, Interfaz& ui) 
   d.AltaFormalidad = cfg.dp.AltaFormalidad;
   d.Segregado = cfg.dp.Segregado;
   cfg.dp = d;
-  AplicarFormalidad(cfg, alta, seg, ui);
+  AplicaFormalidad(cfg, alta, seg, ui);
   // After the set choice, so that a new mode's secondary shares do not undo
   // the ones a zero demand forces.
-  ForzarPorcentajes(dem, cfg.par);
+  FuerzaPorcentajes(dem, cfg.par);
   if (cfg.par.f_bus.actual == 0) cfg.par.f_bus.actual = 1.0;
   cfg.dp.fsbusEf = cfg.dp.fsbus;
   cfg.ConfigValida = true;
   return true;
 }
 
-bool AceptarDialogoConfig(FormularioConfig& f, Configuracion& cfg, Interfaz& ui) {
+bool AceptaDialogoConfig(FormularioConfig& f, Configuracion& cfg, Interfaz& ui) {
   return CamposLlenos(f, ui) && ValidarConfig(f, cfg, ui) && AceptarConfig(f, cfg, ui);
 }
 
@@ -531,7 +531,7 @@ FormularioConfigMemoria::FormularioConfigMemoria() {
   // A spin edit has its limits before its first value, as when it is created.
   for (const Campo& c : kCampos)
     if (EsGiro(c.c)) FijaLimites(c.c, c.min, c.max);
-  AplicarDiseno(*this);
+  AplicaDiseno(*this);
 }
 
 std::string FormularioConfigMemoria::Texto(CtlConfig c) const {

@@ -72,7 +72,7 @@ void AlCambiarEdBs1(FormularioConfig& f);
 void AlSalirQa(FormularioConfig& f);
 // The turning cars' share can be typed only when there are cars; also when
 // the car flow was filled from a file or the stored configuration.
-void HabilitarPctv(FormularioConfig& f);
+void HabilitaPctv(FormularioConfig& f);
 void AlClicModelo(FormularioConfig& f, const Configuracion& cfg, Interfaz& ui);
 void AlClicRGPax(FormularioConfig& f);
 
@@ -84,10 +84,10 @@ std::string_view NombreCampo(CtlConfig c);
 
 // The dialog as designed: texts, ticks, visibility, enabling and limits of
 // every control and the demand mode "por hora". The caption is not touched.
-void AplicarDiseno(FormularioConfig& f);
+void AplicaDiseno(FormularioConfig& f);
 // The dialog filled for the new command (design values, the defaults of
 // fsbus, Ufsbas, Dfsbas, Uf_bus, Df_bus and their range limits).
-void LlenarNueva(FormularioConfig& f, const Configuracion& cfg);
+void LlenaNueva(FormularioConfig& f, const Configuracion& cfg);
 // The dialog filled from the stored configuration (modify command), the
 // demand mode selected and its fields shown. Ticking modelo with buses of one
 // door shows 00201 through `ui` and clears the box; the form without `ui`
@@ -104,7 +104,7 @@ bool CamposLlenos(const FormularioConfig& f, Interfaz& ui);
 bool ValidarConfig(FormularioConfig& f, const Configuracion& cfg, Interfaz& ui);
 bool AceptarConfig(const FormularioConfig& f, Configuracion& cfg, Interfaz& ui);
 // OK as a whole: CamposLlenos, ValidarConfig, AceptarConfig.
-bool AceptarDialogoConfig(FormularioConfig& f, Configuracion& cfg, Interfaz& ui);
+bool AceptaDialogoConfig(FormularioConfig& f, Configuracion& cfg, Interfaz& ui);
 // The close box: puts back the values taken after the last file read
 // (RespaldoArchivo). Only while that read has not been accepted (DesdeArchivo
 // set, ConfigValida clear): after an accept the dialog has stored nothing

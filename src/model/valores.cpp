@@ -46,9 +46,9 @@ void IniciarValores(Configuracion& cfg, Interfaz& ui, const std::string& rutaDef
   FinInicio(cfg, ui);
 }
 
-void IniciarValoresSinVentanas(Configuracion& cfg, Interfaz& ui, const std::string& rutaDefectos) {
+void IniciaValoresSinVentanas(Configuracion& cfg, Interfaz& ui, const std::string& rutaDefectos) {
   ValoresFijos(cfg);
-  LeerArchivoDefectos(cfg, rutaDefectos);
+  LeeArchivoDefectos(cfg, rutaDefectos);
   FinInicio(cfg, ui);
 }
 
@@ -63,7 +63,7 @@ void ElegirJuego(Configuracion& cfg) {
   p.PDBB2.actual = DefectoDe(p.PDBB2, m);
 }
 
-void AplicarFormalidad(Configuracion& cfg, bool altaFormalidad, bool segregado, Interfaz& ui) {
+void AplicaFormalidad(Configuracion& cfg, bool altaFormalidad, bool segregado, Interfaz& ui) {
   const bool altaAntes = cfg.dp.AltaFormalidad;
   const bool segAntes = cfg.dp.Segregado;
   cfg.dp.AltaFormalidad = altaFormalidad;
@@ -122,7 +122,7 @@ int16_t PorcentajePrincipal(double alfa, double a, double b) {
   return RoundInt16(std::max(-32768.0, 100 * (1 - std::exp(-alfa * a / b))));
 }
 
-void TomarRespaldo(Configuracion& cfg) {
+void TomaRespaldo(Configuracion& cfg) {
   const DatosParadero& d = cfg.dp;
   Respaldo& r = cfg.RespaldoArchivo;
   r.fsbus = d.fsbus;

@@ -15,7 +15,7 @@ void IniciarValores(Configuracion& cfg, Interfaz& ui, const std::string& rutaDef
 // The same for the programs without windows: a defaults file that is missing
 // or cannot be read throws FalloEstandar (FalloLectura for a bad number), so
 // that a run never goes on with parameters that were not read.
-void IniciarValoresSinVentanas(Configuracion& cfg, Interfaz& ui, const std::string& rutaDefectos);
+void IniciaValoresSinVentanas(Configuracion& cfg, Interfaz& ui, const std::string& rutaDefectos);
 
 // Copies the default set of the current operating mode into the current values.
 void ElegirJuego(Configuracion& cfg);
@@ -23,7 +23,7 @@ void ElegirJuego(Configuracion& cfg);
 // Stores the formality ticks of an accepted configuration dialog and runs
 // ElegirJuego as the accept-time rule says (asking 00203 when the mode changed
 // after a configuration was loaded or accepted).
-void AplicarFormalidad(Configuracion& cfg, bool altaFormalidad, bool segregado, Interfaz& ui);
+void AplicaFormalidad(Configuracion& cfg, bool altaFormalidad, bool segregado, Interfaz& ui);
 
 // Whole-number limits of a numeric edit from a stored range.
 struct Limites {
@@ -41,6 +41,6 @@ int16_t DemandaDesdePorBus(double porBus, int16_t q, int16_t PPara);
 int16_t PorcentajePrincipal(double alfa, double a, double b);
 
 // Takes RespaldoArchivo from the stored values (after a file read).
-void TomarRespaldo(Configuracion& cfg);
+void TomaRespaldo(Configuracion& cfg);
 
 }  // namespace vadro

@@ -29,7 +29,7 @@ std::string TextoDelInforme(const ModeloResultados& mod) {
   EscribeSecciones(t, mod);
   TablaModificados(t, mod);
   if (mod.conDetalle) EscribeDetalle(t, mod);
-  return t.Tomar();
+  return t.Toma();
 }
 
 std::string EscribeResultados(const Configuracion& cfg, const Preparacion& prep, Estadisticas& e,

@@ -23,7 +23,7 @@ class TextoInforme {
   void Vacias(int n) {
     for (int i = 0; i < n; ++i) Fin();
   }
-  std::string Tomar() { return std::move(bytes_); }
+  std::string Toma() { return std::move(bytes_); }
 
  private:
   std::string bytes_;

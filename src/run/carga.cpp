@@ -32,7 +32,7 @@ std::optional<int> CargaDefectos(const OpcionesLote& op, Configuracion& cfg, Int
                                  std::ostream& err) {
   const std::string defectos = RutaDefectos(op);
   try {
-    IniciarValoresSinVentanas(cfg, ui, defectos);
+    IniciaValoresSinVentanas(cfg, ui, defectos);
   } catch (const FalloLectura& f) {
     err << op.programa << ": " << f.Explicacion() << '\n';
     return kSalidaError;
@@ -59,7 +59,7 @@ std::optional<int> AceptaConfiguracion(const OpcionesLote& op, FormularioConfig&
   for (const FueraDeLimite& v : fuera)
     err << "Aviso: " << TextoFueraDeLimite(v) << "; se usa " << (v.usado.empty() ? "tal como está" : v.usado)
         << ".\n";
-  if (!AceptarDialogoConfig(f, cfg, ui)) return kSalidaRechazo;
+  if (!AceptaDialogoConfig(f, cfg, ui)) return kSalidaRechazo;
   return std::nullopt;
 }
 

@@ -136,12 +136,12 @@ DesenlaceCorrida EnTrabajadores(CorridaPreparada& c, ControlCorrida& ctl, Interf
   // The user's requests, as the poll after every event would take them.
   auto atiende = [&](Compuerta& compuerta) {
     ctl.BorraPeticiones();
-    vista.sondeo->AtenderUsuario();
+    vista.sondeo->AtiendeUsuario();
     if (ctl.PidDetener) {
       compuerta.Cierra();
       while (!(ctl.PidTerminar || ctl.PidInterrumpir || ctl.PidContinuar)) {
         if (!vista.sondeo->HayUsuario()) break;
-        vista.sondeo->EsperarEventos();
+        vista.sondeo->EsperaEventos();
       }
       compuerta.Abre();
     }
@@ -157,7 +157,7 @@ DesenlaceCorrida EnTrabajadores(CorridaPreparada& c, ControlCorrida& ctl, Interf
     }
     return true;
   };
-  CorrerEnParalelo(t, op.hilos, toma, atiende);
+  CorreEnParalelo(t, op.hilos, toma, atiende);
   if (!enOrden.falla.empty()) throw FalloEstandar(enOrden.falla);
   if (d.informe && informe) informe(d);
   return d;

@@ -54,7 +54,7 @@ struct Puesto {
     ResultadoCorrida res;
     ctl.NRep = static_cast<int16_t>(NRep);
     try {
-      fin = CorrerRepeticion(*m, t.semilla, r);
+      fin = CorreRepeticion(*m, t.semilla, r);
       if (CuentaRepeticion(fin, NRep)) CalculaCorrida(*m, m->reloj, m->busUlt, res);
     } catch (const FalloEstandar& f) {
       fin = FinRepeticion::Abortada;
@@ -382,8 +382,8 @@ long Paralelo::Repeticiones() {
   return repeticiones_;
 }
 
-void CorrerEnParalelo(TrabajoParalelo& t, int hilos, const std::function<bool(int r, RepeticionHecha&)>& toma,
-                      const std::function<bool(Compuerta&)>& atiende) {
+void CorreEnParalelo(TrabajoParalelo& t, int hilos, const std::function<bool(int r, RepeticionHecha&)>& toma,
+                     const std::function<bool(Compuerta&)>& atiende) {
   const int NRep = t.ctl.NRep;
   Paralelo p(std::min(hilos, NRep));
   p.Agrega(t);

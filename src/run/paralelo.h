@@ -195,7 +195,7 @@ class Paralelo final : public Compuerta {
 // the calling thread waits for one; false stops the run. It may close the
 // gate (a pause) and must open it again. Returns when the run is over and
 // every worker has stopped.
-void CorrerEnParalelo(TrabajoParalelo& t, int hilos, const std::function<bool(int r, RepeticionHecha&)>& toma,
-                      const std::function<bool(Compuerta&)>& atiende);
+void CorreEnParalelo(TrabajoParalelo& t, int hilos, const std::function<bool(int r, RepeticionHecha&)>& toma,
+                     const std::function<bool(Compuerta&)>& atiende);
 
 }  // namespace vadro

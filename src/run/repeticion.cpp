@@ -26,7 +26,7 @@ class CursorOcupado {
 bool PreparaRepeticion(Motor& m, uint32_t semillaCorrida, int r) {
   const DatosParadero& dp = m.cfg->dp;
   // Before the reset, so that the upstream set-up draws from this stream too.
-  m.rng.FijarSemilla(SemillaRepeticion(semillaCorrida, r));
+  m.rng.FijaSemilla(SemillaRepeticion(semillaCorrida, r));
   ReiniciarCorrida(m);
   if (m.nBus != m.nBusObj) return false;
   CursorOcupado cursor(*m.vista.monitor);
@@ -41,7 +41,7 @@ bool PreparaRepeticion(Motor& m, uint32_t semillaCorrida, int r) {
   return true;
 }
 
-FinRepeticion CorrerRepeticion(Motor& m, uint32_t semillaCorrida, int r) {
+FinRepeticion CorreRepeticion(Motor& m, uint32_t semillaCorrida, int r) {
   m.ctl->NCorrida = static_cast<int16_t>(r);
   if (!PreparaRepeticion(m, semillaCorrida, r)) return FinRepeticion::Abortada;
   return SimularCorrida(m);

@@ -18,7 +18,7 @@ bool PreparaRepeticion(Motor& m, uint32_t semillaCorrida, int r);
 // Runs repetition r (1..NRep) of a run with seed S on m. When
 // CuentaRepeticion says so, the caller takes the results with
 // CalculaCorrida(m, m.reloj, m.busUlt, res) before m runs anything else.
-FinRepeticion CorrerRepeticion(Motor& m, uint32_t semillaCorrida, int r);
+FinRepeticion CorreRepeticion(Motor& m, uint32_t semillaCorrida, int r);
 
 // Room for the queue series' samples of a repetition on m, or none, so
 // that it takes none (its figures then carry no series).

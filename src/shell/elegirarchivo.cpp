@@ -68,7 +68,7 @@ class DialogoGuardar : public QFileDialog {
 
 }  // namespace
 
-std::optional<QString> ElegirConDialogo(QWidget* padre, const DialogoArchivo& d, const QString& inicial) {
+std::optional<QString> EligeConDialogo(QWidget* padre, const DialogoArchivo& d, const QString& inicial) {
   DialogoGuardar dlg(padre, d.titulo, d.guardar ? d.confirmaReemplazo : nullptr);
   dlg.setObjectName(QStringLiteral("DialogoArchivo"));
   dlg.setOption(QFileDialog::DontUseNativeDialog, true);

@@ -35,6 +35,6 @@ using ElegirArchivo =
     std::function<std::optional<QString>(QWidget* padre, const DialogoArchivo& d, const QString& inicial)>;
 
 // The Qt dialog (not the platform's own, so it looks and behaves the same everywhere).
-std::optional<QString> ElegirConDialogo(QWidget* padre, const DialogoArchivo& d, const QString& inicial);
+std::optional<QString> EligeConDialogo(QWidget* padre, const DialogoArchivo& d, const QString& inicial);
 
 }  // namespace vadro

@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     std::puts("vadro " VADRO_VERSION);
     return 0;
   }
-  vadro::FijarDirectoriosDelPrograma();
+  vadro::FijaDirectoriosDelPrograma();
 
   vadro::Configuracion cfg;
   vadro::TForm1 principal(cfg);

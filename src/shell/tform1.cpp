@@ -35,10 +35,10 @@ TForm1::TForm1(Configuracion& cfg, Interfaz* respuestas)
       vista_(std::make_unique<VistaQt>(*this)),
       comps_(this,
              {ComponentesQt::Tipo::Etiqueta, ComponentesQt::Tipo::Boton, ComponentesQt::Tipo::ItemMenu}),
-      elegir_(ElegirConDialogo) {
+      elegir_(EligeConDialogo) {
   using T = ComponentesQt::Tipo;
   MuestraSiempreElFoco();
-  ui_->FijarArchivoMensajes(RutaLectura("VADRO.MSG"));
+  ui_->FijaArchivoMensajes(RutaLectura("VADRO.MSG"));
   setWindowTitle(QStringLiteral("VADRO  versión 4.2"));
   resize(691, 532);
 

@@ -37,7 +37,7 @@ void VistaQt::HabilitarMenus(bool si) {
 // Handing control to the window system costs far more than an event of the
 // run, so it happens only every few milliseconds; without animation the clock
 // is read only every 64 events.
-void VistaQt::ProcesarEventos() {
+void VistaQt::ProcesaEventos() {
   // Requests made during an animation step's pause, which the poll has just cleared.
   if (form3_) form3_->ReponPedidos();
   if (!principal_.Control().SimAnim && (++llamadas_ & 63u) != 0) return;
@@ -47,14 +47,14 @@ void VistaQt::ProcesarEventos() {
   desdeSondeo_.restart();
 }
 
-void VistaQt::AtenderUsuario() {
+void VistaQt::AtiendeUsuario() {
   if (desdeSondeo_.elapsed() < msEntreSondeos_) return;
   principal_.Pantalla_rep->Refresca();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   desdeSondeo_.restart();
 }
 
-void VistaQt::EsperarEventos() {
+void VistaQt::EsperaEventos() {
   principal_.Pantalla_rep->Refresca();
   QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
   desdeSondeo_.restart();

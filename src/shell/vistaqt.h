@@ -25,9 +25,9 @@ class VistaQt : public MonitorCorrida, public SondeoCorrida, public AnimacionCor
   void MuestraCorrida(int n) override;
   void MuestraTiempo(long segundos) override;
 
-  void ProcesarEventos() override;
-  void AtenderUsuario() override;
-  void EsperarEventos() override;
+  void ProcesaEventos() override;
+  void AtiendeUsuario() override;
+  void EsperaEventos() override;
   bool HayUsuario() const override { return true; }
 
   void ModoBotones(std::string_view modo) override;

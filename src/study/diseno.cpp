@@ -43,7 +43,7 @@ void InterfazDiseno::ErrorEstandar(std::string_view texto) {
 }
 
 Diseno::Diseno(const BaseEstudio& base, int numero) : base_(base), numero_(numero) {
-  ui_.FijarArchivoMensajes(base.mensajes);
+  ui_.FijaArchivoMensajes(base.mensajes);
   trabajo_.prepara = [this] {
     if (Prepara()) return true;
     Final(estado_);

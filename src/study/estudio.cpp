@@ -131,7 +131,7 @@ class Estudio {
  public:
   Estudio(const PlanEstudio& op, std::ostream& err, ObservadorEstudio* obs, const DibujoFigura& dibuja)
       : op_(op), err_(err), obs_(obs), dibuja_(dibuja), ui_(err, false) {
-    ui_.FijarArchivoMensajes(RutaMensajes(op.lote));
+    ui_.FijaArchivoMensajes(RutaMensajes(op.lote));
   }
   ResultadoEstudio Ejecuta() {
     if (auto s = Prepara())
@@ -362,7 +362,7 @@ std::optional<int> Estudio::Corre() {
 void Estudio::Completa(Diseno& d) {
   if (!d.Mensajes().empty()) {
     // A message many designs give is shown once, and summed up at the end.
-    const std::vector<std::string> nuevos = avisos_.Nuevos(d.Numero(), PartirLineas(d.Mensajes()));
+    const std::vector<std::string> nuevos = avisos_.Nuevos(d.Numero(), ParteLineas(d.Mensajes()));
     if (!nuevos.empty()) {
       progreso_->Termina();
       err_ << "Diseño " << d.Numero() << " (" << Valores(b_.rejilla, d.Numero()) << "):\n";

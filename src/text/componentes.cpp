@@ -11,20 +11,20 @@ namespace {
 // The lines of window `digito`, one at a time.
 template <typename Accion>
 void PorLinea(int digito, std::string_view contenido, Accion accion) {
-  for (const std::string& linea : PartirLineas(contenido)) {
+  for (const std::string& linea : ParteLineas(contenido)) {
     if (linea.empty() || linea[0] != '0' + digito) continue;
-    if (std::optional<LineaComponente> l = PartirLineaComponente(linea)) accion(*l);
+    if (std::optional<LineaComponente> l = ParteLineaComponente(linea)) accion(*l);
   }
 }
 }  // namespace
 
-void AplicarHints(ListaComponentes& lista, int digito, std::string_view contenido) {
+void AplicaHints(ListaComponentes& lista, int digito, std::string_view contenido) {
   PorLinea(digito, contenido, [&](const LineaComponente& l) {
     if (l.numero < lista.Cuenta() && lista.AceptaHint(l.numero)) lista.FijaHint(l.numero, l.texto);
   });
 }
 
-void AplicarCaps(ListaComponentes& lista, int digito, std::string_view contenido) {
+void AplicaCaps(ListaComponentes& lista, int digito, std::string_view contenido) {
   PorLinea(digito, contenido, [&](const LineaComponente& l) {
     if (l.numero >= lista.Cuenta())
       lista.FijaTituloVentana(l.texto);
@@ -39,13 +39,13 @@ void CargarHints(ListaComponentes& lista, int digito, const std::string& rutaHnt
     ui.Mensaje(kMsgSinAyudas, 'E');
     return;
   }
-  AplicarHints(lista, digito, LeeArchivoTexto(ruta));
+  AplicaHints(lista, digito, LeeArchivoTexto(ruta));
 }
 
 void CargarCaps(ListaComponentes& lista, int digito, const std::string& rutaCap) {
   std::string ruta = RutaLectura(rutaCap);
   if (!ArchivoPresente(ruta)) return;
-  AplicarCaps(lista, digito, LeeArchivoTexto(ruta));
+  AplicaCaps(lista, digito, LeeArchivoTexto(ruta));
 }
 
 }  // namespace vadro

@@ -39,8 +39,8 @@ void CargarHints(ListaComponentes& lista, int digito, const std::string& rutaHnt
 void CargarCaps(ListaComponentes& lista, int digito, const std::string& rutaCap);
 
 // The same rules over a file's content already read.
-void AplicarHints(ListaComponentes& lista, int digito, std::string_view contenido);
-void AplicarCaps(ListaComponentes& lista, int digito, std::string_view contenido);
+void AplicaHints(ListaComponentes& lista, int digito, std::string_view contenido);
+void AplicaCaps(ListaComponentes& lista, int digito, std::string_view contenido);
 
 // The dump files' contents (8-bit text, CR LF), and writing them to a file in
 // the working directory (throws FalloEstandar on a file error).

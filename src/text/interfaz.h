@@ -41,7 +41,7 @@ class Interfaz {
   virtual void Estado(std::string_view texto) { (void)texto; }
 
   // Where Mensaje reads the messages from (a resolved path of VADRO.MSG).
-  void FijarArchivoMensajes(std::string ruta) { archivoMensajes_ = std::move(ruta); }
+  void FijaArchivoMensajes(std::string ruta) { archivoMensajes_ = std::move(ruta); }
   const std::string& ArchivoMensajes() const { return archivoMensajes_; }
 
   // --- Main window --------------------------------------------------------

@@ -28,7 +28,7 @@ std::string TextoDeLinea(std::string_view bytes) {
   return t;
 }
 
-std::optional<LineaComponente> PartirLineaComponente(std::string_view linea) {
+std::optional<LineaComponente> ParteLineaComponente(std::string_view linea) {
   if (linea.empty() || linea[0] < '0' || linea[0] > '9') return std::nullopt;
   std::string_view campo = linea.substr(1, kAnchoNumero);
   size_t i = 0;

@@ -26,7 +26,7 @@ struct LineaComponente {
 // Nothing when the line does not start with a digit or its number field is
 // not a whole number (blanks around the digits allowed, no sign). A line that
 // ends inside the number field has an empty text.
-std::optional<LineaComponente> PartirLineaComponente(std::string_view linea);
+std::optional<LineaComponente> ParteLineaComponente(std::string_view linea);
 
 // Whether there is a file by that name at all, readable or not: one that is
 // there but cannot be read is a file error, not a missing file.

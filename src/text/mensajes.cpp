@@ -12,7 +12,7 @@ constexpr size_t kAnchoCodigo = 5;
 
 std::optional<std::string> BuscaMensaje(std::string_view contenido, std::string_view codigo) {
   if (codigo.size() != kAnchoCodigo) return std::nullopt;
-  for (const std::string& linea : PartirLineas(contenido)) {
+  for (const std::string& linea : ParteLineas(contenido)) {
     std::string_view l(linea);
     if (l.substr(0, kAnchoCodigo) == codigo) return TextoDeLinea(l.substr(kAnchoCodigo));
   }

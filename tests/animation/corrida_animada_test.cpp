@@ -66,7 +66,7 @@ class InterfazAnimada : public vadro::prueba::InterfazGrabadora,
     return codigo == "00570" ? Boton::No : Boton::Si;
   }
   bool HayUsuario() const override { return true; }
-  void ProcesarEventos() override {
+  void ProcesaEventos() override {
     ++sondeos;
     if (motor) {
       salidos = motor->nSalidos;
@@ -76,7 +76,7 @@ class InterfazAnimada : public vadro::prueba::InterfazGrabadora,
     if (alSondear && motor) alSondear(*motor);
     QCoreApplication::processEvents();
   }
-  void EsperarEventos() override {
+  void EsperaEventos() override {
     if (enPausa) enPausa();
     QCoreApplication::processEvents();
   }
@@ -194,7 +194,7 @@ class CorridaAnimadaTest : public QObject {
       vadro::IniciarValores(cfg, carga, vadro::prueba::RutaFuente("data/VADRO.DEF"));
       vadro::FormularioConfigMemoria form;
       vadro::LeerConfig(cfg, vadro::prueba::RutaFuente("examples/paradero-con-semaforos.dat"), form, carga);
-      if (!vadro::AceptarDialogoConfig(form, cfg, carga)) throw std::runtime_error("configuración rechazada");
+      if (!vadro::AceptaDialogoConfig(form, cfg, carga)) throw std::runtime_error("configuración rechazada");
       cfg.NRep = 1;
       cfg.SimAnim = true;
       ctl.NRep = 1;

@@ -653,7 +653,7 @@ class TForm3Test : public QObject {
     if (!vadro::ExisteArchivo(ruta)) QSKIP("no golden report");
     e.f->VerResultados(QString::fromStdString(ruta));
     QCOMPARE(e.f->windowTitle(), QStringLiteral("paradero-con-semaforos.res"));
-    const std::vector<std::string> lineas = vadro::PartirLineas(vadro::LeeArchivo(ruta));
+    const std::vector<std::string> lineas = vadro::ParteLineas(vadro::LeeArchivo(ruta));
     vadro::TBigText* memo = e.f->Memo1();
     QCOMPARE(memo->LineCount(), static_cast<int>(lineas.size()));
     int recuadros = 0;

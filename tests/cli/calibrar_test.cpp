@@ -46,7 +46,7 @@ const std::string kEjemplo = RutaFuente("examples/observaciones-paradero.csv");
 // The example with every bus not full: nothing can tell BETA2PP.
 std::string SinLlenos(const std::string& dir) {
   std::string s;
-  for (const std::string& l : PartirLineas(LeeArchivo(kEjemplo))) {
+  for (const std::string& l : ParteLineas(LeeArchivo(kEjemplo))) {
     std::string f = l;
     const size_t a = f.find(',', f.find(',', f.find(',') + 1) + 1);  // before lleno
     if (a != std::string::npos && f.compare(a + 1, 2, "1,") == 0) f[a + 1] = '0';
@@ -161,8 +161,8 @@ TEST(Calibrar, LaConfiguracionEscritaCorreYSuInformeListaLosParametrosAjustados)
   const Salida s = Calibra({"--escribir", config, kEjemplo});
   ASSERT_EQ(s.estado, 0) << s.err;
   // Byte for byte the file it was, but for the values on lines 44-51.
-  std::vector<std::string> lineas = PartirLineas(original);
-  const std::vector<std::string> despues = PartirLineas(LeeArchivo(config));
+  std::vector<std::string> lineas = ParteLineas(original);
+  const std::vector<std::string> despues = ParteLineas(LeeArchivo(config));
   ASSERT_EQ(lineas.size(), despues.size());
   std::string esperado;
   for (size_t i = 0; i < lineas.size(); ++i)
@@ -186,7 +186,7 @@ TEST(Calibrar, LaConfiguracionEscritaCorreYSuInformeListaLosParametrosAjustados)
 TEST(Calibrar, ValoresFueraDeRangoSoloSeEscribenSiSePide) {
   const std::string dir = CarpetaTemporal();
   std::string largo;
-  for (const std::string& l : PartirLineas(LeeArchivo(kEjemplo))) {
+  for (const std::string& l : ParteLineas(LeeArchivo(kEjemplo))) {
     const size_t coma = l.rfind(',');
     const std::string t = l.substr(coma + 1);
     largo += (t.empty() || t.find_first_not_of("0123456789.") != std::string::npos
@@ -205,7 +205,7 @@ TEST(Calibrar, ValoresFueraDeRangoSoloSeEscribenSiSePide) {
   EXPECT_FALSE(ExisteArchivo(dir + "/o.json"));
   const Salida si = Calibra({"--escribir", config, "--aceptar-fuera-de-rango", dir + "/largo.csv"});
   EXPECT_EQ(si.estado, 0) << si.err;
-  EXPECT_EQ(PartirLineas(LeeArchivo(config))[44], "19.86");
+  EXPECT_EQ(ParteLineas(LeeArchivo(config))[44], "19.86");
 }
 
 // Rows the dwell model cannot make are left out with their lines, and a
@@ -213,7 +213,7 @@ TEST(Calibrar, ValoresFueraDeRangoSoloSeEscribenSiSePide) {
 TEST(Calibrar, FilasImposiblesOmitidasYAtipicasNombradas) {
   const std::string dir = CarpetaTemporal();
   EscribeArchivo(dir + "/o.csv", LeeArchivo(kEjemplo) + "07:59,2,1,0,0,1e155\r\n07:59,2,1,0,0,95\r\n");
-  const std::vector<std::string> lineas = PartirLineas(LeeArchivo(dir + "/o.csv"));
+  const std::vector<std::string> lineas = ParteLineas(LeeArchivo(dir + "/o.csv"));
   const std::string n = std::to_string(lineas.size());
   const std::string n1 = std::to_string(lineas.size() - 1);
   for (const bool robusto : {false, true}) {

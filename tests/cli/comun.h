@@ -34,7 +34,7 @@ struct Corrida {
 
 // The batch runner in-process, as main() calls it.
 inline Corrida Corre(std::vector<std::string> args) {
-  FijarDirectorioDatos(VADRO_BIN_DIR);
+  FijaDirectorioDatos(VADRO_BIN_DIR);
   std::vector<const char*> argv{"vadro-lote"};
   for (const auto& a : args) argv.push_back(a.c_str());
   std::ostringstream out, err;

@@ -51,7 +51,7 @@ TEST(Errores, CualquierEntradaSeLeeConMemoriaAcotada) {
 TEST(Errores, UnArchivoDeDefectosRotoOAusenteDetieneLaCorrida) {
   const std::string d = CarpetaTemporal();
   const std::string def = d + "/roto.DEF";
-  std::vector<std::string> l = PartirLineas(LeeArchivo(RutaFuente("data/VADRO.DEF")));
+  std::vector<std::string> l = ParteLineas(LeeArchivo(RutaFuente("data/VADRO.DEF")));
   l[2] = "2.99 dos 2.99 1 10";
   std::string texto;
   for (const auto& x : l) texto += x + "\r\n";
@@ -100,7 +100,7 @@ TEST(Errores, CadaErrorDeLecturaDiceArchivoLineaCampoYValor) {
     EXPECT_EQ(r.err, "vadro-lote: " + dat + c.dice + "\n");
   }
   // A file that ends early names the first line missing.
-  std::vector<std::string> l = PartirLineas(LeeArchivo(Ejemplo("paradero-aislado.dat")));
+  std::vector<std::string> l = ParteLineas(LeeArchivo(Ejemplo("paradero-aislado.dat")));
   std::string corto;
   for (size_t i = 0; i < 40; ++i) corto += l[i] + "\r\n";
   EscribeArchivo(d + "/corto.dat", corto);

@@ -58,7 +58,7 @@ std::vector<std::string> Celdas(const std::string& linea) {
 
 Tabla LeeTabla(const std::string& ruta) {
   Tabla t;
-  for (const std::string& l : PartirLineas(LeeArchivo(ruta))) {
+  for (const std::string& l : ParteLineas(LeeArchivo(ruta))) {
     if (l.empty()) continue;
     if (l[0] == '#') {
       t.cabecera.push_back(l);
@@ -245,7 +245,7 @@ TEST(Estudio, TresPartesConParallelYUnirDanLaTablaEntera) {
 
 int FilasDe(const std::string& ruta) {
   int n = 0;
-  for (const std::string& l : PartirLineas(ExisteArchivo(ruta) ? LeeArchivo(ruta) : ""))
+  for (const std::string& l : ParteLineas(ExisteArchivo(ruta) ? LeeArchivo(ruta) : ""))
     n += !l.empty() && l[0] >= '1' && l[0] <= '9';
   return n;
 }
@@ -409,7 +409,7 @@ TEST(Estudio, UnirYReanudarSoloConLasHuellasYFilasDelEstudio) {
   }
 
   // A row that does not fit its design, refused by both naming file and line.
-  const std::vector<std::string> lineas = PartirLineas(p1);
+  const std::vector<std::string> lineas = ParteLineas(p1);
   const size_t primera = static_cast<size_t>(
       std::find_if(lineas.begin(), lineas.end(), [](const std::string& l) { return l.rfind("1,", 0) == 0; }) -
       lineas.begin());
@@ -470,7 +470,7 @@ TEST(Estudio, UnAvisoRepetidoSeResume) {
                              "-o", dir + "/t.csv", kBase});
   EXPECT_EQ(p.salida, 0) << p.err;
   size_t disenos = 0, textos = 0;
-  for (const std::string& l : PartirLineas(p.err)) {
+  for (const std::string& l : ParteLineas(p.err)) {
     disenos += l.rfind("Diseño ", 0) == 0;
     textos += l.rfind("  00270  ", 0) == 0;
   }

@@ -25,7 +25,7 @@ using prueba::CasoDorado;
 using prueba::MomentoDeLosInformes;
 
 TEST(InformesDorados, IgualesByteAByte) {
-  FijarDirectorioDatos(VADRO_BIN_DIR);
+  FijaDirectorioDatos(VADRO_BIN_DIR);
   const bool regenerar = std::getenv("VADRO_REGENERAR_INFORMES") != nullptr;
   const std::string carpeta = prueba::CarpetaTemporal();
   for (const CasoDorado& c : prueba::kCasosDorados) {

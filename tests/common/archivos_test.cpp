@@ -16,7 +16,7 @@ TEST(ArchivosDeTexto, SeLeenHasta1MiBYSinMarcaDeOrden) {
   const std::string ruta = prueba::CarpetaTemporal() + "/VADRO.MSG";
   std::ofstream(ruta, std::ios::binary) << "\xEF\xBB\xBF"
                                            "00010 uno\r\r\n00020 dos\r\n";
-  EXPECT_EQ(PartirLineas(LeeArchivoTexto(ruta)), (std::vector<std::string>{"00010 uno", "00020 dos"}));
+  EXPECT_EQ(ParteLineas(LeeArchivoTexto(ruta)), (std::vector<std::string>{"00010 uno", "00020 dos"}));
 }
 
 // A plain name is looked for in the working folder, beside the executable and
@@ -28,8 +28,8 @@ TEST(ArchivosDelPrograma, SeBuscanEnOrdenYSeDiceDonde) {
   ASSERT_TRUE(getcwd(antes, sizeof antes));
   const std::string datosAntes = DirectorioDatos(), instaladoAntes = DirectorioInstalado();
   ASSERT_EQ(chdir(trabajo.c_str()), 0);
-  FijarDirectorioDatos(junto);
-  FijarDirectorioInstalado(instalado);
+  FijaDirectorioDatos(junto);
+  FijaDirectorioInstalado(instalado);
   std::ofstream(instalado + "/VADRO.CAP") << "x";
   std::ofstream(instalado + "/VADRO.HNT") << "x";
   std::ofstream(junto + "/VADRO.HNT") << "x";
@@ -46,8 +46,8 @@ TEST(ArchivosDelPrograma, SeBuscanEnOrdenYSeDiceDonde) {
   std::vector<std::string> rutas;
   for (const Caso& c : casos) rutas.push_back(RutaLectura(c.nombre));
   const std::string donde = LugaresBuscados("VADRO.DEF");
-  FijarDirectorioDatos(datosAntes);
-  FijarDirectorioInstalado(instaladoAntes);
+  FijaDirectorioDatos(datosAntes);
+  FijaDirectorioInstalado(instaladoAntes);
   ASSERT_EQ(chdir(antes), 0);
   for (size_t i = 0; i < std::size(casos); ++i) EXPECT_EQ(rutas[i], casos[i].esperada) << casos[i].nombre;
   EXPECT_EQ(donde, "./VADRO.DEF, " + junto + "/VADRO.DEF, " + instalado + "/VADRO.DEF");
@@ -57,10 +57,10 @@ TEST(ArchivosDelPrograma, SeBuscanEnOrdenYSeDiceDonde) {
 // lays them out (bin/ beside share/vadro/), without "..".
 TEST(ArchivosDelPrograma, CarpetaInstaladaDesdeElEjecutable) {
   const std::string datosAntes = DirectorioDatos(), instaladoAntes = DirectorioInstalado();
-  FijarDirectoriosDelPrograma();
+  FijaDirectoriosDelPrograma();
   const std::string junto = DirectorioDatos(), instalado = DirectorioInstalado();
-  FijarDirectorioDatos(datosAntes);
-  FijarDirectorioInstalado(instaladoAntes);
+  FijaDirectorioDatos(datosAntes);
+  FijaDirectorioInstalado(instaladoAntes);
   const std::string exe = DirectorioEjecutable();
   EXPECT_EQ(junto, exe);
   EXPECT_EQ(instalado, exe.substr(0, exe.rfind('/')) + "/share/vadro");

@@ -549,7 +549,7 @@ class TConfigTest : public QObject {
     QTest::keyClick(W("FileId"), Qt::Key_F1, Qt::ShiftModifier);
     QTest::keyClick(W("FileId"), Qt::Key_F2, Qt::ShiftModifier);
     QVERIFY(LeeArchivo("config.hnt").rfind("1    0", 0) == 0);
-    QCOMPARE(PartirLineas(LeeArchivo("config.cap")).at(0), Utf8AWin1252("1  101Nueva Configuración"));
+    QCOMPARE(ParteLineas(LeeArchivo("config.cap")).at(0), Utf8AWin1252("1  101Nueva Configuración"));
     QVERIFY(d_->isVisible());
 
     // A field that leaving its neighbour shows or enables is the next one,

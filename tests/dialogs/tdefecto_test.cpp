@@ -20,7 +20,7 @@ using namespace vadro::prueba;
 namespace {
 
 std::vector<std::string> Campos(const std::string& archivo, int linea) {
-  std::vector<std::string> l = PartirLineas(LeeArchivo(archivo));
+  std::vector<std::string> l = ParteLineas(LeeArchivo(archivo));
   std::vector<std::string> c;
   std::string t = l.at(static_cast<size_t>(linea - 1));
   for (size_t i = 0, j; i < t.size(); i = j + 1) {

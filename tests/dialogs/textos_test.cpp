@@ -25,7 +25,7 @@ struct Linea {
 // The lines of one window digit of a shipped file, as UTF-8.
 std::vector<Linea> Lineas(const char* archivo, int digito) {
   std::vector<Linea> v;
-  for (const std::string& l : PartirLineas(LeeArchivo(RutaFuente(std::string("data/") + archivo)))) {
+  for (const std::string& l : ParteLineas(LeeArchivo(RutaFuente(std::string("data/") + archivo)))) {
     if (l.size() < 6 || l[0] != '0' + digito) continue;
     v.push_back({std::stoi(l.substr(1, 5)), Win1252AUtf8(l.substr(6))});
   }
@@ -113,7 +113,7 @@ class TextosTest : public QObject {
   // first after the colon that announces them, the others after a semicolon.
   void mensajeDeUnDiseno() {
     InterfazDiseno ui;
-    ui.FijarArchivoMensajes(RutaFuente("data/VADRO.MSG"));
+    ui.FijaArchivoMensajes(RutaFuente("data/VADRO.MSG"));
     ui.Mensaje("00205", 'I', "q (línea 3) = 900, límites 0..800\nN (línea 2) = 9, límites 1..6");
     const QString e = QString::fromStdString(ui.Explicacion());
     QVERIFY2(!e.contains(QStringLiteral(":;")), qPrintable(e));

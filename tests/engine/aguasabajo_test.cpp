@@ -28,7 +28,7 @@ TEST_P(SalidaDSTest, CruceSalidaYDemora) {
   e.SemaforoDS(c.Lpi, c.D_PA);
   e.cfg.dp.D_DS = static_cast<int16_t>(c.D_DS);
   e.Reinicia();
-  IniciarConstantesDS(e.m);
+  IniciaConstantesDS(e.m);
   if (c.cruceDelante > 0) {
     // One bus has already left through the section.
     e.m.nRegDS = e.m.capDS + 1;
@@ -95,7 +95,7 @@ TEST(SalidaDS, UnDesfaseDeCiclosEnterosNoCambiaLosCruces) {
       e.SemaforoDS(10);
       e.cfg.dp.D_DS = static_cast<int16_t>(i == 0 ? 0 : 900);
       e.Reinicia();
-      IniciarConstantesDS(e.m);
+      IniciaConstantesDS(e.m);
       SalidaDS(e.m, 1, t);
       cruce[i] = e.m.RegDS[1].tCruce;
       salida[i] = e.m.RegDS[1].tSalida;
@@ -110,7 +110,7 @@ TEST(IniciarDS, CrucesDeLosVehiculosQueYaEstanEnLaSeccion) {
   e.SemaforoDS(44);  // room for 4, 8.8 s to the line
   e.cfg.dp.q = 360;  // virtual buses 10 s apart
   e.Reinicia();
-  IniciarConstantesDS(e.m);
+  IniciaConstantesDS(e.m);
   ASSERT_EQ(e.m.capDS, 4);
   SalidaDS(e.m, 1, 100);
 
@@ -133,7 +133,7 @@ TEST(IniciarDS, ConColaInicialLeeLasSalidasDeSusBuses) {
   Escenario e(1, 3, 3);
   e.SemaforoDS(22);
   e.Reinicia();
-  IniciarConstantesDS(e.m);
+  IniciaConstantesDS(e.m);
   e.B(1).tSal[1] = 5;
   e.B(2).tSal[1] = 12;
   SalidaDS(e.m, 3, 20);

@@ -51,7 +51,7 @@ TEST(PrepararUS, MezclaConLasCuotasExactasYTodosDescargados) {
     Escenario e(2, 11, 2, 80);
     SemaforoUS(e, 100, 20);
     e.cfg.dp.uniforme = false;
-    e.m.rng.FijarSemilla(semilla);
+    e.m.rng.FijaSemilla(semilla);
     e.Reinicia();
     int cuenta[4] = {};
     const auto& V = e.m.VehUS;

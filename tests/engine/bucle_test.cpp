@@ -111,7 +111,7 @@ struct Concurrido : Escenario {
   Concurrido() : Escenario(3, 12, 0, 30) {
     cfg.dp.uniforme = false;
     cfg.dp.hay2Pistas = true;
-    m.rng.FijarSemilla(77);
+    m.rng.FijaSemilla(77);
     Reinicia();
     for (int b = 1; b <= 12; ++b) {
       B(b).nSuben[1 + b % 3] = static_cast<uint8_t>(2 + b % 5);
@@ -267,7 +267,7 @@ struct ConCola : Escenario {
   ConCola() : Escenario(1, 40, 0, 15) {
     cfg.dp.uniforme = false;
     cfg.par.BETA0.actual = 5.37;
-    m.rng.FijarSemilla(5);
+    m.rng.FijaSemilla(5);
     m.SerieCola.reserve(MuestrasColaMaximas(m));
     Reinicia();
     for (int b = 1; b <= 40; ++b) B(b).nSuben[1] = static_cast<uint8_t>(2 + b % 6);

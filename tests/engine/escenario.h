@@ -42,11 +42,11 @@ class InterfazGuion : public InterfazGrabadora,
   std::vector<Cursor> cursores;
   int panelesAbiertos = 0, panelesCerrados = 0;
 
-  void ProcesarEventos() override {
+  void ProcesaEventos() override {
     ++sondeos;
     if (alSondear) alSondear(*ctl, sondeos);
   }
-  void EsperarEventos() override {
+  void EsperaEventos() override {
     ++esperas;
     if (alEsperar) alEsperar(*ctl, esperas);
   }

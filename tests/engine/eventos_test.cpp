@@ -181,7 +181,7 @@ TEST(TablaDeEventos, ConcuerdaConElEscaneoSimpleEnSecuenciasAlAzar) {
   for (int paso = 0; paso < 300000; ++paso) {
     if (paso % 2000 == 0) objetivo = std::vector<int>{0, 2, 4, 6, 8, 12, 19, 20, 21, 26, 40}[entre(0, 10)];
     if (paso % 50000 == 49999) {
-      LiberarEventos(m);
+      LiberaEventos(m);
       tomadas = 0;
     }
     // Scheduling is likelier below the level aimed at, choosing above it.

@@ -78,7 +78,7 @@ TEST(Barajar, PermutaLosDatosDeLosBusesSinTocarSusLlegadasNiResembrar) {
     e.B(b).tLlegada = b;
   }
   const uint32_t semilla = 2024;
-  e.m.rng.FijarSemilla(semilla);
+  e.m.rng.FijaSemilla(semilla);
   Barajar(e.m);
 
   std::vector<Datos> despues;

@@ -79,15 +79,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n) {
   const int digito = datos[1] % 10;
   const std::string_view contenido = fuzz::Texto(datos + 2, n - 2);
   Ventana v(cuenta);
-  AplicarHints(v, digito, contenido);
-  AplicarCaps(v, digito, contenido);
+  AplicaHints(v, digito, contenido);
+  AplicaCaps(v, digito, contenido);
   // A hint dump read back as a hint file is just as valid.
   Ventana h(cuenta);
-  AplicarHints(h, digito, TextoVolcadoHints(v, digito));
+  AplicaHints(h, digito, TextoVolcadoHints(v, digito));
   if (v.Ascii()) {
     Ventana c(cuenta);
     const std::string volcado = TextoVolcadoCaps(v, digito);
-    AplicarCaps(c, digito, volcado);
+    AplicaCaps(c, digito, volcado);
     fuzz::Exige(c.MismosCaptions(v), "los captions volcados no se releen igual", volcado);
   }
   return 0;

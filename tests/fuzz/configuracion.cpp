@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n) {
     return 0;  // refused with the standard wording, as it should be
   }
   VuelveALeer(cfg, "lo leído no se relee igual");
-  if (!AceptarDialogoConfig(f, cfg, ui)) return 0;
+  if (!AceptaDialogoConfig(f, cfg, ui)) return 0;
   VuelveALeer(cfg, "lo aceptado no se relee igual");
 
   Preparacion prep;

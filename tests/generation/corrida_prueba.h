@@ -78,7 +78,7 @@ struct Corrida {
     for (Bus& b : m.ListaBus) b = Bus{};
     std::fill(m.gen.nDetBus.begin(), m.gen.nDetBus.end(), uint8_t{0});
     m.totSS = m.totBB = m.totSBs = m.totSBb = 0;
-    m.rng.FijarSemilla(semilla);
+    m.rng.FijaSemilla(semilla);
     if (cfg.dp.Det_Unica)
       GenUnica(m);
     else

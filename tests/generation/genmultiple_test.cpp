@@ -68,7 +68,7 @@ TEST(ReparteTipos, SiempreTerminaEnLosObjetivosSinCeldasNegativas) {
     const int N = 2 + static_cast<int>(azar.Entero(5));
     Plan p(N);
     Motor& m = p.c.m;
-    m.rng.FijarSemilla(azar.Entero(1000000));
+    m.rng.FijaSemilla(azar.Entero(1000000));
     int sumaR = 0;
     for (int i = 2; i <= N; ++i) sumaR += m.gen.nBusDet[i] = static_cast<int>(azar.Entero(i == 2 ? 40 : 12));
     int C[4] = {0, static_cast<int>(azar.Entero(30)), static_cast<int>(azar.Entero(30)),
@@ -364,7 +364,7 @@ TEST(NumDetenciones, ConteosEntreUnoYNQueSumanLasDetenciones) {
       Corrida c(cfg);
       ASSERT_TRUE(c.Prepara()) << N << " " << Detxb << " " << c.ui.mensajes.back().codigo;
       for (uint32_t s = 1; s <= 5; ++s) {
-        c.m.rng.FijarSemilla(s);
+        c.m.rng.FijaSemilla(s);
         NumDetenciones(c.m);
         int suma = 0;
         for (int b = 1; b <= c.der().nBusPara; ++b) {

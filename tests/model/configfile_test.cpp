@@ -116,7 +116,7 @@ TEST(GuardarConfig, UnaIdentificacionQueEmpiezaConLaMarcaVuelveIgual) {
     FormularioConfigMemoria f;
     InterfazModelo ui;
     LeerConfig(cfg, d + "/marcas.dat", f, ui);
-    EXPECT_EQ(cfg.dp.FileId, inicio.substr(3) + PartirLineas(original)[0]);
+    EXPECT_EQ(cfg.dp.FileId, inicio.substr(3) + ParteLineas(original)[0]);
     GuardarConfig(cfg, d + "/guardada.dat");
     Configuracion otra = prueba::Inicial();
     LeerConfig(otra, d + "/guardada.dat", f, ui);
@@ -142,7 +142,7 @@ TEST(GuardarConfig, IdaYVueltaConReales5CifrasYDemandaPorBus) {
   GuardarConfig(cfg, ruta);
 
   const std::string texto = LeeArchivo(ruta);
-  std::vector<std::string> l = PartirLineas(texto);
+  std::vector<std::string> l = ParteLineas(texto);
   ASSERT_EQ(l.size(), 82u);
   size_t lf = 0, crlf = 0;
   for (size_t i = 0; i < texto.size(); ++i)

@@ -212,7 +212,7 @@ TEST(LeerDefectos, EntradaInvalidaDetieneLaLecturaConLoAnteriorGuardado) {
 // A dialog that owns line 1's defaults, shown with more digits than the file
 // keeps, and the bus speed in km/h.
 struct DialogoDefectos : FuenteDefectos {
-  void Almacenar(Parametros& p) const override {
+  void Almacena(Parametros& p) const override {
     p.BETA0.segregado = 0.1234567;
     p.BETA0.formal = 1;
     p.BETA0.informal = 2;
@@ -228,7 +228,7 @@ struct DialogoDefectos : FuenteDefectos {
 
 // A ranges dialog whose BETA1 minimum lies above its maximum.
 struct DialogoRangos : FuenteDefectos {
-  void Almacenar(Parametros& p) const override {
+  void Almacena(Parametros& p) const override {
     p.BETA1.min = 2;
     p.BETA1.max = 1;
   }
@@ -261,7 +261,7 @@ TEST(GuardarDefectos, LoAlmacenadoSeEscribeYSeReleeCon5Cifras) {
   ASSERT_TRUE(GuardarDefectos(cfg, ui, ruta));
   EXPECT_EQ(ui.Codigos(), std::vector<std::string>{"00220"});
   EXPECT_EQ(LeeArchivo(ruta), TextoDefectos(cfg.par));
-  EXPECT_EQ(PartirLineas(LeeArchivo(ruta))[2], "2.99 2.1235 2.99 0 10");
+  EXPECT_EQ(ParteLineas(LeeArchivo(ruta))[2], "2.99 2.1235 2.99 0 10");
 
   Configuracion otra;
   LeerDefectos(otra, ui, ruta);
@@ -275,7 +275,7 @@ TEST(GuardarDefectos, LosCamposDelDialogoSeEscribenComoSeVen) {
   InterfazModelo ui;
   std::string ruta = prueba::CarpetaTemporal() + "/VADRO.DEF";
   ASSERT_TRUE(GuardarDefectos(cfg, ui, ruta, DialogoDefectos()));
-  std::vector<std::string> l = PartirLineas(LeeArchivo(ruta));
+  std::vector<std::string> l = ParteLineas(LeeArchivo(ruta));
   EXPECT_EQ(l[0], "0.1234567 1 2 0 10");
   EXPECT_EQ(l[19], "10 5 20");  // always the stored m/s, never the km/h text
   EXPECT_EQ(cfg.par.BETA0.segregado, 0.1234567);
@@ -283,7 +283,7 @@ TEST(GuardarDefectos, LosCamposDelDialogoSeEscribenComoSeVen) {
   EXPECT_DOUBLE_EQ(cfg.par.Vbus.actual, 8.3333);  // current values are not touched
 
   ASSERT_TRUE(GuardarDefectos(cfg, ui, ruta, DialogoRangos()));
-  EXPECT_EQ(PartirLineas(LeeArchivo(ruta))[2], "2.99 2.99 2.99 2 1");
+  EXPECT_EQ(ParteLineas(LeeArchivo(ruta))[2], "2.99 2.99 2.99 2 1");
   Configuracion otra;
   LeerDefectos(otra, ui, ruta);
   Limites lim = LimitesDesdeRangos(otra.par.BETA1.min, otra.par.BETA1.max);
@@ -293,7 +293,7 @@ TEST(GuardarDefectos, LosCamposDelDialogoSeEscribenComoSeVen) {
 
 TEST(GuardarDefectos, UnFalloNoGuardaNiEscribe) {
   struct Ilegible : FuenteDefectos {
-    void Almacenar(Parametros& p) const override {
+    void Almacena(Parametros& p) const override {
       p.BETA0.formal = 9;
       throw FalloEstandar::RealInvalido("-");
     }

@@ -16,7 +16,7 @@ Configuracion Aceptado(const std::string& nombre) {
   prueba::InterfazModelo ui;
   const std::string ruta = prueba::RutaFuente("examples/" + nombre);
   LeerConfig(cfg, ruta, f, ui);
-  EXPECT_TRUE(AceptarDialogoConfig(f, cfg, ui)) << nombre;
+  EXPECT_TRUE(AceptaDialogoConfig(f, cfg, ui)) << nombre;
   EXPECT_TRUE(ui.mensajes.empty()) << nombre << " " << (ui.mensajes.empty() ? "" : ui.mensajes[0].codigo);
   EXPECT_TRUE(ui.errores.empty()) << nombre;
   EXPECT_TRUE(cfg.ConfigValida);

@@ -22,7 +22,7 @@ const std::string kCompleto = prueba::RutaDatos("completo.dat");
 // multiple stops, informal, no signals.
 Dialogo Valido(const Configuracion& cfg) {
   Dialogo f;
-  LlenarNueva(f, cfg);
+  LlenaNueva(f, cfg);
   for (auto [c, t] : {std::pair{C::tsim, "60"},
                       {C::Linic, "0"},
                       {C::DdaS, "300"},
@@ -171,7 +171,7 @@ TEST(AceptarConfig, GuardaLosCamposYLosDerivados) {
   f.FijaMarcado(C::hay2Pistas, true);
   f.FijaTexto(C::FileId, "Nueva ñ");
   InterfazModelo ui;
-  ASSERT_TRUE(AceptarDialogoConfig(f, cfg, ui));
+  ASSERT_TRUE(AceptaDialogoConfig(f, cfg, ui));
   EXPECT_TRUE(ui.mensajes.empty());
   const DatosParadero& d = cfg.dp;
   EXPECT_TRUE(cfg.ConfigValida);
@@ -205,7 +205,7 @@ TEST(AceptarConfig, SinSemaforoSusValoresQuedanEnCero) {
   d.Dfsbas = 1600;
   Dialogo f = Valido(cfg);
   InterfazModelo ui;
-  ASSERT_TRUE(AceptarDialogoConfig(f, cfg, ui));
+  ASSERT_TRUE(AceptaDialogoConfig(f, cfg, ui));
   for (int16_t v : {d.tc, d.tv, d.dpar, d.qa, d.pctv, d.d_prom, d.tc2, d.tv2, d.D_DS, d.Lpi}) EXPECT_EQ(v, 0);
   EXPECT_EQ(d.f_vira, 0);
   EXPECT_EQ(d.D_PA, 0);
@@ -239,7 +239,7 @@ TEST(AceptarConfig, DemandaPorBusYPorcentajesForzados) {
     Dialogo f = Valido(cfg);
     c.cambio(f);
     InterfazModelo ui;
-    ASSERT_TRUE(AceptarDialogoConfig(f, cfg, ui));
+    ASSERT_TRUE(AceptaDialogoConfig(f, cfg, ui));
     EXPECT_EQ(cfg.dp.DdaS, c.DdaS);
     EXPECT_EQ(cfg.dp.DdaB, c.DdaB);
     EXPECT_EQ(cfg.par.ValorExplicito, c.explicito);
@@ -254,7 +254,7 @@ TEST(AceptarConfig, DemandaPorBusYPorcentajesForzados) {
   f.FijaTexto(C::DdaSbus, "2.5");
   f.FijaTexto(C::DdaBbus, "1");
   InterfazModelo ui;
-  ASSERT_TRUE(AceptarDialogoConfig(f, cfg, ui));
+  ASSERT_TRUE(AceptaDialogoConfig(f, cfg, ui));
   EXPECT_TRUE(cfg.dp.RGPax);
   EXPECT_DOUBLE_EQ(cfg.dp.DdaSbus, 2.5);
 }
@@ -266,7 +266,7 @@ TEST(AceptarConfig, UnTextoQueNoEsNumeroNoGuardaNada) {
   f.FijaTexto(C::Linic, "");
   f.FijaMarcado(C::AltaFormalidad, true);
   InterfazModelo ui;
-  EXPECT_FALSE(AceptarDialogoConfig(f, cfg, ui));
+  EXPECT_FALSE(AceptaDialogoConfig(f, cfg, ui));
   EXPECT_EQ(ui.errores, std::vector<std::string>{"'' is not a valid integer value"});
   EXPECT_TRUE(ui.mensajes.empty());
   EXPECT_EQ(TextoConfig(cfg), antes);
@@ -290,7 +290,7 @@ TEST(AceptarConfig, LaFormalidadEligeElJuegoDeParametros) {
     Dialogo f = Valido(cfg);
     f.FijaMarcado(C::AltaFormalidad, true);
     InterfazModelo ui;
-    ASSERT_TRUE(AceptarDialogoConfig(f, cfg, ui));
+    ASSERT_TRUE(AceptaDialogoConfig(f, cfg, ui));
     EXPECT_TRUE(ui.mensajes.empty());
     EXPECT_EQ(cfg.par.BETA0.actual, 0.25);
     EXPECT_EQ(cfg.par.Ws.actual, 0.66);
@@ -316,7 +316,7 @@ TEST(AceptarConfig, LaFormalidadEligeElJuegoDeParametros) {
     LeerConfig(cfg, formal, f, ui);
     if (c.marcaSegregado) f.FijaMarcado(C::Segregado, true);
     ui.respuestas = {c.respuesta};
-    ASSERT_TRUE(AceptarDialogoConfig(f, cfg, ui));
+    ASSERT_TRUE(AceptaDialogoConfig(f, cfg, ui));
     EXPECT_EQ(ui.Codigos(), c.pregunta ? std::vector<std::string>{"00203"} : std::vector<std::string>{});
     EXPECT_TRUE(cfg.ConfigValida);
     EXPECT_TRUE(cfg.dp.AltaFormalidad);
@@ -338,7 +338,7 @@ TEST(AceptarConfig, LaIdentificacionLeidaConservaSusBytes) {
     InterfazModelo ui;
     const std::string ruta = prueba::Variante(kCompleto, {{1, id}});
     LeerConfig(cfg, ruta, f, ui);
-    ASSERT_TRUE(AceptarDialogoConfig(f, cfg, ui));
+    ASSERT_TRUE(AceptaDialogoConfig(f, cfg, ui));
     EXPECT_EQ(cfg.dp.FileId, id);
     EXPECT_EQ(TextoConfig(cfg), LeeArchivo(ruta));
   }
@@ -367,7 +367,7 @@ TEST(FormularioConfigMemoria, LosGirosQuedanEnSusLimites) {
   Dialogo f;
   InterfazModelo ui;
   LeerConfig(cfg, prueba::Variante(kCompleto, {{17, "7"}}), f, ui);
-  ASSERT_TRUE(AceptarDialogoConfig(f, cfg, ui));
+  ASSERT_TRUE(AceptaDialogoConfig(f, cfg, ui));
   EXPECT_EQ(cfg.dp.N, 6);
 }
 
@@ -402,12 +402,12 @@ TEST(LlenarConfig, AceptarLoLlenadoNoCambiaNada) {
       f.FijaTexto(C::ed_sb1, "2");
       f.FijaTexto(C::p2_sb1, "0.3");
     }
-    ASSERT_TRUE(AceptarDialogoConfig(f, cfg, ui));
+    ASSERT_TRUE(AceptaDialogoConfig(f, cfg, ui));
     const std::string antes = TextoConfig(cfg);
     Dialogo otro;
     LlenarConfig(otro, cfg, ui);
     EXPECT_EQ(otro.PorBus(), cfg.dp.RGPax);
-    ASSERT_TRUE(AceptarDialogoConfig(otro, cfg, ui));
+    ASSERT_TRUE(AceptaDialogoConfig(otro, cfg, ui));
     EXPECT_TRUE(ui.mensajes.empty());
     EXPECT_EQ(TextoConfig(cfg), antes);
   }
@@ -424,7 +424,7 @@ TEST(LlenarConfig, PuertasEspecializadasConUnaPuertaAvisan) {
   EXPECT_FALSE(f.Marcado(C::modelo));
 }
 
-TEST(LlenarNueva, DisenoYLosCincoCamposDeLosDefectos) {
+TEST(LlenaNueva, DisenoYLosCincoCamposDeLosDefectos) {
   Configuracion cfg = prueba::Inicial();
   cfg.par.fsbas.min = 100;
   cfg.par.fsbas.max = 2500.5;
@@ -433,7 +433,7 @@ TEST(LlenarNueva, DisenoYLosCincoCamposDeLosDefectos) {
   kDetUnica(f);
   kPorBus(f);
   f.FijaMarcado(C::HaySemUS, true);
-  LlenarNueva(f, cfg);
+  LlenaNueva(f, cfg);
 
   // clang-format off
   const std::vector<std::pair<C, std::string>> textos = {
@@ -549,7 +549,7 @@ TEST(RestaurarConfig, DevuelveLoLeidoSoloMientrasNoSeAcepta) {
   EXPECT_FALSE(cfg.ConfigValida);
 
   // Once accepted, a later close box reverts nothing.
-  ASSERT_TRUE(AceptarDialogoConfig(f, cfg, ui));
+  ASSERT_TRUE(AceptaDialogoConfig(f, cfg, ui));
   estropea(cfg);
   RestaurarConfig(cfg);
   EXPECT_EQ(cfg.dp.q, 1);

@@ -113,7 +113,7 @@ TEST(ElegirJuego, CadaModoTomaSuColumnaYNadaMas) {
   }
 }
 
-TEST(AplicarFormalidad, PreguntaSoloSiHabiaConfiguracionYCambioElModo) {
+TEST(AplicaFormalidad, PreguntaSoloSiHabiaConfiguracionYCambioElModo) {
   const Boton kSin = Boton::Ninguno;
   struct Caso {
     const char* nombre;
@@ -147,7 +147,7 @@ TEST(AplicarFormalidad, PreguntaSoloSiHabiaConfiguracionYCambioElModo) {
     cfg.dp.Segregado = c.segAntes;
     prueba::InterfazGrabadora ui;
     ui.respuestas = {c.respuesta};
-    AplicarFormalidad(cfg, c.alta, c.seg, ui);
+    AplicaFormalidad(cfg, c.alta, c.seg, ui);
     EXPECT_EQ(ui.Codigos(), c.pregunta ? std::vector<std::string>{"00203"} : std::vector<std::string>{});
     if (c.pregunta) {
       EXPECT_EQ(ui.mensajes[0].tipo, 'C');

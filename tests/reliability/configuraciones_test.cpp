@@ -108,7 +108,7 @@ void UnError(bool paso, const InterfazLote& ui, InterfazLote::Marca desde, const
 class Configuraciones : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    FijarDirectorioDatos(VADRO_BIN_DIR);
+    FijaDirectorioDatos(VADRO_BIN_DIR);
     base_ = new Configuracion;
     InterfazGrabadora ui;
     IniciarValores(*base_, ui, RutaFuente("data/VADRO.DEF"));
@@ -133,7 +133,7 @@ class Configuraciones : public ::testing::Test {
       return d;
     }
     InterfazLote::Marca marca = ui.Ahora();
-    const bool aceptada = AceptarDialogoConfig(f, cfg, ui);
+    const bool aceptada = AceptaDialogoConfig(f, cfg, ui);
     UnError(aceptada, ui, marca, "la aceptación", d);
     if (!aceptada) return d;
 

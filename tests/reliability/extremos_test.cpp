@@ -51,7 +51,7 @@ int Lote(const std::string& configuracion, const std::string& defectos, const st
 
 TEST(Extremos, CadaLineaDeLosEjemplosTerminaEnSuMensaje) {
   const std::string d = CarpetaTemporal();
-  FijarDirectorioDatos(VADRO_BIN_DIR);
+  FijaDirectorioDatos(VADRO_BIN_DIR);
   for (const char* ejemplo :
        {"paradero-aislado.dat", "paradero-con-semaforos.dat", "paradero-4-sitios-multiple.dat"})
     for (int linea = 2; linea <= 82; ++linea)
@@ -78,8 +78,8 @@ TEST(Extremos, CadaLineaDeLosEjemplosTerminaEnSuMensaje) {
 // a configuration of defaults takes.
 TEST(Extremos, CadaNumeroDeLosDefectosTerminaEnSuMensaje) {
   const std::string d = CarpetaTemporal();
-  FijarDirectorioDatos(VADRO_BIN_DIR);
-  const std::vector<std::string> lineas = PartirLineas(LeeArchivo(RutaFuente("data/VADRO.DEF")));
+  FijaDirectorioDatos(VADRO_BIN_DIR);
+  const std::vector<std::string> lineas = ParteLineas(LeeArchivo(RutaFuente("data/VADRO.DEF")));
   for (size_t n = 0; n < lineas.size(); ++n) {
     if (lineas[n].empty()) continue;
     std::vector<std::string> numeros;
@@ -119,7 +119,7 @@ TEST(Extremos, UnaRejillaDeValoresExtremosEnUnEstudio) {
         continue;
       }
       int filas = 0;
-      for (const std::string& l : PartirLineas(LeeArchivo(d + "/e.csv")))
+      for (const std::string& l : ParteLineas(LeeArchivo(d + "/e.csv")))
         filas += !l.empty() && l[0] >= '1' && l[0] <= '9';
       EXPECT_EQ(filas, 6) << LeeArchivo(d + "/e.csv");
     }
@@ -138,7 +138,7 @@ TEST(Extremos, UnaRejillaDeValoresExtremosEnUnEstudio) {
 TEST(Extremos, ObservacionesConValoresExtremosEnCadaColumna) {
   const std::string d = CarpetaTemporal();
   const std::string programa = std::string(VADRO_BIN_DIR) + "/vadro-calibrar";
-  const std::vector<std::string> filas = PartirLineas(LeeArchivo(Ejemplo("observaciones-paradero.csv")));
+  const std::vector<std::string> filas = ParteLineas(LeeArchivo(Ejemplo("observaciones-paradero.csv")));
   ASSERT_GT(filas.size(), 3u);
   std::vector<std::string> columnas;
   {
@@ -167,7 +167,7 @@ TEST(Extremos, ObservacionesConValoresExtremosEnCadaColumna) {
         EXPECT_EQ(p.err.find("terminate"), std::string::npos) << p.err;
         if (p.salida != 0) continue;
         // No figure of the table reads nan or inf (a row left out quotes its value).
-        for (const std::string& l : PartirLineas(p.out)) {
+        for (const std::string& l : ParteLineas(p.out)) {
           if (l.find("línea ") != std::string::npos) continue;
           std::istringstream palabras(l);
           for (std::string w; palabras >> w;)

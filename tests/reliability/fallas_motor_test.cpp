@@ -35,14 +35,14 @@ struct Caso {
   bool simulable = false;
 
   explicit Caso(const std::string& dat) {
-    FijarDirectorioDatos(VADRO_BIN_DIR);
+    FijaDirectorioDatos(VADRO_BIN_DIR);
     IniciarValores(cfg, ui, RutaFuente("data/VADRO.DEF"));
     FormularioConfigMemoria f;
     LeerConfig(cfg, RutaFuente("tests/reliability/data/" + dat), f, ui);
     ctl.NRep = cfg.NRep;
     m.ctl = &ctl;
     m.ui = &ui;
-    simulable = AceptarDialogoConfig(f, cfg, ui) && ChequeosPrevios(cfg, prep, m, ui) &&
+    simulable = AceptaDialogoConfig(f, cfg, ui) && ChequeosPrevios(cfg, prep, m, ui) &&
                 ModeloSimulable(cfg, prep, ui);
   }
   Caso(const Caso&) = delete;
@@ -58,7 +58,7 @@ TEST(FallasMotor, LlegadasMasAllaDelBus32767) {
   Caso c("llegadas-mas-alla-del-bus-32767.dat");
   ASSERT_TRUE(c.simulable);
   FinRepeticion fin = FinRepeticion::Abortada;
-  EXPECT_NO_THROW(fin = CorrerRepeticion(c.m, 2882887508u, 1));
+  EXPECT_NO_THROW(fin = CorreRepeticion(c.m, 2882887508u, 1));
   EXPECT_TRUE(fin == FinRepeticion::Completa || c.m.falla == Falla::Limite);
 }
 
@@ -70,8 +70,8 @@ TEST(FallasMotor, LlegadasMasAllaDelBus32767) {
 TEST(FallasMotor, EpisodioDeColaCriticaAntesDelOrigen) {
   Caso c("cola-critica-antes-del-origen.dat");
   ASSERT_TRUE(c.simulable);
-  CorrerRepeticion(c.m, 3474893458u, 1);
-  ASSERT_EQ(CorrerRepeticion(c.m, 3474893458u, 2), FinRepeticion::Completa);
+  CorreRepeticion(c.m, 3474893458u, 1);
+  ASSERT_EQ(CorreRepeticion(c.m, 3474893458u, 2), FinRepeticion::Completa);
   ResultadoCorrida r;
   CalculaCorrida(c.m, c.m.reloj, c.m.busUlt, r);
   EXPECT_LE(r.PctCrit, 100.0);
@@ -89,7 +89,7 @@ TEST(FallasMotor, TablaDeEventosLlenaAguasAbajo) {
     ASSERT_EQ(c.ui.mensajes.size(), 1u);  // refused before the run, with one message
     return;
   }
-  CorrerRepeticion(c.m, 253949450u, 1);
+  CorreRepeticion(c.m, 253949450u, 1);
   EXPECT_NE(c.m.falla, Falla::TablaLlena);
   for (const auto& aviso : c.ui.mensajes) EXPECT_NE(aviso.codigo, kMsgTablaLlena);
 }
@@ -105,7 +105,7 @@ TEST(FallasMotor, RelojAtrasConFactorDePistaAdyacenteNegativo) {
     ASSERT_EQ(c.ui.mensajes.size(), 1u);  // refused before the run, with one message
     return;
   }
-  EXPECT_NE(CorrerRepeticion(c.m, 3199181933u, 1), FinRepeticion::Abortada);
+  EXPECT_NE(CorreRepeticion(c.m, 3199181933u, 1), FinRepeticion::Abortada);
   for (const auto& aviso : c.ui.mensajes) EXPECT_NE(aviso.codigo, kMsgRelojAtras);
 }
 

@@ -38,7 +38,7 @@ struct Exportada {
 // A golden run written with every export; `nombre` names its files in `carpeta`.
 Exportada Exporta(const CasoDorado& c, const std::string& carpeta, const std::string& nombre, int hilos,
                   int repeticiones = 0) {
-  FijarDirectorioDatos(VADRO_BIN_DIR);
+  FijaDirectorioDatos(VADRO_BIN_DIR);
   Exportada e{&c, carpeta + "/" + nombre, {}, {}};
   OpcionesLote op;
   op.configuracion = RutaFuente(c.configuracion);
@@ -391,7 +391,7 @@ TEST(Exportaciones, LaSerieDeColaDeCadaRepeticionHastaSuFin) {
 // Without --serie-cola a long run's JSON stays small: no record carries the series.
 TEST(Exportaciones, LaSerieDeColaSoloSiSePide) {
   const CasoDorado& c = prueba::kCasosDorados[0];
-  FijarDirectorioDatos(VADRO_BIN_DIR);
+  FijaDirectorioDatos(VADRO_BIN_DIR);
   const std::string base = prueba::CarpetaTemporal() + "/sin-serie";
   OpcionesLote op;
   op.configuracion = RutaFuente(c.configuracion);

@@ -37,7 +37,7 @@ TEST(Percentil, ElMenorConAlMenosEsaParteDebajo) {
 
 TEST(Histograma, CadaValorEnSuIntervalo) {
   Generador g;
-  g.FijarSemilla(3);
+  g.FijaSemilla(3);
   for (size_t n : {1u, 2u, 7u, 30u, 999u}) {
     std::vector<double> v;
     for (size_t i = 0; i < n; ++i) v.push_back(80 + 40 * g.Uniforme());
@@ -77,14 +77,14 @@ TEST(ColaPorTic, SobreLasRepeticionesEnCurso) {
 // A run of the source tree's configurations as the window runs it, with
 // its results model.
 ModeloResultados Corre(const std::string& dat, int nrep, uint32_t semilla) {
-  FijarDirectorioDatos(VADRO_BIN_DIR);
+  FijaDirectorioDatos(VADRO_BIN_DIR);
   Configuracion cfg = prueba::CargaAceptada(dat);
   ControlCorrida ctl;
   ctl.NRep = static_cast<int16_t>(nrep);
   ctl.semillaCorrida = semilla;
   ctl.semillaFijada = true;
   prueba::InterfazGrabadora ui;
-  ui.FijarArchivoMensajes(prueba::RutaFuente("data/VADRO.MSG"));
+  ui.FijaArchivoMensajes(prueba::RutaFuente("data/VADRO.MSG"));
   CorridaExportable hecha;
   OpcionesEjecutar op;
   op.hilos = 4;

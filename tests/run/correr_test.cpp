@@ -38,8 +38,8 @@ PedidoCorrida Pedido(const std::string& archivo) {
 class CorreCorridaTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    FijarDirectorioDatos(VADRO_BIN_DIR);
-    ui.FijarArchivoMensajes(RutaFuente("data/VADRO.MSG"));
+    FijaDirectorioDatos(VADRO_BIN_DIR);
+    ui.FijaArchivoMensajes(RutaFuente("data/VADRO.MSG"));
     ui.ctl = &ctl;
     archivo = CarpetaTemporal() + "/corrida.res";
   }
@@ -100,7 +100,7 @@ TEST_F(CorreCorridaTest, CadaRechazoOFalloDiceSuEtapa) {
     SCOPED_TRACE(c.que);
     Configuracion cfg = CargaAceptada(c.dat);
     InterfazGuion u;
-    u.FijarArchivoMensajes(RutaFuente("data/VADRO.MSG"));
+    u.FijaArchivoMensajes(RutaFuente("data/VADRO.MSG"));
     u.ctl = &ctl;
     PedidoCorrida p = Pedido(archivo);
     bool preparada = false;
@@ -132,7 +132,7 @@ TEST_F(CorreCorridaTest, LaAnimacionCorreEnUnSoloHilo) {
     Configuracion cfg = CargaAceptada(kAislado);
     cfg.SimAnim = true;
     InterfazGuion u;
-    u.FijarArchivoMensajes(RutaFuente("data/VADRO.MSG"));
+    u.FijaArchivoMensajes(RutaFuente("data/VADRO.MSG"));
     u.ctl = &ctl;
     PedidoCorrida p = Pedido(archivo);
     p.hilos = 4;

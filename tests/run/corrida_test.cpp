@@ -23,8 +23,8 @@ const char* const kEjemplos[] = {"examples/paradero-aislado.dat", "examples/para
 class Corrida : public ::testing::Test {
  protected:
   void SetUp() override {
-    FijarDirectorioDatos(VADRO_BIN_DIR);
-    ui.FijarArchivoMensajes(RutaFuente("data/VADRO.MSG"));
+    FijaDirectorioDatos(VADRO_BIN_DIR);
+    ui.FijaArchivoMensajes(RutaFuente("data/VADRO.MSG"));
     ui.ctl = &ctl;
     cfg = CargaAceptada("examples/paradero-aislado.dat");
     ctl.NRep = 3;
@@ -117,7 +117,7 @@ TEST_F(Corrida, PeticionesDelUsuario) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(testing::Message() << c.NRep << " " << c.enRepeticion << " " << c.terminar);
     InterfazGuion u;
-    u.FijarArchivoMensajes(RutaFuente("data/VADRO.MSG"));
+    u.FijaArchivoMensajes(RutaFuente("data/VADRO.MSG"));
     u.ctl = &ctl;
     ctl.NRep = static_cast<int16_t>(c.NRep);
     u.alSondear = [&c](ControlCorrida& k, int n) {
@@ -170,7 +170,7 @@ TEST_F(Corrida, EnVariosHilosElMismoInformeYLasMismasPeticiones) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(testing::Message() << c.en << " " << c.terminar << " " << c.pausa);
     InterfazGuion u;
-    u.FijarArchivoMensajes(RutaFuente("data/VADRO.MSG"));
+    u.FijaArchivoMensajes(RutaFuente("data/VADRO.MSG"));
     u.ctl = &ctl;
     bool hecho = false;
     u.alSondear = [&](ControlCorrida& k, int) {
@@ -433,7 +433,7 @@ TEST(Invariantes, MuchasSemillasYConfiguraciones) {
     for (uint32_t semilla = 1; semilla <= 5; ++semilla) {
       for (int r = 1; r <= ctl.NRep; ++r) {
         SCOPED_TRACE(testing::Message() << "semilla " << semilla << " repeticion " << r);
-        ASSERT_EQ(CorrerRepeticion(m, semilla, r), FinRepeticion::Completa);
+        ASSERT_EQ(CorreRepeticion(m, semilla, r), FinRepeticion::Completa);
         EXPECT_EQ(m.nBusObj, m.nBus);
         RevisaBuses(m);
       }
@@ -458,14 +458,14 @@ TEST(Invariantes, ReusarElEstadoNoCambiaLaRepeticion) {
     usado.ctl = &ctl;
     usado.ui = &ui;
     ASSERT_TRUE(ChequeosPrevios(cfg, prep, usado, ui));
-    CorrerRepeticion(usado, 9, 1);
-    CorrerRepeticion(usado, 9, 2);
+    CorreRepeticion(usado, 9, 1);
+    CorreRepeticion(usado, 9, 2);
     Motor nuevo;
     DimensionaMotor(nuevo, cfg, prep);
     ControlCorrida otro = ctl;
     nuevo.ctl = &otro;
     nuevo.ui = &ui;
-    CorrerRepeticion(nuevo, 9, 2);
+    CorreRepeticion(nuevo, 9, 2);
     ResultadoCorrida a, b;
     CalculaCorrida(usado, usado.reloj, usado.busUlt, a);
     CalculaCorrida(nuevo, nuevo.reloj, nuevo.busUlt, b);

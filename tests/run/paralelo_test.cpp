@@ -45,7 +45,7 @@ struct Corrida {
     IniciarValores(cfg, ui, RutaFuente("data/VADRO.DEF"));
     FormularioConfigMemoria f;
     LeerConfig(cfg, RutaFuente(dat), f, ui);
-    if (!AceptarDialogoConfig(f, cfg, ui)) return false;
+    if (!AceptaDialogoConfig(f, cfg, ui)) return false;
     if (rechazar) cfg.par.MU.actual = 0;  // refused by the model's own checks (00653)
     ControlCorrida ctl;
     ctl.NRep = static_cast<int16_t>(NRep);
@@ -86,7 +86,7 @@ std::string EnUnHilo(const std::string& dat, int NRep) {
 }
 
 TEST(Paralelo, CadaCorridaEnOrdenYConElInformeDeUnHilo) {
-  FijarDirectorioDatos(VADRO_BIN_DIR);
+  FijaDirectorioDatos(VADRO_BIN_DIR);
   std::vector<std::unique_ptr<Corrida>> runs;
   for (auto [dat, n, rechazar] : {std::tuple{"examples/paradero-aislado.dat", 2, false},
                                   {"examples/paradero-con-semaforos.dat", 9, false},
@@ -161,7 +161,7 @@ TEST(Paralelo, CadaCorridaEnOrdenYConElInformeDeUnHilo) {
 // A repetition's queue series is kept only when the run asks for it, on the
 // calling thread and on the workers alike, and the report is the same.
 TEST(Paralelo, LaSerieDeColaSoloCuandoSePide) {
-  FijarDirectorioDatos(VADRO_BIN_DIR);
+  FijaDirectorioDatos(VADRO_BIN_DIR);
   std::string informe;
   for (int hilos : {1, 3})
     for (bool serie : {false, true}) {

@@ -78,7 +78,7 @@ class ExportarTest : public QObject {
     QVERIFY(!QFile::exists(carpeta_ + "/datos-buses.csv"));
     QVERIFY(v->f->StatusLine->text().contains(carpeta_ + "/datos.json"));
 
-    FijarDirectorioDatos(VADRO_BIN_DIR);
+    FijaDirectorioDatos(VADRO_BIN_DIR);
     OpcionesLote op;
     op.configuracion = kEjemplo;
     op.salida = (carpeta_ + "/lote.res").toStdString();

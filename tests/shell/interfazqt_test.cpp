@@ -52,7 +52,7 @@ class InterfazQtTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { FijarDirectorioDatos(VADRO_BIN_DIR); }
+  void initTestCase() { FijaDirectorioDatos(VADRO_BIN_DIR); }
 
   void cajas_data() {
     QTest::addColumn<QString>("tipo");
@@ -151,7 +151,7 @@ class InterfazQtTest : public QObject {
     QCOMPARE(sinCodigo.texto, QStringLiteral("No se encontró descripción del error 99999"));
     QCOMPARE(sinCodigo.botones, QStringList{"Aceptar"});
 
-    f.Ui().FijarArchivoMensajes("no-existe.msg");
+    f.Ui().FijaArchivoMensajes("no-existe.msg");
     Visto sinArchivo;
     Contesta(QStringLiteral("Aceptar"), sinArchivo);
     QCOMPARE(f.Ui().Mensaje("00020", 'C'), Boton::Ninguno);
@@ -182,7 +182,7 @@ class InterfazQtTest : public QObject {
       nombre->setText(QStringLiteral("nuevo"));
       QTest::keyClick(nombre, Qt::Key_Return);
     });
-    std::optional<QString> r = ElegirConDialogo(nullptr, DialogoSaveInput(), carpeta + "/viejo.dat");
+    std::optional<QString> r = EligeConDialogo(nullptr, DialogoSaveInput(), carpeta + "/viejo.dat");
     QCOMPARE(titulo, QStringLiteral("Guardar archivo de configuración"));
     QCOMPARE(filtros, (QStringList{"Archivos de datos (*.dat)", "Todos los archivos (*)"}));
     QVERIFY(r.has_value());
@@ -191,7 +191,7 @@ class InterfazQtTest : public QObject {
     QTimer::singleShot(0, [] {
       if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) d->reject();
     });
-    QVERIFY(!ElegirConDialogo(nullptr, DialogoOpenResult(true), QString()).has_value());
+    QVERIFY(!EligeConDialogo(nullptr, DialogoOpenResult(true), QString()).has_value());
   }
 
   // A field error in its real box, over the dialog it is about and centred
@@ -277,7 +277,7 @@ class InterfazQtTest : public QObject {
       siguioAbierto = dlg->isVisible();
       QTest::keyClick(nombre, Qt::Key_Return);
     });
-    std::optional<QString> r = ElegirConDialogo(&principal, d, carpeta + "/otro.dat");
+    std::optional<QString> r = EligeConDialogo(&principal, d, carpeta + "/otro.dat");
     QVERIFY(siguioAbierto);
     QCOMPARE(textos.size(), 2);
     QVERIFY(textos[0].contains(QStringLiteral("Ya existe un archivo con ese nombre")));

@@ -185,7 +185,7 @@ class TForm1Test : public QObject {
   // as information, and a line that cannot be read is named.
   void abrirArchivoFueraDeLimites() {
     Ventana v;
-    std::vector<std::string> l = PartirLineas(LeeArchivo(VADRO_SOURCE_DIR "/examples/paradero-aislado.dat"));
+    std::vector<std::string> l = ParteLineas(LeeArchivo(VADRO_SOURCE_DIR "/examples/paradero-aislado.dat"));
     l[11] = "14";  // tsim
     l[43] = "-1";  // BETA0
     std::string texto;
@@ -619,12 +619,12 @@ class TForm1Test : public QObject {
   }
 
   void sinArchivoDeHints() {
-    FijarDirectorioDatos("");
+    FijaDirectorioDatos("");
     Configuracion cfg;
     prueba::InterfazGrabadora g;
     TForm1 f(cfg, &g);
     QCOMPARE(g.Codigos(), (std::vector<std::string>{"00210", "00040"}));
-    FijarDirectorioDatos(VADRO_BIN_DIR);
+    FijaDirectorioDatos(VADRO_BIN_DIR);
   }
 
   // The status line shows the hint under the pointer and of the highlighted menu item.

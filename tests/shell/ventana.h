@@ -28,7 +28,7 @@ struct Ventana {
   std::vector<std::pair<DialogoArchivo, QString>> pedidos;
 
   explicit Ventana(bool mostrar = true) {
-    FijarDirectorioDatos(VADRO_BIN_DIR);
+    FijaDirectorioDatos(VADRO_BIN_DIR);
     // Remembered settings of this window only: none at first.
     preferencias::FijaArchivo(QString::fromStdString(CarpetaTemporal()) + "/vadro.ini");
     f = std::make_unique<TForm1>(cfg, &g);
@@ -63,7 +63,7 @@ struct Ventana {
   void Acepta(const std::string& archivo) {
     FormularioConfigMemoria dlg;
     LeerConfig(cfg, archivo, dlg, f->Ui());
-    QVERIFY(AceptarDialogoConfig(dlg, cfg, f->Ui()));
+    QVERIFY(AceptaDialogoConfig(dlg, cfg, f->Ui()));
     QVERIFY(cfg.ConfigValida);
   }
 

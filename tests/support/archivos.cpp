@@ -8,7 +8,7 @@
 namespace vadro::prueba {
 
 std::string ConLineas(const std::string& texto, const std::map<int, std::string>& cambios, const char* fin) {
-  std::vector<std::string> lineas = PartirLineas(texto);
+  std::vector<std::string> lineas = ParteLineas(texto);
   for (const auto& [n, t] : cambios) lineas.at(static_cast<size_t>(n - 1)) = t;
   std::string s;
   for (const std::string& l : lineas) s += l + fin;

@@ -15,7 +15,7 @@ Configuracion CargaAceptada(const std::string& dat) {
   IniciarValores(cfg, ui, RutaFuente("data/VADRO.DEF"));
   FormularioConfigMemoria f;
   LeerConfig(cfg, RutaFuente(dat), f, ui);
-  EXPECT_TRUE(AceptarDialogoConfig(f, cfg, ui)) << dat;
+  EXPECT_TRUE(AceptaDialogoConfig(f, cfg, ui)) << dat;
   return cfg;
 }
 

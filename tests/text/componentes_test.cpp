@@ -42,7 +42,7 @@ TEST(LineaComponente, VentanaNumeroYTexto) {
   };
   for (const auto& k : casos) {
     SCOPED_TRACE(k.linea);
-    auto l = PartirLineaComponente(k.linea);
+    auto l = ParteLineaComponente(k.linea);
     ASSERT_EQ(l.has_value(), k.valida);
     if (!l) continue;
     EXPECT_EQ(l->ventana, k.ventana);
@@ -52,14 +52,14 @@ TEST(LineaComponente, VentanaNumeroYTexto) {
 }
 
 TEST(LineaComponente, TextoHasta255Caracteres) {
-  auto l = PartirLineaComponente("0    1" + std::string(300, '\xE9'));
+  auto l = ParteLineaComponente("0    1" + std::string(300, '\xE9'));
   ASSERT_TRUE(l);
   std::string esperado;
   for (int i = 0; i < 255; ++i) esperado += "é";
   EXPECT_EQ(l->texto, esperado);
 }
 
-TEST(AplicarHints, SoloLineasValidasDeLaVentana) {
+TEST(AplicaHints, SoloLineasValidasDeLaVentana) {
   ListaMemoria l = ListaDePrueba();
   const std::string archivo =
       "0    0Hint cero\r\n"
@@ -73,25 +73,25 @@ TEST(AplicarHints, SoloLineasValidasDeLaVentana) {
       "0    1Primero\r\n"
       "0    1Segundo\r\n"
       "0    3\xDAltima l\xEDnea sin fin";
-  AplicarHints(l, 0, archivo);
+  AplicaHints(l, 0, archivo);
   EXPECT_EQ(l.Hints(), (std::vector<std::string>{"Hint cero", "Segundo", "h2", "Última línea sin fin"}));
   EXPECT_EQ(l.Captions(), (std::vector<std::string>{"c0", "c1", "c2", "c3"}));
   EXPECT_EQ(l.titulo, "Ventana");
 }
 
-TEST(AplicarCaps, NumeroMasAllaDeLaCuentaEsElTituloDeLaVentana) {
+TEST(AplicaCaps, NumeroMasAllaDeLaCuentaEsElTituloDeLaVentana) {
   ListaMemoria l = ListaDePrueba();
-  AplicarCaps(l, 0,
-              "0    0Etiqueta\r\n"
-              "0    1Edición no toma caption\r\n"
-              "0    3Botón\r\n"
-              "1  999Otra ventana\r\n"
-              "0  999Ventana principal\n");
+  AplicaCaps(l, 0,
+             "0    0Etiqueta\r\n"
+             "0    1Edición no toma caption\r\n"
+             "0    3Botón\r\n"
+             "1  999Otra ventana\r\n"
+             "0  999Ventana principal\n");
   EXPECT_EQ(l.Captions(), (std::vector<std::string>{"Etiqueta", "c1", "c2", "Botón"}));
   EXPECT_EQ(l.titulo, "Ventana principal");
   EXPECT_EQ(l.Hints(), (std::vector<std::string>{"h0", "h1", "h2", "h3"}));
 
-  AplicarCaps(l, 0, "0    4Justo la cuenta");
+  AplicaCaps(l, 0, "0    4Justo la cuenta");
   EXPECT_EQ(l.titulo, "Justo la cuenta");
 }
 

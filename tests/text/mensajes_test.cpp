@@ -65,7 +65,7 @@ class MensajeTest : public ::testing::Test {
   void SetUp() override {
     dir_ = prueba::CarpetaTemporal();
     EscribeArchivo(dir_ + "/VADRO.MSG", "00010 Falta configuraci\xF3n\r\n00020 \xBFSalir?\r\n");
-    ui_.FijarArchivoMensajes(dir_ + "/VADRO.MSG");
+    ui_.FijaArchivoMensajes(dir_ + "/VADRO.MSG");
   }
   std::string dir_;
   InterfazCajas ui_;
@@ -102,13 +102,13 @@ TEST_F(MensajeTest, CodigoOArchivoAusentesDanLosTextosFijos) {
             (std::vector<std::string>{"estado: ", "error:No se encontró descripción del error 00999"}));
 
   ui_.registro.clear();
-  ui_.FijarArchivoMensajes(dir_ + "/OTRO.MSG");
+  ui_.FijaArchivoMensajes(dir_ + "/OTRO.MSG");
   EXPECT_EQ(ui_.Mensaje("00010", 'E'), Boton::Ninguno);
   EXPECT_EQ(ui_.registro, (std::vector<std::string>{"estado: ", "error:No se encontró archivo VADRO.MSG"}));
 }
 
 TEST_F(MensajeTest, ArchivoIlegibleEsFalloEstandar) {
-  ui_.FijarArchivoMensajes("/proc/self/mem");
+  ui_.FijaArchivoMensajes("/proc/self/mem");
   EXPECT_THROW(ui_.Mensaje("00010", 'E'), FalloEstandar);
 }
 
@@ -119,7 +119,7 @@ TEST_F(MensajeTest, NombreSimpleSeBuscaTambienEnLaCarpetaDeDatos) {
   ASSERT_TRUE(getcwd(antes, sizeof antes));
   std::string datosAntes = DirectorioDatos();
   ASSERT_EQ(chdir(trabajo.c_str()), 0);
-  FijarDirectorioDatos(dir_);
+  FijaDirectorioDatos(dir_);
   InterfazCajas ui;
   Boton b = ui.Mensaje("00010", 'E');
   std::vector<std::string> desdeDatos = ui.registro;
@@ -129,7 +129,7 @@ TEST_F(MensajeTest, NombreSimpleSeBuscaTambienEnLaCarpetaDeDatos) {
   ui.Mensaje("00010", 'E');
   std::vector<std::string> desdeTrabajo = ui.registro;
 
-  FijarDirectorioDatos(datosAntes);
+  FijaDirectorioDatos(datosAntes);
   ASSERT_EQ(chdir(antes), 0);
   EXPECT_EQ(b, Boton::OK);
   EXPECT_EQ(desdeDatos, (std::vector<std::string>{"estado: ", "caja E: Falta configuración"}));

@@ -44,7 +44,7 @@ TEST(VadroMsg, FormaDelArchivo) {
   EXPECT_EQ(lf, crlf);
 
   std::string anterior;
-  for (const std::string& linea : PartirLineas(contenido)) {
+  for (const std::string& linea : ParteLineas(contenido)) {
     SCOPED_TRACE(linea.substr(0, 5));
     ASSERT_GE(linea.size(), 7u);
     std::string codigo = linea.substr(0, 5);

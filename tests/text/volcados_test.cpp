@@ -41,12 +41,12 @@ TEST(Volcados, LeidosDeVuelta) {
   for (auto& k : l.c) k.hint = k.caption = "?";
   l.titulo = "?";
 
-  AplicarHints(l, 1, TextoVolcadoHints(original, 1));
+  AplicaHints(l, 1, TextoVolcadoHints(original, 1));
   EXPECT_EQ(l.c[0].hint, "   Número de sitios");  // the dump's three blanks start the hint
   EXPECT_EQ(l.c[3].hint, "   ");
   EXPECT_EQ(l.c[11].hint, "   Acción");
 
-  AplicarCaps(l, 1, TextoVolcadoCaps(original, 1));
+  AplicaCaps(l, 1, TextoVolcadoCaps(original, 1));
   EXPECT_EQ(l.titulo, "Configuración");
   EXPECT_EQ(l.c[0].caption, "Sitios :");
   EXPECT_EQ(l.c[11].caption, "&Aceptar");

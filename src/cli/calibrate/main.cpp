@@ -5,7 +5,7 @@
 #include "common/archivos.h"
 
 int main(int argc, char** argv) {
-  vadro::FijarDirectoriosDelPrograma();
+  vadro::FijaDirectoriosDelPrograma();
   vadro::OpcionesCalibrar op;
   if (auto salida = vadro::AnalizaOpcionesCalibrar(argc, argv, op, std::cout, std::cerr)) return *salida;
   return vadro::EjecutaCalibrar(op, std::cout, std::cerr);

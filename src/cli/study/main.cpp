@@ -10,7 +10,7 @@
 
 int main(int argc, char** argv) {
   vadro::InstalaSenales();
-  vadro::FijarDirectoriosDelPrograma();
+  vadro::FijaDirectoriosDelPrograma();
   vadro::PlanEstudio op;
   if (auto salida = vadro::AnalizaOpcionesEstudio(argc, argv, op, std::cout, std::cerr)) return *salida;
   return op.unir ? vadro::EjecutaUnir(op, std::cerr) : vadro::EjecutaEstudio(op, std::cerr);
