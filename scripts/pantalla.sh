@@ -7,13 +7,21 @@
 # the program's exit is printed. Starts its own Xvfb and openbox and stops
 # them, and the program, by their PIDs. Not part of ./test.sh.
 #
-#   scripts/pantalla.sh [BUILD]      (BUILD: the build folder, build/ by default)
+#   scripts/pantalla.sh [--sin-gestor] [BUILD]   (BUILD: the build folder, build/ by default)
+#
+# --sin-gestor: the same pass on a bare X server, with no window manager (the
+# program must then give the focus to its own windows).
 set -euo pipefail
 RAIZ="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # shellcheck source=scripts/dependencias.sh
 source "$RAIZ/scripts/dependencias.sh"
 vadro_instalar_dependencias xvfb openbox xdotool imagemagick
 
+SIN_GESTOR=0
+if [ "${1:-}" = "--sin-gestor" ]; then
+  SIN_GESTOR=1
+  shift
+fi
 BUILD="${1:-$RAIZ/build}"
 VADRO="$BUILD/bin/vadro"
 [ -x "$VADRO" ] || {
@@ -51,9 +59,11 @@ for _ in $(seq 50); do
   if xdotool getdisplaygeometry >/dev/null 2>&1; then break; fi
   sleep 0.1
 done
-openbox >"$SALIDA/openbox.log" 2>&1 &
-PID_WM=$!
-sleep 1
+if [ "$SIN_GESTOR" = 0 ]; then
+  openbox >"$SALIDA/openbox.log" 2>&1 &
+  PID_WM=$!
+  sleep 1
+fi
 
 FALLOS=0
 falla() {
@@ -79,7 +89,12 @@ captura() {
 # Checks that the window with the keyboard focus has this title.
 enfocada() {
   local nombre
-  nombre="$(xdotool getactivewindow getwindowname 2>/dev/null || true)"
+  # Without a window manager nobody names the active window: ask X for the focus.
+  if [ "$SIN_GESTOR" = 1 ]; then
+    nombre="$(xdotool getwindowfocus getwindowname 2>/dev/null || true)"
+  else
+    nombre="$(xdotool getactivewindow getwindowname 2>/dev/null || true)"
+  fi
   [[ "$nombre" == *"$1"* ]] || falla "el foco está en «$nombre», no en «$1» ($2)"
 }
 teclas() {

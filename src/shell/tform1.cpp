@@ -15,6 +15,7 @@
 #include "common/archivos.h"
 #include "common/fallo.h"
 #include "model/valores.h"
+#include "shell/activacion.h"
 #include "shell/focovisible.h"
 #include "shell/interfazqt.h"
 #include "shell/preferencias.h"
@@ -38,6 +39,7 @@ TForm1::TForm1(Configuracion& cfg, Interfaz* respuestas)
       elegir_(EligeConDialogo) {
   using T = ComponentesQt::Tipo;
   MuestraSiempreElFoco();
+  DevuelveLaActivacion();
   ui_->FijaArchivoMensajes(RutaLectura("VADRO.MSG"));
   setWindowTitle(QStringLiteral("VADRO  versión 4.2"));
   resize(691, 532);
