@@ -25,7 +25,7 @@ const CifraPrincipal kCifras[] = {
     {"demora_total", "Demora total [s/bus]"},
     {"cola_media", "Cola media [buses]"},
     {"cola_final", "Cola final [buses]"},
-    {"pct_critica", "Sobre la cola crítica [% del tiempo]"},
+    {"pct_critica", "Sobre la cola crítica [%]"},
 };
 // The panels of the chart: the figures a choice of berths turns on.
 const char* const kEnGrafico[] = {"capacidad",   "grado_saturacion", "demora_total",
@@ -112,7 +112,9 @@ Figura GraficoComparacion(const std::vector<FilaComparacion>& filas, const std::
       if (f.nombre != nombre) continue;
       Grafico g;
       g.titulo = f.titulo;
-      if (!f.a && !f.b) g.titulo += ": sin valor";
+      // Neither run has the figure (a stop that never saturated has no capacity):
+      // the panel says so alone, with no empty axes.
+      if (!f.a && !f.b) g.aviso = "Sin valor en ninguna de las dos corridas";
       // The unit only: the title names the figure, and a long axis title would be cut.
       const size_t unidad = f.titulo.find('[');
       g.y.titulo = unidad == std::string::npos ? std::string() : f.titulo.substr(unidad);

@@ -4,6 +4,8 @@
 // that is not a results file refused, the comparison saved as CSV and PNG.
 #include "dialogs/tcomparar.h"
 
+#include <QChart>
+#include <QChartView>
 #include <QImage>
 #include <QLabel>
 #include <QProcess>
@@ -82,6 +84,12 @@ class TCompararTest : public QObject {
       conIntervalo += f.solapan.has_value();
     }
     QVERIFY(conIntervalo >= 5);
+    // The isolated example never saturates: its capacity panel says so alone, no empty axes.
+    const FilaComparacion* capacidad = Fila(d, "capacidad");
+    QVERIFY(capacidad && !capacidad->a && !capacidad->b);
+    QVERIFY(d->Graficos[0]->chart()->axes().isEmpty());
+    QVERIFY(d->Graficos[0]->chart()->series().isEmpty());
+    QVERIFY(!d->Graficos[2]->chart()->axes().isEmpty());
 
     QVERIFY(!d->Carga(1, QString::fromStdString(kBase)));
     QVERIFY2(d->Aviso->text().contains(QStringLiteral("no es un archivo de resultados")),
