@@ -7,50 +7,15 @@
 set -euo pipefail
 BIN="$(cd "$1" && pwd)"
 FUENTE="$(cd "$2" && pwd)"
-for p in Xvfb xdotool; do
-  command -v "$p" >/dev/null || { echo "sin $p: se omite"; exit 77; }
-done
+# shellcheck source=tests/shell/x11.sh
+source "$(dirname "${BASH_SOURCE[0]}")/x11.sh"
 
-CARPETA="$(mktemp -d)"
-PID_XVFB="" PID_VADRO=""
-termina() {
-  for p in "$PID_VADRO" "$PID_XVFB"; do
-    if [ -n "$p" ]; then
-      kill "$p" 2>/dev/null || true
-      wait "$p" 2>/dev/null || true
-    fi
-  done
-  rm -rf "$CARPETA"
-  return 0
-}
-trap termina EXIT
-falla() {
-  echo "FALLA: $*" >&2
-  exit 1
-}
-
-# Xvfb picks a free display and writes its number.
-Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$CARPETA/display" 2>"$CARPETA/xvfb.log" &
-PID_XVFB=$!
-for _ in $(seq 100); do
-  [ -s "$CARPETA/display" ] && break
-  sleep 0.1
-done
-[ -s "$CARPETA/display" ] || falla "Xvfb no arrancó: $(cat "$CARPETA/xvfb.log")"
-DISPLAY=":$(head -1 "$CARPETA/display")"
-export DISPLAY
-unset QT_QPA_PLATFORM
-export XDG_CONFIG_HOME="$CARPETA/ajustes"
-
-ventana() {
-  timeout 20 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | tail -1
-}
 # The pointer away from every window: the focus must not come from it.
 xdotool mousemove 1279 1023
 cp "$FUENTE/examples/paradero-aislado.dat" "$CARPETA/"
 cd "$CARPETA"
-"$BIN/vadro" paradero-aislado.dat >"$CARPETA/vadro.log" 2>&1 &
-PID_VADRO=$!
+lanza "$BIN/vadro" paradero-aislado.dat >"$CARPETA/vadro.log" 2>&1
+VADRO=$ULTIMO
 [ -n "$(ventana 'Acerca de VADRO')" ] || falla "no se abrió la presentación"
 sleep 0.5
 xdotool key Return
@@ -79,6 +44,5 @@ xdotool key alt+d s
 [ -n "$(ventana '^Confirmación$')" ] || falla "Salir no preguntó"
 sleep 0.3
 xdotool key s
-wait "$PID_VADRO" || falla "vadro terminó con $?"
-PID_VADRO=""
+espera "$VADRO" || falla "vadro terminó con $?"
 echo "el foco volvió a la ventana principal"

@@ -1,0 +1,58 @@
+# What the tests on a real X display share: sourced by them, never run.
+# Needs BIN set; gives CARPETA (a scratch folder), DISPLAY (a fresh Xvfb
+# with no window manager), `ventana TÍTULO`, `falla TEXTO` and `lanza ORDEN…`,
+# whose processes (and Xvfb) are stopped by PID on exit. Skips (77) without
+# Xvfb or xdotool.
+for p in Xvfb xdotool; do
+  command -v "$p" >/dev/null || { echo "sin $p: se omite"; exit 77; }
+done
+
+CARPETA="$(mktemp -d)"
+PIDS=()
+termina() {
+  local i
+  for ((i = ${#PIDS[@]} - 1; i >= 0; i--)); do
+    kill "${PIDS[i]}" 2>/dev/null || true
+    wait "${PIDS[i]}" 2>/dev/null || true
+  done
+  rm -rf "$CARPETA"
+  return 0
+}
+trap termina EXIT
+falla() {
+  echo "FALLA: $*" >&2
+  exit 1
+}
+# Starts ORDEN in the background and keeps its PID in ULTIMO.
+lanza() {
+  "$@" &
+  ULTIMO=$!
+  PIDS+=("$ULTIMO")
+}
+# Waits for process PID to end: its status, and it is no longer stopped at exit.
+espera() {
+  local estado=0
+  wait "$1" || estado=$?
+  local i
+  for i in "${!PIDS[@]}"; do
+    [ "${PIDS[i]}" = "$1" ] && unset 'PIDS[i]'
+  done
+  PIDS=("${PIDS[@]}")
+  return "$estado"
+}
+# The visible window whose title matches, waited for up to 20 s.
+ventana() {
+  timeout 20 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | tail -1
+}
+
+# Xvfb picks a free display and writes its number.
+lanza Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$CARPETA/display" 2>"$CARPETA/xvfb.log"
+for _ in $(seq 100); do
+  [ -s "$CARPETA/display" ] && break
+  sleep 0.1
+done
+[ -s "$CARPETA/display" ] || falla "Xvfb no arrancó: $(cat "$CARPETA/xvfb.log")"
+DISPLAY=":$(head -1 "$CARPETA/display")"
+export DISPLAY
+unset QT_QPA_PLATFORM
+export XDG_CONFIG_HOME="$CARPETA/ajustes"
