@@ -71,10 +71,8 @@ falla() {
   FALLOS=$((FALLOS + 1))
 }
 
-# The visible window whose title matches, waited for up to 20 s.
-ventana() {
-  timeout 20 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | tail -1
-}
+# shellcheck source=tests/shell/ventana.sh
+source "$RAIZ/tests/shell/ventana.sh"
 # Saves the window whose title matches as build/pantalla/NAME.png.
 captura() {
   local id

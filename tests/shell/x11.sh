@@ -19,8 +19,15 @@ termina() {
   return 0
 }
 trap termina EXIT
+# A step that fails outside a check (set -e) says which one.
+trap 'echo "FALLA: «$BASH_COMMAND» terminó con $? (línea $LINENO)" >&2' ERR
+# Says what failed, with what the program and the X server printed.
 falla() {
   echo "FALLA: $*" >&2
+  local f
+  for f in "$CARPETA"/*.log; do
+    [ -s "$f" ] && { echo "--- $(basename "$f")" >&2; tail -20 "$f" >&2; }
+  done
   exit 1
 }
 # Starts ORDEN in the background and keeps its PID in ULTIMO.
@@ -40,10 +47,8 @@ espera() {
   PIDS=("${PIDS[@]}")
   return "$estado"
 }
-# The visible window whose title matches, waited for up to 20 s.
-ventana() {
-  timeout 20 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | tail -1
-}
+# shellcheck source=tests/shell/ventana.sh
+source "$(dirname "${BASH_SOURCE[0]}")/ventana.sh"
 
 # Xvfb picks a free display and writes its number.
 lanza Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$CARPETA/display" 2>"$CARPETA/xvfb.log"
