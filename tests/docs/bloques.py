@@ -12,6 +12,9 @@ A block runs when the line before its opening fence is an HTML comment:
                                   inside a line for any text; blanks at the
                                   end of a line do not count. The command must
                                   end with status 0 ("; echo $?" shows another).
+                                  Progress lines ("Repeticiones: 3 de 10…")
+                                  are left out before comparing: how many a
+                                  study prints depends on the machine's speed.
   <!-- prueba: archivo NOMBRE -->  the block's text is saved as NOMBRE, for the
                                   commands that follow.
 
@@ -29,6 +32,7 @@ import tempfile
 
 MARCA = re.compile(r"^<!--\s*prueba(?::\s*archivo\s+(\S+))?\s*-->\s*$")
 ELIPSIS = "…"
+PROGRESO = re.compile(r"^Repeticiones: \d+ de \d+(; .*)?$")
 
 
 def bloques(texto):
@@ -107,6 +111,7 @@ def corre_pagina(fuente, binarios, pagina):
                 obtenido = r.stdout.decode("utf-8", "replace").replace("\r\n", "\n").split("\n")
                 if obtenido and obtenido[-1] == "":
                     obtenido.pop()
+                obtenido = [linea for linea in obtenido if not PROGRESO.match(linea)]
                 if r.returncode != 0:
                     fallas.append(f"{nombre}:{numero}: '{orden}' terminó con {r.returncode}:\n" + "\n".join(obtenido))
                 elif not coincide(esperado, obtenido):
