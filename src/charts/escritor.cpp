@@ -68,23 +68,8 @@ void Dibuja(const Figura& f, QPainter& p) {
     c->layout()->activate();
     enColumna[static_cast<size_t>(columna)].push_back(c);
   }
-  // The charts of a column have their plots' sides lined up, so that one
-  // above another reads on the same X axis.
-  for (const std::vector<QChart*>& cs : enColumna) {
-    if (cs.size() < 2) continue;
-    qreal izquierda = 0, derecha = w;
-    for (QChart* c : cs) {
-      izquierda = std::max(izquierda, c->plotArea().left());
-      derecha = std::min(derecha, c->plotArea().right());
-    }
-    for (QChart* c : cs) {
-      const QRectF a = c->plotArea();
-      if (!(derecha > izquierda)) break;
-      c->setPlotArea(QRectF(izquierda, a.top(), derecha - izquierda, a.height()));
-      c->layout()->invalidate();
-      c->layout()->activate();
-    }
-  }
+  // The charts of a column read on the same X axis.
+  for (const std::vector<QChart*>& cs : enColumna) AlineaGraficos(cs);
   p.setRenderHint(QPainter::Antialiasing);
   escena.render(&p, QRectF(0, 0, f.ancho, f.alto), escena.sceneRect());
 }

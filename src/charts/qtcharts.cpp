@@ -1,6 +1,7 @@
 #include "charts/qtcharts.h"
 
 #include <QCursor>
+#include <QGraphicsLayout>
 #include <QGraphicsSimpleTextItem>
 #include <QToolTip>
 #include <QtCharts/QAreaSeries>
@@ -431,6 +432,30 @@ QChart* CreaQChart(const Grafico& g) {
     c->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
   if (!g.aviso.empty()) Aviso(c, g.aviso);
   return c;
+}
+
+void AlineaGraficos(const std::vector<QChart*>& columna) {
+  if (columna.size() < 2) return;
+  // How far each plot stands in from its chart's sides.
+  auto dentro = [](QChart* c) {
+    c->layout()->activate();
+    const QRectF g = c->geometry(), a = c->plotArea();
+    return std::make_pair(a.left() - g.left(), g.right() - a.right());
+  };
+  qreal izquierda = 0, derecha = 0;
+  for (QChart* c : columna) {
+    const auto [i, d] = dentro(c);
+    izquierda = std::max(izquierda, i);
+    derecha = std::max(derecha, d);
+  }
+  for (QChart* c : columna) {
+    const auto [i, d] = dentro(c);
+    QMargins m = c->margins();
+    m.setLeft(m.left() + static_cast<int>(std::lround(izquierda - i)));
+    m.setRight(m.right() + static_cast<int>(std::lround(derecha - d)));
+    c->setMargins(m);
+    c->layout()->activate();
+  }
 }
 
 void CambiaQChart(QChartView* v, QChart* nuevo) {

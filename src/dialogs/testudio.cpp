@@ -446,9 +446,12 @@ void TEstudio::MuestraResultados() {
     Tabla->setColumnWidth(c, std::min(Tabla->columnWidth(c), 260));
   if (filas_.empty() || campos_.empty()) return;
   const Figura f = GraficoEstudio(campos_, columnas_, filas_);
+  std::vector<QChart*> columna;
   for (size_t i = 0; i < std::size(Graficos) && i < f.graficos.size(); ++i) {
     CambiaQChart(Graficos[i], CreaQChart(f.graficos[i]));
+    columna.push_back(Graficos[i]->chart());
   }
+  AlineaGraficos(columna);
   const std::optional<PlanEstudio> plan = Plan();
   mostrado_ = plan ? OrdenDelEstudio(*plan, plan->lote.semilla) : std::string();
 }

@@ -313,6 +313,9 @@ void TSitios::Muestra() {
   for (size_t i = 0; i < 4 && i < f.graficos.size(); ++i) {
     CambiaQChart(Graficos[i], CreaQChart(f.graficos[i]));
   }
+  // Each column of the grid reads on one N axis.
+  AlineaGraficos({Graficos[0]->chart(), Graficos[2]->chart()});
+  AlineaGraficos({Graficos[1]->chart(), Graficos[3]->chart()});
   Frase->setText(Q(TextoRespuesta()));
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 // What the tests of the two study windows share: a study under way kept by
-// the question that Escape and the close box ask.
+// the question that Escape and the close box ask, and panels on one X axis.
 #include <QString>
+#include <QtCharts/QChartView>
 #include <QtTest>
+#include <cstdlib>
+#include <utility>
 
 #include "dialogs/dialogoestudio.h"
 #include "support/grabadora.h"
@@ -23,6 +26,26 @@ inline void ConservaElEstudio(InterfazGrabadora& g, DialogoEstudio* d) {
   g.respuestas = {Boton::Si};
   QVERIFY(!d->close());
   QVERIFY(!d->EnCurso() && d->isVisible());
+}
+
+// Charts shown one above another read on one X axis: their plots' left and
+// right sides, in the window, within a pixel.
+inline void CompruebaAlineados(const QList<QChartView*>& columna) {
+  auto lados = [](QChartView* v) {
+    const QRectF a = v->chart()->plotArea();
+    return std::make_pair(v->mapTo(v->window(), a.topLeft().toPoint()).x(),
+                          v->mapTo(v->window(), a.topRight().toPoint()).x());
+  };
+  const auto primero = lados(columna.front());
+  for (QChartView* v : columna) {
+    const auto [izquierda, derecha] = lados(v);
+    QVERIFY2(std::abs(izquierda - primero.first) <= 1 && std::abs(derecha - primero.second) <= 1,
+             qPrintable(v->chart()->title() + QStringLiteral(": %1..%2 y no %3..%4")
+                                                  .arg(izquierda)
+                                                  .arg(derecha)
+                                                  .arg(primero.first)
+                                                  .arg(primero.second)));
+  }
 }
 
 }  // namespace vadro::prueba

@@ -235,6 +235,7 @@ class TEstudioTest : public QObject {
              qPrintable(primera[0]));
     d->Resultados->setCurrentIndex(0);
     QApplication::processEvents();
+    prueba::CompruebaAlineados({d->Graficos[0], d->Graficos[1], d->Graficos[2]});
     prueba::GuardaCaptura(d, QStringLiteral("testudio"));
     prueba::GuardaCaptura(d->Graficos[0]->parentWidget(), QStringLiteral("testudio-graficos"));
     d->Resultados->setCurrentWidget(d->Tabla);

@@ -106,6 +106,9 @@ class TSitiosTest : public QObject {
           QVERIFY2(escritas.contains(m->label()), qPrintable(escritas.join(QLatin1Char('|'))));
     }
     QVERIFY(TextosDe(d->Graficos[3]->chart()->legend()).contains(QStringLiteral("Meta ≤ 85 %")));
+    // Each column of panels on one N axis.
+    prueba::CompruebaAlineados({d->Graficos[0], d->Graficos[2]});
+    prueba::CompruebaAlineados({d->Graficos[1], d->Graficos[3]});
     prueba::GuardaCaptura(d, QStringLiteral("tsitios"));
     d->FiguraMeta->setCurrentIndex(1);
 
