@@ -289,7 +289,7 @@ void EscribeResultados(EscritorJson& e, const ModeloResultados& mod, const Datos
   if (mod.conDetalle) {
     e.Clave("buses");
     e.Lista();
-    for (const BusDetalle& b : mod.buses) EscribeBus(e, b, mod.cfg.dp.N);
+    for (const BusDetalle& b : mod.buses) e.Valor(RegistroBus(b, mod.cfg.dp.N));
     e.Cierra();
   }
   e.Cierra();

@@ -107,29 +107,4 @@ Json RegistroBus(const BusDetalle& b, int N) {
   return j;
 }
 
-void EscribeBus(EscritorJson& e, const BusDetalle& b, int N) {
-  e.Objeto();
-  e.Campo("bus", b.numero);
-  e.Campo("llegada", b.llegada);
-  e.Campo("espera_cola", b.esperaCola);
-  e.Campo("demora_aguas_abajo", ValorJson(b.demoraAguasAbajo));
-  e.Campo("lleno", b.lleno);
-  e.Clave("sitios");
-  e.Lista();
-  for (int k = 1; k <= N; ++k) {
-    const SitioBus& s = b.sitios[k];
-    e.Objeto();
-    e.Campo("sitio", k);
-    e.Campo("entra", s.entra);
-    e.Campo("sale", s.sale);
-    e.Campo("espera", s.espera);
-    e.Campo("para", s.para);
-    e.Campo("suben", s.suben);
-    e.Campo("bajan", s.bajan);
-    e.Cierra();
-  }
-  e.Cierra();
-  e.Cierra();
-}
-
 }  // namespace vadro

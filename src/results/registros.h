@@ -45,8 +45,8 @@ std::vector<Json>& RegistrosDe(const ModeloResultados& mod, RepeticionesExportad
 void EscribeResultados(EscritorJson& e, const ModeloResultados& mod, const DatosCorrida& datos,
                        bool serieCola);
 
-// One bus of the detail, its berths 1..N; likewise as a tree and written.
+// One bus of the detail, its berths 1..N: the CSV row and, written whole,
+// the JSON object (one repetition's buses, a small tree at a time).
 Json RegistroBus(const BusDetalle& b, int N);
-void EscribeBus(EscritorJson& e, const BusDetalle& b, int N);
 
 }  // namespace vadro

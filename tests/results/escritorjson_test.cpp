@@ -166,12 +166,6 @@ std::vector<ResultadoCorrida> Repeticiones() {
 }
 
 TEST(EscritorJson, LosRegistrosComoSusArboles) {
-  std::vector<BusDetalle> buses(2);
-  buses[1].numero = 12;
-  buses[1].llegada = 33.75;
-  buses[1].demoraAguasAbajo = 4.5;
-  buses[1].lleno = true;
-  buses[1].sitios[3] = {10.5, 30.25, 15, 4.75, 3, 0};
   for (const bool serie : {false, true}) {
     ContextoFiguras c;
     c.N = 3;
@@ -188,12 +182,6 @@ TEST(EscritorJson, LosRegistrosComoSusArboles) {
         EscritorJson e(texto, sangria);
         EscribeRepeticion(e, reps[i], static_cast<int>(i) + 1, c);
         EXPECT_EQ(texto, RegistroRepeticion(reps[i], static_cast<int>(i) + 1, c).dump(sangria)) << i;
-      }
-      for (const BusDetalle& b : buses) {
-        std::string texto;
-        EscritorJson e(texto, sangria);
-        EscribeBus(e, b, c.N);
-        EXPECT_EQ(texto, RegistroBus(b, c.N).dump(sangria)) << b.numero;
       }
     }
   }
