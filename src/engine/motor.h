@@ -289,11 +289,14 @@ struct Motor : EstadoRepeticion {
   std::vector<Bus> ListaBus;
   int16_t Linic = 0;
   int16_t nBus = 0;
-  Bus* BusN(int n) {
-    return n >= 1 && n < static_cast<int>(ListaBus.size()) ? &ListaBus[static_cast<size_t>(n)] : nullptr;
-  }
-  const Bus* BusN(int n) const {
-    return n >= 1 && n < static_cast<int>(ListaBus.size()) ? &ListaBus[static_cast<size_t>(n)] : nullptr;
+  // The bound is compared in bytes: the count of buses would take a division
+  // by the size of a bus at every look-up.
+  Bus* BusN(int n) { return EnTabla(n) ? ListaBus.data() + n : nullptr; }
+  const Bus* BusN(int n) const { return EnTabla(n) ? ListaBus.data() + n : nullptr; }
+  bool EnTabla(int n) const {
+    const auto* ini = reinterpret_cast<const unsigned char*>(ListaBus.data());
+    const auto* fin = reinterpret_cast<const unsigned char*>(ListaBus.data() + ListaBus.size());
+    return n >= 1 && static_cast<size_t>(n) * sizeof(Bus) < static_cast<size_t>(fin - ini);
   }
   // The b-th generated bus (1..nBus), numbered after the initial queue's.
   Bus& Generado(int b) { return ListaBus[static_cast<size_t>(Linic) + static_cast<size_t>(b)]; }
