@@ -9,22 +9,17 @@
 
 namespace vadro {
 
-bool TieneParada(const Motor& m, int k, int b) {
-  const Bus* p = m.BusN(b);
-  return p && p->nSuben[k] + p->nBajan[k] > 0;
+namespace {
+
+// Decidir for bus p of number b (p: the bus, or none beyond the table).
+void DecidirDe(Motor& m, const Bus* p, int b, int k, double t) {
+  if (ParadaAdelanteDe(m, p, k))
+    Avanzar(m, b, k, t);
+  else
+    Salir(m, b, k, t);
 }
 
-bool ParadaAdelante(const Motor& m, int b, int k) {
-  const Bus* p = m.BusN(b);
-  if (!p) return false;
-  // At berth 1 there is nothing ahead, whatever the bus still has to do.
-  if (m.cfg->dp.ProxSal) return k > 1 && p->yaDetuvo == 0;
-  return TransfiereAntesDe(*p, k);
-}
-
-bool Ocupado(const Motor& m, int k) {
-  return k > 1 && m.EstSitio[k - 1] != kSitioLibre;
-}
+}  // namespace
 
 void EnSitio(Motor& m, int slot) {
   const Evento& e = m.Eventos[slot];
@@ -55,7 +50,7 @@ void EnSitio(Motor& m, int slot) {
         k > 1 && m.EstSitio[k - 1] != kSitioLibre && m.EstSitio[k - 1] != kSitioDesocupando;
     const bool para = p && p->yaDetuvo == 0 && (adelanteOcupado || k == 1);
     if (!para) {
-      Decidir(m, b, k, t);
+      DecidirDe(m, p, b, k, t);
       return;
     }
     if (k != N) {
@@ -65,7 +60,7 @@ void EnSitio(Motor& m, int slot) {
       p->nSuben[N] = 0;
       p->nBajan[N] = 0;
     }
-  } else if (!TieneParada(m, k, b) && ParadaAdelante(m, b, k) && Ocupado(m, k)) {
+  } else if (!TieneParadaDe(p, k) && ParadaAdelanteDe(m, p, k) && Ocupado(m, k)) {
     // Stuck behind an occupied berth: make the nearest stop ahead here.
     for (int j = k - 1; j >= 1; --j) {
       if (p->nSuben[j] != 0 || p->nBajan[j] != 0) {
@@ -78,7 +73,7 @@ void EnSitio(Motor& m, int slot) {
     }
   }
 
-  if (TieneParada(m, k, b)) {
+  if (TieneParadaDe(p, k)) {
     const double d = TiempoTransf(m, k, b);
     p->tDet[k] = d;
     ProgramarEvento(m, evFinTransf, k, t + d, b);
@@ -86,15 +81,12 @@ void EnSitio(Motor& m, int slot) {
     p->yaDetuvo = 1;
     if (k == N && b > m.Linic) MideCapacidad(m, b);
   } else {
-    Decidir(m, b, k, t);
+    DecidirDe(m, p, b, k, t);
   }
 }
 
 void Decidir(Motor& m, int b, int k, double t) {
-  if (ParadaAdelante(m, b, k))
-    Avanzar(m, b, k, t);
-  else
-    Salir(m, b, k, t);
+  DecidirDe(m, m.BusN(b), b, k, t);
 }
 
 void Avanzar(Motor& m, int b, int k, double t) {
