@@ -6,11 +6,24 @@
 #include <string>
 #include <string_view>
 
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <emmintrin.h>
+#endif
+
 namespace vadro {
 
 // Nearest integer, halves to even ("Round"), and towards zero ("Trunc").
 long long Round(double x);
 long long Trunc(double x);
+// Round inline, for the engine's paths run at every event: the processor's
+// conversion rounds in the current mode, as nearbyint does (to nearest, ties
+// to even, by default); a value out of range goes to Round, which throws.
+inline long long RoundEnLinea(double x) {
+#if defined(__SSE2__) && defined(__x86_64__)
+  if (x >= -9.2e18 && x <= 9.2e18) return _mm_cvtsd_si64(_mm_set_sd(x));
+#endif
+  return Round(x);
+}
 // The same as reals, for formulas that keep working in double.
 double RoundReal(double x);
 

@@ -36,7 +36,7 @@ double TiempoTransf(Motor& m, int k, int b) {
   const Bus& p = *m.BusN(b);
   const int nS = p.nSuben[k];
   const int nB = p.nBajan[k];
-  const int tipo = TipoParada(m, k, b);
+  const int tipo = TipoParadaPorConteos(nS, nB);
 
   const int d1 = m.cfg->dp.D_BETA ? 1 : 0;
   const int d2 = nS > 3 ? 1 : 0;
@@ -50,14 +50,14 @@ double TiempoTransf(Motor& m, int k, int b) {
   switch (tipo) {
     case 1:
       if (nS == 0) return 0;
-      perdido = TiempoPerdido(m, m.cte.fo, k, b);
+      perdido = TiempoPerdido(m, m.cte.fo, p, k);
       break;
     case 2:
       if (nB == 0) return 0;
-      perdido = TiempoPerdido(m, m.cte.fb, k, b);
+      perdido = TiempoPerdido(m, m.cte.fb, p, k);
       break;
     case 3:
-      perdido = TiempoPerdido(m, m.cte.fo, k, b);
+      perdido = TiempoPerdido(m, m.cte.fo, p, k);
       break;
     default:
       return 0;
@@ -72,9 +72,8 @@ double TiempoTransf(Motor& m, int k, int b) {
   return perdido + det.T0 + det.puertas;
 }
 
-double TiempoPerdido(const Motor& m, const PerdidaTasa& c, int k, int b) {
+double TiempoPerdido(const Motor& m, const PerdidaTasa& c, const Bus& p, int k) {
   const DatosParadero& dp = m.cfg->dp;
-  const Bus& p = *m.BusN(b);
 
   // The berth nearest the entrance where the bus transferred or halted.
   int j = dp.N;
@@ -90,13 +89,6 @@ double TiempoPerdido(const Motor& m, const PerdidaTasa& c, int k, int b) {
     if (w <= Tb) extra = Tb - w;
   }
   return Tb + Ta + extra;
-}
-
-int BajanPorPuertaSubida(const PuertasBus& pu, int nB, int d2, int d3) {
-  if (pu.NPuertas == 1) return nB;
-  if (pu.modelo) return 0;
-  const long long r = Round(pu.C1 * nB + pu.C2 * nB * d2 + pu.C3 * d3 + pu.C4);
-  return r < 0 ? 0 : r > nB ? nB : static_cast<int>(r);
 }
 
 int PuertaSubida(Motor& m, int nB, int d2, int d3) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/numeros.h"
 #include "engine/motor.h"
 
 namespace vadro {
@@ -13,8 +14,8 @@ namespace vadro {
 int TipoParada(const Motor& m, int k, int b);
 
 double TiempoTransf(Motor& m, int k, int b);
-// The braking and accelerating time lost by bus b at berth k.
-double TiempoPerdido(const Motor& m, const PerdidaTasa& c, int k, int b);
+// The braking and accelerating time lost by bus p at berth k.
+double TiempoPerdido(const Motor& m, const PerdidaTasa& c, const Bus& p, int k);
 int PuertaSubida(Motor& m, int nB, int d2, int d3);
 
 void FinTransf(Motor& m, int slot);
@@ -40,7 +41,12 @@ BetasDetencion<double> BetasActuales(const Parametros& par);
 PuertasBus PuertasActuales(const Configuracion& cfg);
 
 // The alighting passengers who use the boarding door.
-int BajanPorPuertaSubida(const PuertasBus& pu, int nB, int d2, int d3);
+inline int BajanPorPuertaSubida(const PuertasBus& pu, int nB, int d2, int d3) {
+  if (pu.NPuertas == 1) return nB;
+  if (pu.modelo) return 0;
+  const long long r = RoundEnLinea(pu.C1 * nB + pu.C2 * nB * d2 + pu.C3 * d3 + pu.C4);
+  return r < 0 ? 0 : r > nB ? nB : static_cast<int>(r);
+}
 
 // The dwell of one stop split as the engine adds it to the lost time: the
 // dead time, then the work of the door that ends last.
