@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <clocale>
+#include <limits>
 
 #include "common/fallo.h"
 
@@ -21,6 +23,38 @@ TEST(Redondeo, MitadesAlPar) {
   for (auto c : casos) EXPECT_EQ(Round(c.x), c.r) << c.x;
   EXPECT_EQ(Trunc(-3.7), -3);
   EXPECT_EQ(Trunc(3.7), 3);
+}
+
+// The inline form gives Round's integer for every value, in any rounding
+// mode, and sends what Round refuses to Round.
+TEST(Redondeo, EnLineaComoRound) {
+  const double valores[] = {0.0,
+                            -0.0,
+                            0.5,
+                            1.5,
+                            2.5,
+                            -0.5,
+                            -1.5,
+                            -2.5,
+                            0.49999999999999994,
+                            4503599627370495.5,
+                            -4503599627370495.5,
+                            4503599627370497.0,
+                            9.2e18,
+                            -9.2e18,
+                            1e-300,
+                            12345.678,
+                            -98765.4321};
+  for (int modo : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+    ASSERT_EQ(std::fesetround(modo), 0);
+    for (double x : valores) EXPECT_EQ(RoundEnLinea(x), Round(x)) << x << " mode " << modo;
+  }
+  std::fesetround(FE_TONEAREST);
+  EXPECT_EQ(RoundEnLinea(2.5), 2);
+  EXPECT_EQ(RoundEnLinea(-3.5), -4);
+  for (double x :
+       {9.3e18, -9.3e18, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
+    EXPECT_THROW(RoundEnLinea(x), FalloEstandar) << x;
 }
 
 TEST(Redondeo, AnchosDelModelo) {
