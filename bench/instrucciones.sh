@@ -13,22 +13,28 @@ CASO="${2:-mayor}"
 T="$(mktemp -d)"
 trap 'rm -rf "$T"' EXIT
 valgrind --tool=callgrind --callgrind-out-file="$T/cg" --toggle-collect='vadro::SimularCorrida*' \
-  "$BANCO" --benchmark_filter="^BM_Repeticion/$CASO\$" --benchmark_min_time=0.0001 >/dev/null 2>"$T/err"
-# Every instruction counted, and the events: one choice (ProximoEvento) each.
-python3 - "$T/cg" "$CASO" <<'PY'
-import re, sys
-nombres, actual, total, eventos = {}, "", 0, 0
+  "$BANCO" --benchmark_filter="^BM_Repeticion/$CASO\$" --benchmark_min_time=0.0001 \
+  --benchmark_format=json >"$T/json" 2>"$T/err"
+# Every instruction counted, and the events the benchmark reports: its own
+# count, whatever the loop's functions are.
+python3 - "$T/cg" "$T/json" "$CASO" <<'PY'
+import json, re, sys
+nombres, llamado, total, corridas = {}, "", 0, 0
 for l in open(sys.argv[1]):
     m = re.match(r"c?fn=\((\d+)\)(?: (.*))?", l)
     if m:
         if m.group(2):
             nombres[m.group(1)] = m.group(2).strip()
         if l.startswith("cfn="):
-            actual = nombres.get(m.group(1), "")
+            llamado = nombres.get(m.group(1), "")
         continue
-    if l.startswith("calls=") and "ProximoEvento" in actual:
-        eventos += int(l.split("=")[1].split()[0])
+    if l.startswith("calls=") and llamado.startswith("vadro::SimularCorrida"):
+        corridas += int(l.split("=")[1].split()[0])
     elif l.startswith("summary:") or l.startswith("totals:"):
         total = int(l.split()[1])
-print(f"{sys.argv[2]}: {total} instrucciones, {eventos} eventos, {total / eventos:.1f} por evento")
+b = json.load(open(sys.argv[2]))["benchmarks"][0]
+if corridas != b["iterations"]:
+    sys.exit(f"{corridas} repeticiones contadas, {b['iterations']} informadas")
+eventos = round(b["eventos/rep"] * b["iterations"])
+print(f"{sys.argv[3]}: {total} instrucciones, {eventos} eventos, {total / eventos:.1f} por evento")
 PY
