@@ -123,7 +123,6 @@ bool Ciclo(Motor& m) {
   const double limite = LimiteReloj(m);
   do {
     const int i = ProximoEvento(m);
-    m.EvActual = i;
     if (i == 0) continue;
     const double previo = m.reloj;
     m.reloj = m.Eventos[i].tiempo;

@@ -66,14 +66,14 @@ bool ProgramaEnReserva(Motor& m, int16_t tipo, int16_t sitio, double tiempo, int
     return true;
   }
   Escribe(m.Eventos[i], tipo, sitio, tiempo, bus);
-  if (tipo != evLibre && i > m.ultimoSlot) m.ultimoSlot = i;
+  if (tipo != evLibre && i > m.ultimaReserva) m.ultimaReserva = i;
   return false;
 }
 
 void BajaUltimo(Motor& m) {
-  int u = m.ultimoSlot - 1;
+  int u = m.ultimaReserva - 1;
   while (u > kMaxEventos && m.Eventos[u].tipo == evLibre) --u;
-  m.ultimoSlot = u > kMaxEventos ? u : MasAlta(m.ocupadas);
+  m.ultimaReserva = u;
 }
 
 }  // namespace interno
@@ -123,7 +123,7 @@ int ProximoEvento(Motor& m) {
 void LiberaEventos(Motor& m) {
   for (int i = 1; i <= kCapacidadEventos; ++i) m.Eventos[i] = Evento{};
   m.ocupadas = 0;
-  m.ultimoSlot = 0;
+  m.ultimaReserva = kMaxEventos;
 }
 
 }  // namespace vadro

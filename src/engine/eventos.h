@@ -19,10 +19,6 @@ inline constexpr uint32_t kRanuras20 = ((1u << (kMaxEventos + 1)) - 1) & ~1u;
 inline int16_t A16(int v) {
   return v >= INT16_MIN && v <= INT16_MAX ? static_cast<int16_t>(v) : AInt16(v);
 }
-// The highest slot of the 20 in the mask, or 0.
-inline int MasAlta(uint32_t b) {
-  return b != 0 ? 31 - __builtin_clz(b) : 0;
-}
 inline void Escribe(Evento& e, int16_t tipo, int16_t sitio, double tiempo, int bus) {
   e.tipo = tipo;
   e.sitio = sitio;
@@ -31,7 +27,7 @@ inline void Escribe(Evento& e, int16_t tipo, int16_t sitio, double tiempo, int b
 }
 // All 20 taken: the lowest free slot of the reserve, or 00540.
 bool ProgramaEnReserva(Motor& m, int16_t tipo, int16_t sitio, double tiempo, int bus);
-// The highest slot, one of the reserve, was freed.
+// The highest taken slot of the reserve was freed.
 void BajaUltimo(Motor& m);
 }  // namespace interno
 
@@ -48,7 +44,6 @@ inline bool ProgramarEvento(Motor& m, int tipo, int sitio, double tiempo, int bu
   // An event of type 0 leaves its slot free.
   if (t == evLibre) return false;
   m.ocupadas |= 1u << i;
-  if (i > m.ultimoSlot) m.ultimoSlot = i;
   return false;
 }
 
@@ -61,11 +56,10 @@ int ProximoEvento(Motor& m);
 inline void LiberarEvento(Motor& m, int i) {
   m.Eventos[i] = Evento{};
   if (i > kMaxEventos) {
-    if (i == m.ultimoSlot) interno::BajaUltimo(m);
+    if (i == m.ultimaReserva) interno::BajaUltimo(m);
     return;
   }
   m.ocupadas &= ~(1u << i);
-  if (i == m.ultimoSlot) m.ultimoSlot = interno::MasAlta(m.ocupadas);
 }
 
 // Frees every slot (the reset of a repetition).
@@ -80,7 +74,7 @@ bool AlgunaRanura(const Motor& m, int desde, F&& f) {
       if (f(__builtin_ctz(b))) return true;
     desde = kMaxEventos + 1;
   }
-  for (int i = desde; i <= m.ultimoSlot; ++i)
+  for (int i = desde; i <= m.ultimaReserva; ++i)
     if (m.Eventos[i].tipo != evLibre && f(i)) return true;
   return false;
 }

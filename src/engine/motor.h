@@ -180,12 +180,12 @@ struct EstadoRepeticion {
 
   // Event table, slots 1..20 and the reserve (slot 0 unused). Written only
   // through engine/eventos.h, which keeps the two fields after it: bit i of
-  // ocupadas is set while slot i of the 20 is taken, and no slot above
-  // ultimoSlot is taken, so the scans visit only what is pending.
+  // ocupadas is set while slot i of the 20 is taken, and no slot of the
+  // reserve above ultimaReserva is taken (kMaxEventos while none is), so the
+  // scans visit only what is pending.
   Evento Eventos[kCapacidadEventos + 1];
   uint32_t ocupadas = 0;
-  int ultimoSlot = 0;
-  int EvActual = 0;
+  int ultimaReserva = kMaxEventos;
   double TUltEvento = 0;
   double reloj = 0;
   int32_t busUlt = 0;

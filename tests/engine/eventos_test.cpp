@@ -94,11 +94,11 @@ TEST(ProgramarEvento, TomaLaRanuraLibreMasBajaYLlenaAvisa00540) {
   EXPECT_FALSE(HayEvento(e.m, evEnSitio, 3 - 65536, 7));
 
   for (int i = 4; i <= kMaxEventos; ++i) EXPECT_FALSE(ProgramarEvento(e.m, evLlegada, 0, i, i));
-  EXPECT_EQ(e.m.ultimoSlot, kMaxEventos);
+  EXPECT_EQ(e.m.ultimaReserva, kMaxEventos);
   // With the 20 held, the reserve takes the next event, and the scans reach it.
   EXPECT_FALSE(ProgramarEvento(e.m, evCruceDS, 1, 0.5, 42));
   EXPECT_EQ(e.m.Eventos[kMaxEventos + 1].bus, 42);
-  EXPECT_EQ(e.m.ultimoSlot, kMaxEventos + 1);
+  EXPECT_EQ(e.m.ultimaReserva, kMaxEventos + 1);
   EXPECT_TRUE(HayEvento(e.m, evCruceDS, 1, 42));
   EXPECT_EQ(ProximoEvento(e.m), kMaxEventos + 1);
   for (int i = kMaxEventos + 2; i <= kCapacidadEventos; ++i)
