@@ -25,42 +25,6 @@ void MuestreaCola(Motor& m, double t) {
     s.push_back(m.LCola > 0 ? m.LCola : 0);
 }
 
-// Inlined into the cycle: one call fewer per event.
-[[gnu::always_inline]] inline void Despacha(Motor& m, int i) {
-  const Evento& e = m.Eventos[i];
-  switch (e.tipo) {
-    case evLlegada:
-      Llegada(m, i);
-      break;
-    case evFinTransf:
-      FinTransf(m, i);
-      break;
-    case evSitioLibre:
-      SitioLibre(m, i);
-      break;
-    case evReloj:
-      MostrarReloj(m, m.reloj);
-      break;
-    case evEnSitio:
-      EnSitio(m, i);
-      break;
-    case evAvance:
-      Avance(m, i);
-      break;
-    case evDecide:
-      Decidir(m, e.bus, e.sitio, e.tiempo);
-      break;
-    case evSalidaDS:
-      SalidaDiferida(m, i);
-      break;
-    case evCruceDS:
-      CruceDS(m, i);
-      break;
-    default:
-      break;  // codes never scheduled are consumed without effect
-  }
-}
-
 void Prologo(Motor& m) {
   const DatosParadero& dp = m.cfg->dp;
   ControlCorrida& ctl = *m.ctl;
@@ -112,6 +76,87 @@ bool Atascada(const Motor& m) {
   });
 }
 
+// What the cycle does once an event's handler has run. Inlined into the
+// dispatch with whether the event was an arrival or the tick known there: the
+// only events after which the stop can be stuck (see Atascada) are not told
+// apart from the others by a test of their type.
+template <bool Animada, bool ConVista, bool LlegadaOReloj>
+[[gnu::always_inline]] inline void TrasEvento(Motor& m, int i, double fin, double limite) {
+  ++m.nEventos;
+  if (Animada && m.AnimOn()) {
+    m.vista.animacion->RelojAnim(16, 352, static_cast<long>(Round(m.reloj)));
+    m.vista.animacion->ResumenAnim(m);
+    m.vista.animacion->DibujaSitios(m);
+    m.vista.animacion->DibujaSemaforos(m, m.reloj);
+  }
+  m.TUltEvento = m.reloj;
+  if ((m.reloj >= fin && !m.ColaFinTomada) || (m.reloj < fin && m.busUlt == m.nBusObj)) {
+    m.LColaFin = m.LCola > 0 ? m.LCola : 0;
+    m.ColaFinTomada = true;
+  }
+  if (ConVista)
+    Sondear(m);
+  else
+    m.ctl->BorraPeticiones();
+  LiberarEvento(m, i);
+  if (!m.FinForzado && m.nSalidos != m.nBusObj) {
+    // Nobody may be there to press Terminar: a repetition that cannot end
+    // is ended.
+    // Once stuck, only arrivals and ticks are processed: looking then keeps
+    // the scan off the other events.
+    if (LlegadaOReloj && Atascada(m)) {
+      m.ui->Mensaje(kMsgSinEventos, 'E');
+      m.falla = Falla::Atascada;
+      m.FinForzado = true;
+    } else if (m.reloj > limite) {
+      m.ui->Mensaje(kMsgLimiteTiempo, 'E');
+      m.falla = Falla::Limite;
+      m.FinForzado = true;
+    }
+  }
+}
+
+// The event's handler, then the rest of the cycle. Inlined into the cycle:
+// one call fewer per event.
+template <bool Animada, bool ConVista>
+[[gnu::always_inline]] inline void Despacha(Motor& m, int i, double fin, double limite) {
+  const Evento& e = m.Eventos[i];
+  switch (e.tipo) {
+    case evLlegada:
+      Llegada(m, i);
+      TrasEvento<Animada, ConVista, true>(m, i, fin, limite);
+      return;
+    case evFinTransf:
+      FinTransf(m, i);
+      break;
+    case evSitioLibre:
+      SitioLibre(m, i);
+      break;
+    case evReloj:
+      MostrarReloj(m, m.reloj);
+      TrasEvento<Animada, ConVista, true>(m, i, fin, limite);
+      return;
+    case evEnSitio:
+      EnSitio(m, i);
+      break;
+    case evAvance:
+      Avance(m, i);
+      break;
+    case evDecide:
+      Decidir(m, e.bus, e.sitio, e.tiempo);
+      break;
+    case evSalidaDS:
+      SalidaDiferida(m, i);
+      break;
+    case evCruceDS:
+      CruceDS(m, i);
+      break;
+    default:
+      break;  // codes never scheduled are consumed without effect
+  }
+  TrasEvento<Animada, ConVista, false>(m, i, fin, limite);
+}
+
 // The cycle, built for what the run shows. A repetition that starts without
 // animation never gets it back (the poll can only switch it off): no drawing
 // test. With the silent view nothing can set a request while the loop runs
@@ -134,40 +179,7 @@ bool Ciclo(Motor& m) {
     }
     if (Animada) MuestreaCola(m, m.reloj);
     if (Animada && m.AnimOn()) m.vista.animacion->DibujaSemaforos(m, m.reloj);
-    const int16_t tipo = m.Eventos[i].tipo;
-    Despacha(m, i);
-    ++m.nEventos;
-    if (Animada && m.AnimOn()) {
-      m.vista.animacion->RelojAnim(16, 352, static_cast<long>(Round(m.reloj)));
-      m.vista.animacion->ResumenAnim(m);
-      m.vista.animacion->DibujaSitios(m);
-      m.vista.animacion->DibujaSemaforos(m, m.reloj);
-    }
-    m.TUltEvento = m.reloj;
-    if ((m.reloj >= fin && !m.ColaFinTomada) || (m.reloj < fin && m.busUlt == m.nBusObj)) {
-      m.LColaFin = m.LCola > 0 ? m.LCola : 0;
-      m.ColaFinTomada = true;
-    }
-    if (ConVista)
-      Sondear(m);
-    else
-      m.ctl->BorraPeticiones();
-    LiberarEvento(m, i);
-    if (!m.FinForzado && m.nSalidos != m.nBusObj) {
-      // Nobody may be there to press Terminar: a repetition that cannot end
-      // is ended.
-      // Once stuck, only arrivals and ticks are processed: looking then keeps
-      // the scan off the other events.
-      if ((tipo == evLlegada || tipo == evReloj) && Atascada(m)) {
-        m.ui->Mensaje(kMsgSinEventos, 'E');
-        m.falla = Falla::Atascada;
-        m.FinForzado = true;
-      } else if (m.reloj > limite) {
-        m.ui->Mensaje(kMsgLimiteTiempo, 'E');
-        m.falla = Falla::Limite;
-        m.FinForzado = true;
-      }
-    }
+    Despacha<Animada, ConVista>(m, i, fin, limite);
   } while (m.nSalidos != m.nBusObj && !m.FinForzado);
   return true;
 }
