@@ -86,22 +86,28 @@ int ProximoEvento(Motor& m) {
 #if defined(__SSE2__)
   // The best time stays in a floating-point register from slot to slot, the
   // processor's minimum taking ti when below it and keeping it otherwise
-  // (also when either is NaN), as the comparison does.
+  // (also when either is NaN), as the comparison does. The slots of the 20 are
+  // visited here through the mask with an unsigned index (no widening of the
+  // bit number at every slot), those of the reserve as AlgunaRanura does.
   __m128d t = _mm_load_sd(&ev[1].tiempo);
   int mejor = 1;
-  int empate = 0;
-  AlgunaRanura(m, 2, [&](int i) {
+  // True at the first time equal to the best one before it.
+  const auto empata = [&](unsigned i) {
     const __m128d ti = _mm_load_sd(&ev[i].tiempo);
     const double a = _mm_cvtsd_f64(ti);
     const double b = _mm_cvtsd_f64(t);
-    if (a == b) {
-      empate = i;
-      return true;
-    }
-    mejor = a < b ? i : mejor;
+    if (a == b) return true;
+    mejor = a < b ? static_cast<int>(i) : mejor;
     t = _mm_min_sd(ti, t);
     return false;
-  });
+  };
+  for (uint32_t b = m.ocupadas & (~0u << 2); b != 0; b &= b - 1) {
+    const unsigned i = static_cast<unsigned>(__builtin_ctz(b));
+    if (empata(i)) return ConEmpates(m, static_cast<int>(i), mejor);
+  }
+  for (int i = kMaxEventos + 1; i <= m.ultimaReserva; ++i)
+    if (ev[i].tipo != evLibre && empata(static_cast<unsigned>(i))) return ConEmpates(m, i, mejor);
+  return mejor;
 #else
   double t = ev[1].tiempo;
   int mejor = 1;
@@ -116,8 +122,8 @@ int ProximoEvento(Motor& m) {
     t = ti < t ? ti : t;
     return false;
   });
-#endif
   return empate != 0 ? ConEmpates(m, empate, mejor) : mejor;
+#endif
 }
 
 void LiberaEventos(Motor& m) {
