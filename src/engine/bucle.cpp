@@ -89,7 +89,6 @@ template <bool Animada, bool ConVista, bool LlegadaOReloj>
     m.vista.animacion->DibujaSitios(m);
     m.vista.animacion->DibujaSemaforos(m, m.reloj);
   }
-  m.TUltEvento = m.reloj;
   if ((m.reloj >= fin && !m.ColaFinTomada) || (m.reloj < fin && m.busUlt == m.nBusObj)) {
     m.LColaFin = m.LCola > 0 ? m.LCola : 0;
     m.ColaFinTomada = true;
@@ -118,8 +117,9 @@ template <bool Animada, bool ConVista, bool LlegadaOReloj>
 
 // The event's handler, then the rest of the cycle. Inlined into the cycle:
 // one call fewer per event.
+// `previo` is the time of the event before this one.
 template <bool Animada, bool ConVista>
-[[gnu::always_inline]] inline void Despacha(Motor& m, int i, double fin, double limite) {
+[[gnu::always_inline]] inline void Despacha(Motor& m, int i, double previo, double fin, double limite) {
   const Evento& e = m.Eventos[i];
   switch (e.tipo) {
     case evLlegada:
@@ -133,7 +133,7 @@ template <bool Animada, bool ConVista>
       SitioLibre(m, i);
       break;
     case evReloj:
-      MostrarReloj(m, m.reloj);
+      MostrarReloj(m, m.reloj, previo);
       TrasEvento<Animada, ConVista, true>(m, i, fin, limite);
       return;
     case evEnSitio:
@@ -179,7 +179,7 @@ bool Ciclo(Motor& m) {
     }
     if (Animada) MuestreaCola(m, m.reloj);
     if (Animada && m.AnimOn()) m.vista.animacion->DibujaSemaforos(m, m.reloj);
-    Despacha<Animada, ConVista>(m, i, fin, limite);
+    Despacha<Animada, ConVista>(m, i, previo, fin, limite);
   } while (m.nSalidos != m.nBusObj && !m.FinForzado);
   return true;
 }
@@ -200,9 +200,8 @@ FinRepeticion SimularCorrida(Motor& m) {
   return FinRepeticion::Completa;
 }
 
-void MostrarReloj(Motor& m, double t) {
-  // TUltEvento still holds the time of the event before the tick.
-  if (!m.AnimOn()) m.vista.monitor->MuestraTiempo(static_cast<long>(Round(m.TUltEvento)));
+void MostrarReloj(Motor& m, double t, double anterior) {
+  if (!m.AnimOn()) m.vista.monitor->MuestraTiempo(static_cast<long>(RoundEnLinea(anterior)));
   MuestreaCola(m, t);
   ProgramarEvento(m, evReloj, 0, t + kTick, 0);
 }

@@ -24,8 +24,9 @@ enum class FinRepeticion {
 // The repetition's statistics are left in m for CalculaCorrida.
 FinRepeticion SimularCorrida(Motor& m);
 
-// The clock tick (every 13 s of simulated time).
-void MostrarReloj(Motor& m, double t);
+// The clock tick (every 13 s of simulated time) at t; the monitor shows the
+// time of the event before it, `anterior`.
+void MostrarReloj(Motor& m, double t, double anterior);
 
 // The queue series' samples a repetition can take before the clock's bound.
 size_t MuestrasColaMaximas(const Motor& m);

@@ -186,7 +186,6 @@ struct EstadoRepeticion {
   Evento Eventos[kCapacidadEventos + 1];
   uint32_t ocupadas = 0;
   int ultimaReserva = kMaxEventos;
-  double TUltEvento = 0;
   double reloj = 0;
   int32_t busUlt = 0;
   bool FinForzado = false;
