@@ -21,7 +21,9 @@ double Intervalo(Motor& m) {
   return der.hSat - der.hMedio * std::log(r);
 }
 
-void Llegada(Motor& m, int slot) {
+// An arrival and a queue head entering happen at one event in three: what
+// they call in this file (the headway, the queue's measurements) is inlined.
+[[gnu::flatten]] void Llegada(Motor& m, int slot) {
   const Evento& e = m.Eventos[slot];
   const double t = e.tiempo;
   const int b = e.bus;
@@ -68,7 +70,7 @@ void Encolar(Motor& m, int bus, double t) {
   MedirCrit(m, m.LCola, t);
 }
 
-void EntrarDesdeCola(Motor& m, double t) {
+[[gnu::flatten]] void EntrarDesdeCola(Motor& m, double t) {
   if (m.LCola <= 0) return;
   const Derivados& der = m.prep->der;
   const int N = m.cfg->dp.N;
