@@ -110,7 +110,9 @@ void Avanzar(Motor& m, int b, int k, double t) {
   ProgramarEvento(m, evAvance, k, mover, b);
 }
 
-void Avance(Motor& m, int slot) {
+// A bus pulling out and a berth cleared wake the follower: Despertar and its
+// look-ups are inlined into both (gnu::flatten).
+[[gnu::flatten]] void Avance(Motor& m, int slot) {
   const Evento& e = m.Eventos[slot];
   const double t = e.tiempo;
   const int b = e.bus;
@@ -141,7 +143,7 @@ void Avance(Motor& m, int slot) {
   Despertar(m, b, t, k);
 }
 
-void SitioLibre(Motor& m, int slot) {
+[[gnu::flatten]] void SitioLibre(Motor& m, int slot) {
   const Evento& e = m.Eventos[slot];
   if (m.EstSitio[e.sitio] == kSitioDesocupando) m.EstSitio[e.sitio] = kSitioLibre;
   // The follower may already hold the berth; it is woken in any case.
