@@ -6,7 +6,8 @@
 
 namespace vadro {
 
-void Salir(Motor& m, int b, int k, double t) {
+// Its departure record and the bus's delays are inlined (gnu::flatten).
+[[gnu::flatten]] void Salir(Motor& m, int b, int k, double t) {
   const DatosParadero& dp = m.cfg->dp;
   Bus* p = m.BusN(b);
   if (Ocupado(m, k)) {
