@@ -50,14 +50,32 @@ espera() {
 # shellcheck source=tests/shell/ventana.sh
 source "$(dirname "${BASH_SOURCE[0]}")/ventana.sh"
 
-# Xvfb picks a free display and writes its number.
-lanza Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$CARPETA/display" 2>"$CARPETA/xvfb.log"
-for _ in $(seq 100); do
-  [ -s "$CARPETA/display" ] && break
-  sleep 0.1
+# Xvfb picks a free display and writes its number; the display is ours when
+# it answers with our screen's size. Another X server starting at the same
+# moment can take the display between the two (its socket replaces ours):
+# then a fresh Xvfb is started, three times at most.
+arranca_xvfb() {
+  : >"$CARPETA/display"
+  lanza Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$CARPETA/display" 2>>"$CARPETA/xvfb.log"
+  XVFB=$ULTIMO
+  for _ in $(seq 100); do
+    [ -s "$CARPETA/display" ] && break
+    sleep 0.1
+  done
+  [ -s "$CARPETA/display" ] || return 1
+  DISPLAY=":$(head -1 "$CARPETA/display")"
+  export DISPLAY
+  for _ in $(seq 50); do
+    [ "$(xdotool getdisplaygeometry 2>/dev/null)" = "1280 1024" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+for intento in 1 2 3; do
+  arranca_xvfb && break
+  kill "$XVFB" 2>/dev/null || true
+  espera "$XVFB" || true
+  [ "$intento" = 3 ] && falla "Xvfb no arrancó o no responde: $(cat "$CARPETA/xvfb.log")"
 done
-[ -s "$CARPETA/display" ] || falla "Xvfb no arrancó: $(cat "$CARPETA/xvfb.log")"
-DISPLAY=":$(head -1 "$CARPETA/display")"
-export DISPLAY
 unset QT_QPA_PLATFORM
 export XDG_CONFIG_HOME="$CARPETA/ajustes"
