@@ -53,7 +53,7 @@ termina() {
 }
 trap termina EXIT
 
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >"$SALIDA/xvfb.log" 2>&1 &
+Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$SALIDA/xvfb.log" 2>&1 &
 PID_XVFB=$!
 for _ in $(seq 50); do
   if xdotool getdisplaygeometry >/dev/null 2>&1; then break; fi

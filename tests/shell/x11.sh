@@ -24,6 +24,7 @@ trap 'echo "FALLA: «$BASH_COMMAND» terminó con $? (línea $LINENO)" >&2' ERR
 # Says what failed, with what the program and the X server printed.
 falla() {
   echo "FALLA: $*" >&2
+  echo "(la pantalla ${DISPLAY:-}: $(xdotool getdisplaygeometry 2>&1 || true))" >&2
   local f
   for f in "$CARPETA"/*.log; do
     [ -s "$f" ] && { echo "--- $(basename "$f")" >&2; tail -20 "$f" >&2; }
@@ -56,7 +57,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/ventana.sh"
 # then a fresh Xvfb is started, three times at most.
 arranca_xvfb() {
   : >"$CARPETA/display"
-  lanza Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$CARPETA/display" 2>>"$CARPETA/xvfb.log"
+  # -noreset: with no client left (between two xdotool calls) the server
+  # would reset, and a program connecting then can be turned away.
+  lanza Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$CARPETA/display" 2>>"$CARPETA/xvfb.log"
   XVFB=$ULTIMO
   for _ in $(seq 100); do
     [ -s "$CARPETA/display" ] && break
