@@ -12,14 +12,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/x11.sh"
 
 # The pointer away from every window: the focus must not come from it.
 xdotool mousemove 1279 1023
-cp "$FUENTE/examples/paradero-aislado.dat" "$CARPETA/"
-cd "$CARPETA"
-lanza "$BIN/vadro" paradero-aislado.dat >"$CARPETA/vadro.log" 2>&1
-VADRO=$ULTIMO
-[ -n "$(ventana 'Acerca de VADRO')" ] || falla "no se abrió la presentación"
-sleep 0.5
-xdotool key Return
-[ -n "$(ventana 'paradero-aislado.dat')" ] || falla "no se abrió la configuración"
+abre_ejemplo
 sleep 0.5
 xdotool key alt+a
 sleep 0.5

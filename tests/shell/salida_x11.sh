@@ -18,15 +18,7 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 
-cp "$FUENTE/examples/paradero-aislado.dat" "$CARPETA/"
-cd "$CARPETA"
-lanza "$BIN/vadro" paradero-aislado.dat >"$CARPETA/vadro.log" 2>&1
-VADRO=$ULTIMO
-[ -n "$(ventana 'Acerca de VADRO')" ] || falla "no se abrió la presentación"
-sleep 0.5
-xdotool key Return
-DIALOGO="$(ventana 'paradero-aislado.dat')"
-[ -n "$DIALOGO" ] || falla "no se abrió la configuración"
+abre_ejemplo
 # A word of the identification selected with the mouse, once the dialog has
 # settled.
 for _ in $(seq 10); do

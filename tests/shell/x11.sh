@@ -1,8 +1,8 @@
 # What the tests on a real X display share: sourced by them, never run.
 # Needs BIN set; gives CARPETA (a scratch folder), DISPLAY (a fresh Xvfb
-# with no window manager), `ventana TÍTULO`, `falla TEXTO` and `lanza ORDEN…`,
-# whose processes (and Xvfb) are stopped by PID on exit. Skips (77) without
-# Xvfb or xdotool.
+# with no window manager), `ventana TÍTULO`, `falla TEXTO`, `abre_ejemplo`
+# and `lanza ORDEN…`, whose processes (and Xvfb) are stopped by PID on exit.
+# Skips (77) without Xvfb or xdotool.
 for p in Xvfb xdotool; do
   command -v "$p" >/dev/null || { echo "sin $p: se omite"; exit 77; }
 done
@@ -47,6 +47,20 @@ espera() {
   done
   PIDS=("${PIDS[@]}")
   return "$estado"
+}
+# Starts the program on the isolated example in CARPETA (its PID in VADRO)
+# and goes past the About box, to the example's configuration dialog (its
+# window in DIALOGO). Needs FUENTE, the source folder.
+abre_ejemplo() {
+  cp "$FUENTE/examples/paradero-aislado.dat" "$CARPETA/"
+  cd "$CARPETA"
+  lanza "$BIN/vadro" paradero-aislado.dat >"$CARPETA/vadro.log" 2>&1
+  VADRO=$ULTIMO
+  [ -n "$(ventana 'Acerca de VADRO')" ] || falla "no se abrió la presentación"
+  sleep 0.5
+  xdotool key Return
+  DIALOGO="$(ventana 'paradero-aislado.dat')"
+  [ -n "$DIALOGO" ] || falla "no se abrió la configuración"
 }
 # shellcheck source=tests/shell/ventana.sh
 source "$(dirname "${BASH_SOURCE[0]}")/ventana.sh"
